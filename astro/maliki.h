@@ -1,0 +1,21 @@
+// The Maliki calendar: years begin at a mean or true vernal equinox.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/types.h"
+#include "shell/session_state.h"
+
+namespace vesk {
+
+// Sets status 0, 1 or 2; writes result only with 0.
+void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
+                     std::int32_t y);
+// Sets status 0 or -1; in variant 4 also malikiLeapFlag.
+void dayToMalikiDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
+                     std::int32_t& y);
+bool isMalikiLeapYear(const SessionState& s, std::int32_t year);
+JulianDay malikiYearBase(int variant, std::int32_t year);
+JulianDay modernYearBase(std::int32_t year);
+
+}  // namespace vesk

@@ -1,0 +1,6 @@
+// Placeholder until the calendar selection lands.
+#include "shell/screens.h"
+
+namespace vesk {
+void runCalendarSelection(SessionState& s, Console&) { s.screen = Quit; }
+}  // namespace vesk

@@ -1,0 +1,56 @@
+// The wording of eras, of one calendar's result line and of the message for a
+// refused date, as code page 437 text. The screens and vesk-convert both write
+// these texts; nothing is worded anywhere else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+#include "shell/session_state.h"
+
+namespace vesk {
+
+// The era of the kind's current variant, with the before-the-era wording.
+std::string eraText(const SessionState& s, CalendarKind kind, bool before);
+
+// A piece of a result line; accent pieces are written in light cyan (11), the
+// others in yellow (14), both on the background in force.
+struct TextRun {
+    std::string text;
+    bool accent = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct DateLineText {
+    bool dash = false;            // the line is "   -"
+    std::vector<TextRun> date;    // written from column 22 (steps 6 to 9), or the dash
+    bool hasCycleLine = false;    // Uighur: the cycle line below, from column 25
+    std::string cycleLine;
+    int yearLength = 0;           // Hebrew: shown at columns 75 to 77 (0: none)
+    bool leapMark = false;        // character 246 at column 78
+    // All runs of date joined.
+    std::string dateText() const;
+};
+
+// The line of kind for day and date, just obtained from dayToDate, so that
+// s.status, hebrewYearLength and the leap flags describe that conversion.
+// Day Number gives an empty line.
+DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay day,
+                             const CalendarDate& date);
+
+// The message for s.status after a refused date of kind with month (the
+// engine's position): row 9 from column 1 (starting "ERROR !!   ") and, for
+// two statuses, a second row from column 12.
+struct ValidationMessage {
+    std::string firstRow;
+    std::string secondRow;  // empty when there is none
+    // Both rows in one line, as vesk-convert reports them.
+    std::string oneLine() const;
+};
+ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind kind, int month);
+
+// The ConversionStatus name ("NotLeapYear"), or "Unknown".
+std::string_view statusName(int status);
+
+}  // namespace vesk

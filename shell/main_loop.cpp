@@ -1,0 +1,23 @@
+#include "shell/main_loop.h"
+
+#include "shell/screens.h"
+
+namespace vesk {
+
+void runMainLoop(SessionState& s, Console& c) {
+    c.HideCursor();
+    while (s.screen != Quit && s.screen >= 0) {
+        switch (s.screen) {
+            case Title: runTitleScreen(s, c); break;
+            case ChooseCalendar: runCalendarSelection(s, c); break;
+            case EnterDate: runEntryForm(s, c); break;
+            case ShowResult: runResultScreen(s, c); break;
+            default: s.screen = Quit; break;  // no screen of that number: end cleanly
+        }
+    }
+    c.ClearScreen();
+    c.ShowCursor();
+    c.Present();
+}
+
+}  // namespace vesk

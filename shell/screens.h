@@ -1,0 +1,15 @@
+// The four screens. Each draws itself, reads keys in its own loop, sets
+// s.screen and returns; returning with s.screen unchanged runs it again.
+#pragma once
+
+#include "shell/console.h"
+#include "shell/session_state.h"
+
+namespace vesk {
+
+void runTitleScreen(SessionState& s, Console& c);
+void runCalendarSelection(SessionState& s, Console& c);
+void runEntryForm(SessionState& s, Console& c);
+void runResultScreen(SessionState& s, Console& c);
+
+}  // namespace vesk
