@@ -1,0 +1,83 @@
+// The engine under arbitrary 32-bit inputs, shared by the fuzz target and the
+// corpus regression test. Aborts on a broken promise of the engine.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/calendar.h"
+#include "shell/startup.h"
+
+namespace vesk {
+
+inline void engineFuzzFail(const char* what, int kind, int variant, std::int32_t a, std::int32_t b,
+                           std::int32_t c) {
+    std::fprintf(stderr, "engine fuzz: %s (kind %d variant %d: %d %d %d)\n", what, kind, variant,
+                 a, b, c);
+    std::abort();
+}
+
+// Bytes: kind, variant, key, then day, month, year as 32-bit numbers.
+inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
+    if (size < 15) return 0;
+    const auto kind = static_cast<CalendarKind>(data[0] % CalendarCount);
+    SessionState s;
+    startSession(s);
+    const int variant = 1 + data[1] % VariantCounts[kind];
+    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
+    const std::uint8_t key = data[2];
+    std::int32_t v[3];
+    std::memcpy(v, data + 3, sizeof v);
+
+    // A day to a date and back.
+    std::int32_t d = 11, m = 22, y = 33;
+    dayToDate(s, kind, v[0], d, m, y);
+    if (s.status == Valid && kind != DayNumber) {
+        if (v[0] < FirstDay || v[0] > LastDay) engineFuzzFail("day out of range accepted", kind, variant, v[0], 0, 0);
+        JulianDay back = -5;
+        dateToDay(s, kind, back, d, m, y);
+        if (s.status != Valid || back != v[0]) engineFuzzFail("day does not come back", kind, variant, v[0], s.status, back);
+    } else if (s.status != Valid && (d != 11 || m != 22 || y != 33)) {
+        engineFuzzFail("failed day to date wrote its outputs", kind, variant, v[0], 0, 0);
+    }
+
+    // A date to a day and back.
+    JulianDay day = -7;
+    dateToDay(s, kind, day, v[0], v[1], v[2]);
+    // Days below 1 are outside what the engine promises to check.
+    if (s.status == Valid && kind != DayNumber && v[0] >= 1) {
+        if (day < FirstDay || day > LastDay) engineFuzzFail("date gave a day out of range", kind, variant, v[0], v[1], v[2]);
+        std::int32_t d2 = 0, m2 = 0, y2 = 0;
+        dayToDate(s, kind, day, d2, m2, y2);
+        if (s.status != Valid || d2 != v[0] || m2 != v[1] || y2 != v[2])
+            engineFuzzFail("accepted date does not come back", kind, variant, v[0], v[1], v[2]);
+    } else if (s.status != Valid && day != -7) {
+        engineFuzzFail("failed date to day wrote its output", kind, variant, v[0], v[1], v[2]);
+    }
+
+    // A unit jump from a valid day keeps everything consistent.
+    JulianDay start = (v[0] % (LastDay + 1) + LastDay + 1) % (LastDay + 1);
+    std::int32_t jd = 0, jm = 0, jy = 0;
+    dayToDate(s, kind, start, jd, jm, jy);
+    if (s.status == Valid) {
+        JulianDay jday = start;
+        const std::int32_t od = jd, om = jm, oy = jy;
+        jumpByUnit(s, kind, key, jday, jd, jm, jy);
+        if (s.status == Valid) {
+            if (jday < FirstDay || jday > LastDay) engineFuzzFail("jump left the range", kind, variant, start, key, jday);
+            if (kind != DayNumber) {
+                std::int32_t cd = 0, cm = 0, cy = 0;
+                dayToDate(s, kind, jday, cd, cm, cy);
+                if (s.status != Valid || cd != jd || cm != jm || cy != jy)
+                    engineFuzzFail("jump gave a date that is not its day's", kind, variant, start, key, jday);
+            }
+        } else if (jday != start || jd != od || jm != om || jy != oy) {
+            engineFuzzFail("failed jump changed its values", kind, variant, start, key, jday);
+        }
+    }
+    return 0;
+}
+
+}  // namespace vesk

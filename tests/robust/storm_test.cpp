@@ -1,0 +1,161 @@
+// A key storm: the whole program on the scripted terminal, driven from the
+// title screen by random keys, checking after every key what must always hold.
+//
+// VESK_STORM_SEEDS (default 8) seeds of VESK_STORM_KEYS (default 60000) keys
+// each; VESK_STORM_SEED=n replays one seed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+#include "shell/keys.h"
+#include "shell/scripted_session.h"
+
+namespace vesk {
+namespace {
+
+long envNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0') return fallback;
+    return std::strtol(v, nullptr, 10);
+}
+
+// Keys the screens know, weighted so that a session gets past the title and
+// the entry form often, and ends (Esc, F10) only now and then.
+std::vector<KeyPress> stormKeys(std::uint32_t seed, long count) {
+    std::mt19937 rng(seed);
+    const std::vector<KeyPress> specials = {
+        KeyTab,     KeyShiftTab, KeyF1,      KeyF2,      KeyF3,     KeyF4,   KeyF5,
+        KeyF6,      KeyF7,       KeyF8,      KeyF9,      KeyShiftF1, KeyShiftF2, KeyShiftF3,
+        KeyShiftF7, KeyUp,       KeyDown,    KeyAltW,    KeyAltT,   KeyAltY, KeyAltD,
+        KeyAltC,    KeyAltM,     KeyBackspace, KeyLeft,  KeyRight};
+    const std::string typing = "0123456789-+DWMYTCdwmytcGJHEBCIPMUgjhebcipmuAZaz";
+    std::uniform_int_distribution<int> percent(0, 999);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<KeyPress> keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i) {
+        const int p = percent(rng);
+        if (p < 2) {
+            keys.push_back(KeyEsc);
+        } else if (p < 4) {
+            keys.push_back(KeyF10);
+        } else if (p < 150) {
+            keys.push_back(KeyEnter);
+        } else if (p < 450) {
+            keys.push_back(specials[static_cast<std::size_t>(rng() % specials.size())]);
+        } else if (p < 900) {
+            keys.push_back(keyFor(static_cast<std::uint8_t>(typing[rng() % typing.size()])));
+        } else {
+            // Arbitrary pairs, Esc and F10 excepted so that sessions stay long.
+            KeyPress k{static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng))};
+            if (k.character == 27 || (k.character == 0 && k.scan == 68)) k.character = 1;
+            keys.push_back(k);
+        }
+    }
+    return keys;
+}
+
+// Empty when everything holds, else what broke.
+std::string checkInvariants(const SessionState& s, const Console& c, bool formOpened) {
+    std::ostringstream why;
+    const ScreenBuffer& b = c.buffer();
+    if (b.cursorColumn < 1 || b.cursorColumn > ScreenColumns || b.cursorRow < 1 ||
+        b.cursorRow > ScreenRows)
+        why << "cursor outside the screen (" << b.cursorColumn << "," << b.cursorRow << "); ";
+    if (!c.isFullScreenWindow())
+        why << "window " << c.windowLeft() << "," << c.windowTop() << "," << c.windowRight()
+            << "," << c.windowBottom() << " while waiting for a key; ";
+    if (c.textColour() != 14 || c.backgroundColour() != 1)
+        why << "colours " << c.textColour() << "/" << c.backgroundColour()
+            << " instead of ColoursNormal; ";
+    if (c.scrollCount() != 0) why << "the screen scrolled; ";
+    if (s.currentDay < FirstDay || s.currentDay > LastDay)
+        why << "currentDay " << s.currentDay << "; ";
+    if (s.currentCalendar >= CalendarCount) why << "currentCalendar " << +s.currentCalendar << "; ";
+    for (int k = 0; k < CalendarCount; ++k)
+        if (s.variantOf[k] < 1 || s.variantOf[k] > VariantCounts[k])
+            why << "variantOf[" << k << "] " << +s.variantOf[k] << "; ";
+    if (formOpened ? (s.yuan < 1 || s.yuan > 3) : (s.yuan != 0)) why << "yuan " << s.yuan << "; ";
+    const HistoryRing& h = s.history;
+    if (h.top < 0 || h.top > 9 || h.depth < 0 || h.depth > 9)
+        why << "history top " << h.top << " depth " << h.depth << "; ";
+    else {
+        std::set<JulianDay> seen;
+        bool emptySeen = false;
+        for (int i = 0; i < HistorySize; ++i) {
+            const JulianDay d = h.slots[(h.top + HistorySize - i) % HistorySize];
+            if (d == EmptySlot) {
+                emptySeen = true;
+                continue;
+            }
+            if (emptySeen) why << "a used slot after an empty one; ";
+            if (d < FirstDay || d > LastDay) why << "saved day " << d << "; ";
+            if (!seen.insert(d).second) why << "day " << d << " saved twice; ";
+        }
+    }
+    return why.str();
+}
+
+struct StormResult {
+    long keys = 0;
+    long sessions = 0;
+    std::string failure;
+};
+
+StormResult runStorm(std::uint32_t seed, long count) {
+    const std::vector<KeyPress> keys = stormKeys(seed, count);
+    StormResult result;
+    std::size_t next = 0;
+    while (next < keys.size() && result.failure.empty()) {
+        auto session = std::make_unique<ScriptedSession>();
+        ++result.sessions;
+        bool formOpened = false;
+        std::size_t base = next;
+        session->terminal.beforeKey = [&] {
+            if (session->s.screen == EnterDate || session->s.yuan != 0) formOpened = true;
+            if (!result.failure.empty()) return;
+            std::string why = checkInvariants(session->s, session->console, formOpened);
+            if (!why.empty()) {
+                std::ostringstream msg;
+                msg << "seed " << seed << ", key " << base + session->terminal.keysRead()
+                    << " (screen " << session->s.screen << "): " << why;
+                result.failure = msg.str();
+                throw ScriptEnded{};
+            }
+        };
+        session->run(std::vector<KeyPress>(keys.begin() + static_cast<long>(next), keys.end()));
+        next += session->terminal.keysRead();
+        if (!session->programEnded) break;
+        if (session->terminal.keysRead() == 0) break;
+    }
+    result.keys = static_cast<long>(next);
+    return result;
+}
+
+TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
+    const long count = envNumber("VESK_STORM_KEYS", 60000);
+    const long replay = envNumber("VESK_STORM_SEED", -1);
+    const long seeds = envNumber("VESK_STORM_SEEDS", 8);
+    long total = 0, sessions = 0;
+    for (long i = 0; i < (replay >= 0 ? 1 : seeds); ++i) {
+        const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
+        const StormResult r = runStorm(seed, count);
+        total += r.keys;
+        sessions += r.sessions;
+        ASSERT_TRUE(r.failure.empty())
+            << r.failure << "\nreplay with VESK_STORM_SEED=" << seed
+            << " VESK_STORM_KEYS=" << count;
+    }
+    std::printf("key storm: %ld keys in %ld sessions\n", total, sessions);
+}
+
+}  // namespace
+}  // namespace vesk
