@@ -15,7 +15,13 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
 void dayToMalikiDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
                      std::int32_t& y);
 bool isMalikiLeapYear(const SessionState& s, std::int32_t year);
+// For years from -50000 to 50000 (the equinox search converges there).
 JulianDay malikiYearBase(int variant, std::int32_t year);
 JulianDay modernYearBase(std::int32_t year);
+
+// The instants behind the year bases: the mean equinox of variants 1 to 3 and
+// the converged true equinox of variant 4 (Julian Dates).
+long double malikiMeanEquinox(int variant, std::int32_t year);
+long double modernEquinox(std::int32_t year);
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "astro/uighur_year.h"
 #include "engine/types.h"
 #include "shell/session_state.h"
 
@@ -15,5 +16,14 @@ void uighurDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
 // Sets status 0 or -1 and, for days 0..9999999, uighurLeapFlag.
 void dayToUighurDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
                      std::int32_t& y);
+
+// What loadUighurYear is given: a day to find the year of, or a plain year.
+enum class UighurLoad : std::uint8_t { ForDay, ForYear };
+
+// Builds the whole year (months, starts, leap month) for a day from 0 or for
+// a plain year, in the current variant; sets uighurLeapFlag.
+void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value);
+// Sets leapMonthIndex of a built year and uighurLeapFlag.
+void placeLeapMonth(SessionState& s, UighurYear& u);
 
 }  // namespace vesk

@@ -1,6 +1,42 @@
-// Placeholder until the entry form lands.
+// The date entry form: a small line editor with fixed fields for a day, a
+// month and a year (or a Julian Day Number), filled from left to right.
+#include "entry/entry_form.h"
+
+#include "present/names.h"
 #include "shell/screens.h"
 
 namespace vesk {
-void runEntryForm(SessionState& s, Console&) { s.screen = Quit; }
+
+EntryForm::EntryForm(SessionState& session, Console& console)
+    : s(session),
+      c(console),
+      kind(session.currentCalendar < CalendarCount ? session.currentCalendar : Gregorian) {
+    field = kind == DayNumber ? DayNumberField : DayField;
+    monthCount = MonthCounts[kind];
+}
+
+int EntryForm::chosenMonth() {
+    // The record may still hold a month of the calendar used before.
+    if (s.currentDate.month < 1 || s.currentDate.month > monthCount) s.currentDate.month = 1;
+    return s.currentDate.month;
+}
+
+void EntryForm::choose(int month) {
+    s.currentDate.month = month;
+    chosenMonth();
+}
+
+void runEntryForm(SessionState& s, Console& c) {
+    EntryForm f(s, c);
+    resetYuan(s);
+    c.ColoursNormal();
+    drawEntryForm(f);
+    c.ShowCursor();
+    while (!f.left) {
+        handleKey(f, c.ReadKeyCode());
+        if (f.field == Committed) commitDate(f);
+    }
+    c.HideCursor();
+}
+
 }  // namespace vesk

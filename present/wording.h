@@ -3,6 +3,7 @@
 // these texts; nothing is worded anywhere else.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,12 @@ struct TextRun {
 };
 
 struct DateLineText {
-    bool dash = false;            // the line is "   -"
-    std::vector<TextRun> date;    // written from column 22 (steps 6 to 9), or the dash
-    bool hasCycleLine = false;    // Uighur: the cycle line below, from column 25
+    bool dash = false;          // the line is "   -"
+    std::vector<TextRun> date;  // written from column 22 (steps 6 to 9), or the dash
+    bool hasCycleLine = false;  // Uighur: the cycle line below, from column 25
     std::string cycleLine;
-    int yearLength = 0;           // Hebrew: shown at columns 75 to 77 (0: none)
-    bool leapMark = false;        // character 246 at column 78
+    int yearLength = 0;     // Hebrew: shown at columns 75 to 77 (0: none)
+    bool leapMark = false;  // character 246 at column 78
     // All runs of date joined.
     std::string dateText() const;
 };
@@ -38,6 +39,25 @@ struct DateLineText {
 // Day Number gives an empty line.
 DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay day,
                              const CalendarDate& date);
+
+// Whether the leap mark stands on kind's line for year (the mark itself is
+// left out of a dash line): the leap rule, or the flag the last Uighur or
+// Maliki (variant 4) conversion left.
+bool leapMarkFor(const SessionState& s, CalendarKind kind, std::int32_t year);
+
+// The Uighur places of a day and of a year (the plain count) in the sixty-day
+// and sixty-year cycles, with the yuan and the indices of the cycle names.
+struct UighurCycle {
+    int cycleYear = 1;  // 1..60
+    int yuan = 1;       // 1..3, YuanNames
+    int dayCycle = 1;   // 1..60
+    int dayStem = 1;    // 1..10, StemNames
+    int dayBranch = 1;  // 1..12, BranchNames
+    int animal = 1;     // 1..12, AnimalNames
+    int yearStem = 1;
+    int yearBranch = 1;
+};
+UighurCycle uighurCycle(JulianDay day, std::int32_t year);
 
 // The message for s.status after a refused date of kind with month (the
 // engine's position): row 9 from column 1 (starting "ERROR !!   ") and, for

@@ -44,6 +44,13 @@ char cp437ToAscii(std::uint8_t c) {
     return HighAscii[c - 128];
 }
 
+int unicodeToCp437(char32_t cp) {
+    if (cp < 128) return static_cast<int>(cp);
+    for (int c = 128; c < 256; ++c)
+        if (High[c - 128] == cp) return c;
+    return -1;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));

@@ -12,6 +12,9 @@ namespace vesk {
 char32_t cp437ToUnicode(std::uint8_t c);
 // The nearest ASCII character, for terminals that cannot show the rest.
 char cp437ToAscii(std::uint8_t c);
+// The code page 437 byte that shows cp; -1 where none does. Below 128 the
+// ASCII characters map to themselves.
+int unicodeToCp437(char32_t cp);
 // Text in code page 437 as UTF-8.
 std::string cp437ToUtf8(std::string_view text);
 // UTF-8 of one code point.

@@ -49,6 +49,11 @@ std::uint8_t scanCodeOf(std::uint8_t c) {
         case '.': case '>': return 52;
         case '/': case '?': return 53;
         case 127: return 14;
+        case 0: return 3;    // Ctrl-@
+        case 28: return 43;  // Ctrl-backslash
+        case 29: return 27;  // Ctrl-]
+        case 30: return 7;   // Ctrl-^
+        case 31: return 12;  // Ctrl-_
         default: break;
     }
     if (c >= 1 && c <= 26) return LetterScan[c - 1];

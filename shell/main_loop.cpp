@@ -12,9 +12,11 @@ void runMainLoop(SessionState& s, Console& c) {
             case ChooseCalendar: runCalendarSelection(s, c); break;
             case EnterDate: runEntryForm(s, c); break;
             case ShowResult: runResultScreen(s, c); break;
-            default: s.screen = Quit; break;  // no screen of that number: end cleanly
+            // No screen has that number: running nothing would loop for ever.
+            default: s.screen = Quit; break;
         }
     }
+    c.SetWindow(1, 1, ScreenColumns, ScreenRows);
     c.ClearScreen();
     c.ShowCursor();
     c.Present();

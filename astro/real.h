@@ -1,0 +1,30 @@
+// Extended-real helpers shared by the astronomical calendars. Every operation
+// rounds in the order written; nothing here is allowed to be reassociated.
+#pragma once
+
+#include <cstdint>
+
+namespace vesk {
+
+constexpr long double Pi = 3.1415926535897932385L;
+
+// x cut toward zero; values beyond the signed 32-bit range saturate, NaN gives 0.
+std::int32_t truncToInt32(long double x);
+
+// The greatest integer not above x, formed as -trunc(1 - x) for a negative
+// non-integer x (that grouping fixes the rounding of the subtraction).
+std::int32_t floorToLong(long double x);
+
+// x - trunc(x): negative for a negative non-integer x.
+long double fracPart(long double x);
+
+// x reduced into [0, 360]; a negative whole multiple of 360 gives 360.
+long double normalizeDegrees(long double x);
+
+// sin((pi * x) / 180), the product first.
+long double sinDegrees(long double x);
+
+// The sun's true longitude in degrees at Julian Date t.
+long double trueSolarLongitude(long double t);
+
+}  // namespace vesk

@@ -1,0 +1,66 @@
+// Small helpers shared by the engine's own files; not part of its interface.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/types.h"
+#include "shell/session_state.h"
+
+namespace vesk {
+
+// Month positions per year, in CalendarKind order (Day Number has none).
+constexpr std::int32_t MonthPositions[CalendarCount] = {12, 12, 13, 13, 12, 13, 12, 13, 13, 13, 0};
+
+constexpr std::int32_t HebrewEpoch = 347997;
+constexpr std::int32_t MonthsPerHebrewCycle = 235;
+constexpr std::int32_t DaysPerIslamicCycle = 10631;
+
+// Quotient rounded toward minus infinity; b >= 1. Exact for every 64-bit a
+// whose quotient is not below the 64-bit range.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Remainder in [0, b - 1]; b >= 1.
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+    const std::int64_t r = a % b;
+    return r < 0 ? r + b : r;
+}
+
+// A wide day count as a JulianDay. Counts beyond 32 bits lie far outside
+// 0..9999999, so saturating keeps every range verdict.
+constexpr JulianDay saturateDay(std::int64_t n) {
+    if (n < std::numeric_limits<JulianDay>::min()) return std::numeric_limits<JulianDay>::min();
+    if (n > std::numeric_limits<JulianDay>::max()) return std::numeric_limits<JulianDay>::max();
+    return static_cast<JulianDay>(n);
+}
+
+constexpr bool inDayRange(std::int64_t n) { return n >= FirstDay && n <= LastDay; }
+
+// The calendar's current variant, 1-based. A record that skipped
+// initCalendarEngine holds 0 here; it reads as variant 1 so that no table is
+// read out of bounds.
+inline int currentVariant(const SessionState& s, CalendarKind kind) {
+    const int v = s.variantOf[kind];
+    return (v >= 1 && v <= VariantCounts[kind]) ? v : 1;
+}
+
+// Bit i set: cycle year i of the 30-year Islamic cycle is a leap year in the
+// variant's scheme (16 for variants 1 and 3, 15 for 2 and 4).
+std::uint32_t islamicLeapMask(int variant);
+
+// Days before each month of a January-based Julian or Gregorian common year.
+constexpr std::int32_t DaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
+                                              212, 243, 273, 304, 334, 365};
+
+// Month and day of the d0-th day (from 0) of a year that begins on 1 March;
+// d0 in [0, 365]. m in [1, 12] counted from January, d in [1, 31].
+inline void marchYearDay(std::int32_t d0, std::int32_t& d, std::int32_t& m) {
+    const std::int32_t mp = (5 * d0 + 2) / 153;  // [0, 11], March = 0
+    d = d0 - (153 * mp + 2) / 5 + 1;             // [1, 31]
+    m = mp < 10 ? mp + 3 : mp - 9;               // [1, 12]
+}
+
+}  // namespace vesk

@@ -1,0 +1,54 @@
+// The proleptic Gregorian calendar, astronomical years.
+#include "engine/calendar.h"
+#include "engine/calendars.h"
+#include "engine/engine_internal.h"
+
+namespace vesk {
+
+// Day of (d, m, y), month and day already valid for y. Any 32-bit year; the
+// result, E + days from 1 January 1, lies within +-7.9e11 and fits 64 bits.
+static std::int64_t gregorianDayOf(std::int64_t epoch, std::int32_t d, std::int32_t m,
+                                   std::int32_t y, bool leap) {
+    const std::int64_t before = std::int64_t{y} - 1;  // completed years
+    return epoch + 365 * before + floorDiv(before, 4) - floorDiv(before, 100) +
+           floorDiv(before, 400) + DaysBeforeMonth[m - 1] + (leap && m > 2 ? 1 : 0) + d;
+}
+
+// Checks in order: leap day of a common year, day beyond month. Writes result
+// (saturated to 32 bits) only on success. m in 1..12 (the dispatch sees to it).
+void gregorianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
+                        std::int32_t y) {
+    const bool leap = isLeapYear(s, Gregorian, y);
+    if (m == 2 && d == 29 && !leap) {
+        s.status = NotLeapYear;
+        return;
+    }
+    if (monthLength(s, Gregorian, static_cast<std::int16_t>(m), leap) < d) {
+        s.status = DayBeyondMonth;
+        return;
+    }
+    s.status = Valid;
+    result = saturateDay(gregorianDayOf(EpochTable[Gregorian][0], d, m, y, leap));
+}
+
+// Date of a day in 0..9999999 (else NotRepresentable, nothing written).
+// Years begin on 1 March inside 400-year eras, so the leap day ends the year.
+void dayToGregorianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
+                        std::int32_t& y) {
+    if (!inDayRange(day)) {
+        s.status = NotRepresentable;
+        return;
+    }
+    s.status = Valid;
+    // Days from 1 March -4800 (12 eras before 1 March 0): [1753164 - 1721120 + ...]
+    // 1 January 1 is E + 1 and lies 306 days after 1 March 0.
+    const std::int32_t z = day - (EpochTable[Gregorian][0] + 1) + 306 + 12 * 146097;  // [32044, 10032043]
+    const std::int32_t era = z / 146097;                                              // [0, 68]
+    const std::int32_t doe = z - era * 146097;                                        // [0, 146096]
+    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;   // [0, 399]
+    const std::int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                 // [0, 365]
+    marchYearDay(doy, d, m);
+    y = era * 400 + yoe - 4800 + (m <= 2 ? 1 : 0);
+}
+
+}  // namespace vesk

@@ -1,0 +1,63 @@
+#include <cstdint>
+#include <string>
+
+#include "engine/calendar.h"
+#include "entry/entry_form.h"
+#include "present/draw.h"
+
+namespace vesk {
+
+namespace {
+
+// The typed digits (never more than seven) as a number.
+std::int32_t valueOf(const std::string& digits) {
+    std::int32_t value = 0;
+    for (char d : digits)
+        value = value * 10 + (d - '0');
+    return value;
+}
+
+// Uighur years are entered within the chosen yuan of 60 years; the engine
+// counts them plainly.
+std::int32_t convertedYear(const EntryForm& f, std::int32_t year) {
+    if (f.kind != Uighur) return year;
+    return year + ((f.s.yuan + 2) % 3) * 60;
+}
+
+void convert(EntryForm& f) {
+    SessionState& s = f.s;
+    if (f.kind == DayNumber) {
+        s.currentDay = valueOf(f.dayNumberText);  // at most 9999999
+        s.status = Valid;
+        return;
+    }
+    s.currentDate.day = valueOf(f.dayText);
+    std::int32_t year = valueOf(f.yearText);
+    if (f.beforeEra) {
+        year = 1 - year;
+    } else if (f.minusSign) {
+        year = -year;
+    }
+    s.currentDate.year = year;
+    dateToDay(s, f.kind, s.currentDay, s.currentDate.day, f.chosenMonth(), convertedYear(f, year));
+}
+
+}  // namespace
+
+void commitDate(EntryForm& f) {
+    SessionState& s = f.s;
+    convert(f);
+    if (s.status != Valid) {
+        showValidationMessage(f.c, s, f.kind, f.chosenMonth());
+        f.c.DropKey();
+        f.field = f.kind == DayNumber ? DayNumberField : YearField;
+        drawEntryForm(f);
+        f.c.ShowCursor();
+        return;
+    }
+    s.screen = ShowResult;
+    if (s.totalJumpBase == -1) s.totalJumpBase = s.currentDay;
+    f.left = true;
+}
+
+}  // namespace vesk

@@ -1,0 +1,162 @@
+#include <string>
+#include <string_view>
+
+#include "entry/entry_form.h"
+#include "present/draw.h"
+#include "present/names.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int EntryRow = 5;
+constexpr int DayColumn = 1;
+constexpr int MonthColumn = 6;
+constexpr int SignColumn = 26;
+constexpr int YearColumn = 27;
+constexpr int ListColumn = 60;
+constexpr int ListFirstRow = 2;
+constexpr int ListLastRow = 16;
+constexpr int MonthNameWidth = 18;
+constexpr int HelpWidth = 54;
+
+struct HelpLines {
+    std::string_view first;
+    std::string_view second;
+};
+
+HelpLines helpLines(EntryField field) {
+    switch (field) {
+        case DayNumberField:
+            return {"Enter a number between 0 and 9999999", ""};
+        case DayField:
+            return {"Enter the day of the month (a number between 1 and 31)", ""};
+        case MonthField:
+            return {"Enter the month using the arrow keys, or by typing",
+                    "the month number or initial letter of a month name"};
+        case YearField:
+        case Committed:
+            break;
+    }
+    return {"Enter the year (a number between -9999 and 9999)", ""};
+}
+
+std::string padded(std::string_view text, int width) {
+    std::string out(text);
+    if (static_cast<int>(out.size()) < width) out.append(width - out.size(), ' ');
+    return out;
+}
+
+void drawMonthLine(EntryForm& f, int month) {
+    f.c.MoveCursor(ListColumn, month + 3);
+    f.c.WriteNumber(monthNumber(f.s, f.kind, month), 2);
+    f.c.Write(" ");
+    f.c.Write(monthName(f.s, f.kind, month));
+    f.c.ClearToLineEnd();
+}
+
+void drawKeyHints(EntryForm& f) {
+    f.c.MoveCursor(1, 25);
+    f.c.WriteKeyHint("F1  ", "New calendar");
+    if (hasVariants(f.kind)) {
+        f.c.MoveCursor(33, 25);
+        f.c.WriteKeyHint("TAB ", " Change calendar variant");
+    }
+    f.c.MoveCursor(67, 25);
+    f.c.WriteKeyHint("ESC", "/");
+    f.c.WriteKeyHint("F10  ", "Quit");
+}
+
+}  // namespace
+
+// Cut at column 79, so that nothing wraps or scrolls the screen.
+void writeFormText(Console& c, int column, int row, const std::string& text) {
+    c.MoveCursor(column, row);
+    c.Write(std::string_view(text).substr(0, static_cast<std::size_t>(ScreenColumns - column)));
+}
+
+void drawFieldHelp(EntryForm& f) {
+    const HelpLines help = helpLines(f.field);
+    writeFormText(f.c, 1, 8, padded(help.first, HelpWidth));
+    writeFormText(f.c, 1, 9, padded(help.second, HelpWidth));
+    if (f.field == YearField) drawYearHelp(f.c, f.kind);
+}
+
+void drawMonthList(EntryForm& f) {
+    writeFormText(f.c, ListColumn, ListFirstRow, "Months:");
+    for (int m = 1; m <= f.monthCount; ++m)
+        drawMonthLine(f, m);
+}
+
+void markMonth(EntryForm& f) {
+    f.c.ColoursHighlight();
+    drawMonthLine(f, f.chosenMonth());
+    f.c.ColoursNormal();
+}
+
+void unmarkMonth(EntryForm& f) {
+    drawMonthLine(f, f.chosenMonth());
+}
+
+void clearMonthList(EntryForm& f) {
+    for (int row = ListFirstRow; row <= ListLastRow; ++row) {
+        f.c.MoveCursor(ListColumn, row);
+        f.c.ClearToLineEnd();
+    }
+}
+
+void enterMonthField(EntryForm& f) {
+    writeFormText(f.c, DayColumn, EntryRow, f.dayText + "  ");
+    f.field = MonthField;
+    drawFieldHelp(f);
+    drawMonthList(f);
+    f.choose(1);
+    markMonth(f);
+    f.c.HideCursor();
+}
+
+void confirmMonth(EntryForm& f) {
+    f.monthText = padded(monthName(f.s, f.kind, f.chosenMonth()), MonthNameWidth);
+    writeFormText(f.c, MonthColumn, EntryRow, f.monthText);
+    clearMonthList(f);
+    f.field = YearField;
+    drawFieldHelp(f);
+    f.c.MoveCursor(YearColumn, EntryRow);
+    f.c.ShowCursor();
+}
+
+void drawEntryForm(EntryForm& f) {
+    Console& c = f.c;
+    c.ClearScreen();
+    drawKeyHints(f);
+    writeFormText(c, 1, 18, "Press <ENTER> to confirm your choice");
+    writeFormText(c, 1, 19, "Press <BACK SPACE> for corrections");
+    drawFieldHelp(f);
+    if (f.kind == DayNumber) {
+        writeFormText(c, 1, 2, "Enter the Julian Day Number:");
+        writeFormText(c, 1, EntryRow, ".......");
+        writeFormText(c, 1, EntryRow, f.dayNumberText);
+        return;
+    }
+    f.monthText = f.field == YearField
+                      ? padded(monthName(f.s, f.kind, f.chosenMonth()), MonthNameWidth)
+                      : std::string();
+    writeFormText(c, 1, 2,
+                  "Enter a date in the " + std::string(calendarName(f.kind)) + " calendar:");
+    writeFormText(c, 1, EntryRow, "..   ..................   ....   ");
+    drawEraField(c, f.s, f.kind, f.beforeEra);
+    writeFormText(c, DayColumn, EntryRow, f.dayText);
+    if (f.field == DayField) return;
+    c.Write("  ");
+    if (f.field == MonthField) {
+        drawMonthList(f);
+        markMonth(f);
+    }
+    writeFormText(c, MonthColumn, EntryRow, f.monthText);
+    if (f.field == YearField) {
+        writeFormText(c, SignColumn, EntryRow, f.minusSign ? "-" : " ");
+        c.Write(f.yearText);
+    }
+}
+
+}  // namespace vesk

@@ -1,0 +1,388 @@
+// Every key of the form in one place: decode the key, then one dispatch on
+// it, each action looking at the field being edited. Keys that fit no field
+// are dropped without a sound.
+#include <cstdint>
+#include <string>
+
+#include "entry/entry_form.h"
+#include "present/draw.h"
+#include "present/names.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int EntryRow = 5;
+constexpr int DayNumberColumn = 1;
+constexpr int DayColumn = 1;
+constexpr int MonthColumn = 6;
+constexpr int SignColumn = 26;
+constexpr int YearColumn = 27;
+
+enum class FormKey {
+    Other,
+    Esc,
+    F1,
+    F10,
+    Tab,
+    ShiftTab,
+    Up,
+    Down,
+    Backspace,
+    Enter,
+    Digit,
+    Letter,
+    Minus,
+    Plus,
+};
+
+struct DecodedKey {
+    FormKey what = FormKey::Other;
+    char character = 0;  // the digit or the upper-case letter
+};
+
+DecodedKey decode(KeyPress press) {
+    std::uint8_t ch = press.character;
+    if (ch == 0 && press.scan == 15) ch = 15;  // Shift-Tab
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<std::uint8_t>(ch - 'a' + 'A');
+    if (ch == 0) {
+        switch (press.scan) {
+            case 59:
+                return {FormKey::F1};
+            case 68:
+                return {FormKey::F10};
+            case 72:
+                return {FormKey::Up};
+            case 80:
+                return {FormKey::Down};
+            default:
+                return {};
+        }
+    }
+    switch (ch) {
+        case 27:
+            return {FormKey::Esc};
+        case 9:
+            return {FormKey::Tab};
+        case 15:
+            return {FormKey::ShiftTab};
+        case 8:
+            return {FormKey::Backspace};
+        case 13:
+            return {FormKey::Enter};
+        case '-':
+            return {FormKey::Minus};
+        case '+':
+            return {FormKey::Plus};
+        default:
+            break;
+    }
+    if (ch >= '0' && ch <= '9') return {FormKey::Digit, static_cast<char>(ch)};
+    if (ch >= 'A' && ch <= 'Z') return {FormKey::Letter, static_cast<char>(ch)};
+    return {};
+}
+
+int textColumn(int first, const std::string& text) {
+    return first + static_cast<int>(text.size());
+}
+
+// Appends a typed character to text and shows it in its place.
+void typeInto(EntryForm& f, std::string& text, int firstColumn, char ch) {
+    f.c.MoveCursor(textColumn(firstColumn, text), EntryRow);
+    text.push_back(ch);
+    f.c.WriteChar(static_cast<std::uint8_t>(ch));
+}
+
+// Removes the last typed character and puts its dot back, the cursor on it.
+void eraseLast(EntryForm& f, std::string& text, int firstColumn) {
+    f.c.MoveCursor(textColumn(firstColumn, text), EntryRow);
+    text.pop_back();
+    f.c.WriteChar(8);
+    f.c.WriteChar('.');
+    f.c.WriteChar(8);
+}
+
+// The cursor after a pending 1, which stays shown while the list changes.
+void keepPendingCursor(EntryForm& f) {
+    if (f.pendingOne()) f.c.MoveCursor(MonthColumn + 1, EntryRow);
+}
+
+void dropPendingOne(EntryForm& f) {
+    f.monthText.clear();
+    writeFormText(f.c, MonthColumn, EntryRow, ".");
+}
+
+void leave(EntryForm& f, ScreenState next) {
+    f.s.screen = next;
+    f.left = true;
+}
+
+void changeVariant(EntryForm& f, char key) {
+    if (!hasVariants(f.kind)) return;
+    const bool monthShown = f.field == MonthField || f.field == YearField;
+    const int slot = monthShown ? monthNameIndex(f.s, f.kind, f.chosenMonth()) : 0;
+    cycleVariant(f.s, f.kind, static_cast<std::uint8_t>(key));
+    drawEraField(f.c, f.s, f.kind, f.beforeEra);
+    // The same month, by name, stays chosen; only its number may change.
+    if (monthShown) f.choose(monthFromNameIndex(f.s, f.kind, slot));
+    switch (f.field) {
+        case DayField:
+            writeFormText(f.c, DayColumn, EntryRow, f.dayText);
+            break;
+        case MonthField:
+            drawMonthList(f);
+            markMonth(f);
+            f.c.MoveCursor(MonthColumn, EntryRow);
+            keepPendingCursor(f);
+            break;
+        case YearField:
+            drawFieldHelp(f);
+            writeFormText(f.c, YearColumn, EntryRow, f.yearText);
+            break;
+        case DayNumberField:
+        case Committed:
+            break;
+    }
+}
+
+void stepMonth(EntryForm& f, int step) {
+    if (f.field != MonthField) return;
+    if (f.pendingOne()) {
+        f.c.HideCursor();
+        dropPendingOne(f);
+    }
+    unmarkMonth(f);
+    const int m = f.chosenMonth() + step;
+    f.choose(m < 1 ? f.monthCount : m > f.monthCount ? 1 : m);
+    markMonth(f);
+}
+
+void typeDayNumberDigit(EntryForm& f, char d) {
+    std::string& text = f.dayNumberText;
+    if (text.size() < 7 && text != "0") typeInto(f, text, DayNumberColumn, d);
+}
+
+void typeDayDigit(EntryForm& f, char d) {
+    std::string& text = f.dayText;
+    if (d == '0') {
+        if (text.size() != 1) return;
+        typeInto(f, text, DayColumn, d);
+        enterMonthField(f);
+        return;
+    }
+    // 1 and 2 may take any second digit, 3 (or more) only 0 and 1.
+    const bool taken =
+        text.empty() || (text.size() == 1 && (text[0] == '1' || text[0] == '2' || d == '1'));
+    if (!taken) return;
+    typeInto(f, text, DayColumn, d);
+    if (d >= '4' || text.size() == 2) enterMonthField(f);
+}
+
+void typeMonthDigit(EntryForm& f, char d) {
+    const bool pending = f.pendingOne();
+    if (!pending && d == '1') {
+        f.monthText = "1";
+        unmarkMonth(f);
+        f.c.MoveCursor(MonthColumn, EntryRow);
+        f.c.ShowCursor();
+        f.c.WriteChar('1');
+        return;
+    }
+    if (!pending && d == '0') return;
+    const int number = (pending ? 10 : 0) + (d - '0');
+    if (number > f.monthCount) return;
+    f.choose(monthFromNumber(f.s, f.kind, number));
+    confirmMonth(f);
+}
+
+void typeYearDigit(EntryForm& f, char d) {
+    const std::string& text = f.yearText;
+    const bool taken = d == '0'
+                           ? (text.empty() && !f.beforeEra) || (!text.empty() && text.size() <= 3)
+                           : text.size() < 4 && text != "0";
+    if (taken) typeInto(f, f.yearText, YearColumn, d);
+}
+
+void typeDigit(EntryForm& f, char d) {
+    switch (f.field) {
+        case DayNumberField:
+            typeDayNumberDigit(f, d);
+            break;
+        case DayField:
+            typeDayDigit(f, d);
+            break;
+        case MonthField:
+            typeMonthDigit(f, d);
+            break;
+        case YearField:
+            typeYearDigit(f, d);
+            break;
+        case Committed:
+            break;
+    }
+}
+
+// Steps to the next month with this initial, wrapping; a pending 1 stays.
+void typeLetter(EntryForm& f, char letter) {
+    if (f.field != MonthField) return;
+    const int chosen = f.chosenMonth();
+    for (int m = chosen % f.monthCount + 1; m != chosen; m = m % f.monthCount + 1) {
+        const std::string_view name = monthName(f.s, f.kind, m);
+        if (name.empty()) continue;
+        char initial = name[0];
+        if (initial >= 'a' && initial <= 'z') initial = static_cast<char>(initial - 'a' + 'A');
+        if (initial != letter) continue;
+        unmarkMonth(f);
+        f.choose(m);
+        markMonth(f);
+        keepPendingCursor(f);
+        return;
+    }
+}
+
+bool allZeros(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
+
+void typeMinus(EntryForm& f) {
+    if (f.field != YearField) return;
+    if (f.yearText.empty()) {
+        f.minusSign = !f.minusSign;
+        writeFormText(f.c, SignColumn, EntryRow, f.minusSign ? "-" : " ");
+        return;
+    }
+    if (f.minusSign || !hasYearsBeforeEra(f.kind)) return;
+    // There is no year 0 before the era: 1 - 0 would silently be year 1.
+    if (!f.beforeEra && allZeros(f.yearText)) return;
+    f.beforeEra = !f.beforeEra;
+    drawEraField(f.c, f.s, f.kind, f.beforeEra);
+}
+
+void typePlus(EntryForm& f) {
+    if (f.field != YearField) return;
+    advanceYuan(f.s, f.kind);
+    drawEraField(f.c, f.s, f.kind, f.beforeEra);
+}
+
+void backspace(EntryForm& f) {
+    switch (f.field) {
+        case DayNumberField:
+            if (!f.dayNumberText.empty()) eraseLast(f, f.dayNumberText, DayNumberColumn);
+            break;
+        case DayField:
+            if (!f.dayText.empty()) eraseLast(f, f.dayText, DayColumn);
+            break;
+        case MonthField:
+            if (f.pendingOne()) {
+                dropPendingOne(f);
+                f.c.HideCursor();
+                markMonth(f);
+                break;
+            }
+            f.field = DayField;
+            f.monthText.clear();
+            clearMonthList(f);
+            drawFieldHelp(f);
+            writeFormText(f.c, DayColumn, EntryRow, "..");
+            f.c.WriteChar(8);
+            f.c.WriteChar(8);
+            f.c.ShowCursor();
+            f.c.Write(f.dayText);
+            break;
+        case YearField:
+            if (!f.yearText.empty()) {
+                eraseLast(f, f.yearText, YearColumn);
+            } else if (f.minusSign) {
+                f.minusSign = false;
+                writeFormText(f.c, SignColumn, EntryRow, " ");
+            } else {
+                f.field = MonthField;
+                f.monthText.clear();
+                writeFormText(f.c, MonthColumn, EntryRow, std::string(18, '.'));
+                drawFieldHelp(f);
+                drawMonthList(f);
+                markMonth(f);
+                f.c.HideCursor();
+            }
+            break;
+        case Committed:
+            break;
+    }
+}
+
+void enter(EntryForm& f) {
+    switch (f.field) {
+        case DayNumberField:
+            if (!f.dayNumberText.empty()) f.field = Committed;
+            break;
+        case DayField:
+            if (!f.dayText.empty()) enterMonthField(f);
+            break;
+        case MonthField:
+            if (f.pendingOne()) {
+                unmarkMonth(f);
+                f.choose(1);
+                markMonth(f);
+            }
+            confirmMonth(f);
+            break;
+        case YearField:
+            if (f.yearText.empty()) break;
+            writeFormText(f.c, YearColumn, EntryRow, f.yearText + Blanks(3));
+            f.field = Committed;
+            break;
+        case Committed:
+            break;
+    }
+}
+
+}  // namespace
+
+void handleKey(EntryForm& f, KeyPress press) {
+    const DecodedKey key = decode(press);
+    switch (key.what) {
+        case FormKey::Esc:
+            leave(f, static_cast<ScreenState>(-f.s.screen));
+            break;
+        case FormKey::F1:
+            leave(f, ChooseCalendar);
+            break;
+        case FormKey::F10:
+            leave(f, Quit);
+            break;
+        case FormKey::Tab:
+            changeVariant(f, 9);
+            break;
+        case FormKey::ShiftTab:
+            changeVariant(f, 15);
+            break;
+        case FormKey::Up:
+            stepMonth(f, -1);
+            break;
+        case FormKey::Down:
+            stepMonth(f, +1);
+            break;
+        case FormKey::Digit:
+            typeDigit(f, key.character);
+            break;
+        case FormKey::Letter:
+            typeLetter(f, key.character);
+            break;
+        case FormKey::Minus:
+            typeMinus(f);
+            break;
+        case FormKey::Plus:
+            typePlus(f);
+            break;
+        case FormKey::Backspace:
+            backspace(f);
+            break;
+        case FormKey::Enter:
+            enter(f);
+            break;
+        case FormKey::Other:
+            break;
+    }
+}
+
+}  // namespace vesk

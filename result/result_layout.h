@@ -1,0 +1,28 @@
+// The drawing of the result screen: the whole screen, its three rows of key
+// hints and the panels that stand in rows 24 and 25 for a while.
+#pragma once
+
+#include "shell/console.h"
+#include "shell/session_state.h"
+
+namespace vesk {
+
+constexpr int CommandRow = 23;
+constexpr int JumpRow = 24;
+constexpr int UnitRow = 25;
+constexpr int PromptRow = 5;
+
+// Clears the screen and draws it from the record; converts the day into every
+// calendar, the current one last, so that currentDate, status and
+// dateInvalid describe the current calendar afterwards.
+void drawResultScreen(SessionState& s, Console& c);
+void drawCommandRow(Console& c);
+void drawJumpRow(Console& c);
+void drawUnitRow(const SessionState& s, Console& c);
+// Rows 24 and 25 back to the key hints after a message or the specials panel;
+// also gives the whole screen back as the window.
+void restoreMenuRows(const SessionState& s, Console& c);
+// The specials panel in rows 24 and 25; its window stays until the next key.
+void drawSpecialsPanel(Console& c);
+
+}  // namespace vesk

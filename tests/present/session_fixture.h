@@ -1,0 +1,17 @@
+// A session with every variant 1 and the toggles as a test sets them.
+#pragma once
+
+#include "shell/session_state.h"
+
+namespace vesk::testing {
+
+inline SessionState freshSession() {
+    SessionState s{};
+    for (auto& v : s.variantOf)
+        v = 1;
+    s.showMonthNumbers = true;
+    s.yuan = 1;
+    return s;
+}
+
+}  // namespace vesk::testing
