@@ -76,8 +76,10 @@ long double modernEquinox(std::int32_t year) {
 }
 
 JulianDay modernYearBase(std::int32_t year) {
-    // Day 1 is the first day whose noon at 51.66 degrees east follows the equinox.
-    return truncToInt32(modernEquinox(year) + 0.1435L);
+    // Day 1 is the first day whose noon at 51.66 degrees east follows the
+    // equinox. Floored, not cut toward zero: cut, the one year whose base is
+    // negative (-5791) would begin a day late and have 364 days.
+    return floorToLong(modernEquinox(year) + 0.1435L);
 }
 
 JulianDay malikiYearBase(int variant, std::int32_t year) {

@@ -4,6 +4,71 @@
 
 namespace vesk {
 
+namespace {
+
+constexpr long double Two63 = 9223372036854775808.0L;
+
+// pi/2 in three parts: the first two have few enough bits that k * part is
+// exact for the small k of a reduction.
+constexpr long double HalfPi1 = 0xc90fdaa22168c2p-55L;
+constexpr long double HalfPi2 = 0xd313198a2e0370p-113L;
+constexpr long double HalfPi3 = 0xe68948127044533ep-178L;
+constexpr long double TwoOverPi = 0xa2f9836e4e44152ap-64L;
+
+#if defined(__x86_64__) || defined(__i386__)
+// The x87 instructions are accurate when no reduction is needed, |r| <= pi/4.
+long double reducedSin(long double r) {
+    long double y;
+    __asm__("fsin" : "=t"(y) : "0"(r));
+    return y;
+}
+long double reducedCos(long double r) {
+    long double y;
+    __asm__("fcos" : "=t"(y) : "0"(r));
+    return y;
+}
+constexpr bool HaveReducedSin = true;
+#else
+long double reducedSin(long double r) { return std::sin(r); }
+long double reducedCos(long double r) { return std::cos(r); }
+constexpr bool HaveReducedSin = false;
+#endif
+
+}  // namespace
+
+long double truncReal(long double x) {
+    // Adding 2^63 rounds a magnitude below it to a whole number; step back
+    // when that rounded up. Much cheaper than switching the x87 rounding mode.
+    const long double a = x < 0 ? -x : x;
+    if (!(a < Two63)) return x;  // already whole, or NaN
+    long double t = (a + Two63) - Two63;
+    if (t > a) t = t - 1.0L;
+    return x < 0 ? -t : t;
+}
+
+long double floorReal(long double x) {
+    const long double t = truncReal(x);
+    return t > x ? t - 1.0L : t;
+}
+
+long double sinReal(long double x) {
+    // The library's extended sine is several times slower; the equinox search
+    // calls this four times a pass.
+    if (!HaveReducedSin || !(std::fabs(x) < 64.0L)) return std::sin(x);
+    const long double k = floorReal(x * TwoOverPi + 0.5L);  // [-41, 41]: k * part exact
+    const long double r = ((x - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
+    switch (static_cast<int>(k) & 3) {
+        case 0:
+            return reducedSin(r);
+        case 1:
+            return reducedCos(r);
+        case 2:
+            return -reducedSin(r);
+        default:
+            return -reducedCos(r);
+    }
+}
+
 std::int32_t truncToInt32(long double x) {
     // The cast is only defined inside (INT32_MIN - 1, INT32_MAX + 1).
     if (!(x == x)) return 0;
@@ -14,11 +79,11 @@ std::int32_t truncToInt32(long double x) {
 
 std::int32_t floorToLong(long double x) {
     if (x > 0) return truncToInt32(x);
-    if (x - std::trunc(x) != 0) return -truncToInt32(1.0L - x);
+    if (x - truncReal(x) != 0) return -truncToInt32(1.0L - x);
     return truncToInt32(x);
 }
 
-long double fracPart(long double x) { return x - std::trunc(x); }
+long double fracPart(long double x) { return x - truncReal(x); }
 
 long double normalizeDegrees(long double x) {
     const bool negative = x < 0;
@@ -32,7 +97,7 @@ long double normalizeDegrees(long double x) {
     return negative ? 360.0L - r : r;
 }
 
-long double sinDegrees(long double x) { return std::sin((Pi * x) / 180.0L); }
+long double sinDegrees(long double x) { return sinReal((Pi * x) / 180.0L); }
 
 long double trueSolarLongitude(long double t) {
     const long double T = (t - 2415020.0L) / 36525.0L;  // Julian centuries from 1900

@@ -8,6 +8,10 @@ namespace vesk {
 
 constexpr long double Pi = 3.1415926535897932385L;
 
+// trunc and floor of an extended real, exact (no rounding happens in either).
+long double truncReal(long double x);
+long double floorReal(long double x);
+
 // x cut toward zero; values beyond the signed 32-bit range saturate, NaN gives 0.
 std::int32_t truncToInt32(long double x);
 
@@ -20,6 +24,9 @@ long double fracPart(long double x);
 
 // x reduced into [0, 360]; a negative whole multiple of 360 gives 360.
 long double normalizeDegrees(long double x);
+
+// sin of an extended real, accurate to about one unit in the last place.
+long double sinReal(long double x);
 
 // sin((pi * x) / 180), the product first.
 long double sinDegrees(long double x);

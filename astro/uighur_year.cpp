@@ -58,12 +58,12 @@ long double principalTermOf(std::int32_t absoluteYear) {
 long double firstMeanNewMoon(long double principalTerm) {
     // Cut downward, so that the years before lunation 0 keep the same rule.
     const long double k =
-        std::floor(((principalTerm + 0.2203L) - NewMoonEpoch) / SynodicMonth);
+        floorReal(((principalTerm + 0.2203L) - NewMoonEpoch) / SynodicMonth);
     return (k * SynodicMonth) + NewMoonEpoch;
 }
 
 std::int32_t solarEquation(long double s) {
-    const long double n = std::trunc(s);
+    const long double n = truncReal(s);
     if (n <= 0 || n >= 364) return 0;
     if (n > 182) return nearestInt(((182.0L - n) * (364.0L - n)) / 4.5L);
     return nearestInt(((182.0L - n) * n) / 4.5L);
@@ -132,7 +132,7 @@ void setUpUighurYear(UighurYear& u, int variant) {
 }
 
 JulianDay monthStartDay(long double t) {
-    return truncToInt32(std::floor(t + 0.25L));  // n - 0.25 <= t < n + 0.75
+    return truncToInt32(floorReal(t + 0.25L));  // n - 0.25 <= t < n + 0.75
 }
 
 }  // namespace vesk

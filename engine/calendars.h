@@ -10,20 +10,20 @@
 
 namespace vesk {
 
-#define VESK_CALENDAR_PAIR(Name)                                                         \
-    void Name##DateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m, \
-                         std::int32_t y);                                                \
+#define VESK_CALENDAR_PAIR(name, Name)                                                       \
+    void name##DateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m, \
+                         std::int32_t y);                                                    \
     void dayTo##Name##Date(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m, \
                            std::int32_t& y)
 
-VESK_CALENDAR_PAIR(gregorian);
-VESK_CALENDAR_PAIR(julian);
-VESK_CALENDAR_PAIR(hebrew);
-VESK_CALENDAR_PAIR(egyptian);
-VESK_CALENDAR_PAIR(byzantine);
-VESK_CALENDAR_PAIR(coptic);
-VESK_CALENDAR_PAIR(islamic);
-VESK_CALENDAR_PAIR(persian);
+VESK_CALENDAR_PAIR(gregorian, Gregorian);
+VESK_CALENDAR_PAIR(julian, Julian);
+VESK_CALENDAR_PAIR(hebrew, Hebrew);
+VESK_CALENDAR_PAIR(egyptian, Egyptian);
+VESK_CALENDAR_PAIR(byzantine, Byzantine);
+VESK_CALENDAR_PAIR(coptic, Coptic);
+VESK_CALENDAR_PAIR(islamic, Islamic);
+VESK_CALENDAR_PAIR(persian, Persian);
 
 #undef VESK_CALENDAR_PAIR
 

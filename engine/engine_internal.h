@@ -37,7 +37,9 @@ constexpr JulianDay saturateDay(std::int64_t n) {
     return static_cast<JulianDay>(n);
 }
 
-constexpr bool inDayRange(std::int64_t n) { return n >= FirstDay && n <= LastDay; }
+constexpr bool inDayRange(std::int64_t n) {
+    return n >= FirstDay && n <= LastDay;
+}
 
 // The calendar's current variant, 1-based. A record that skipped
 // initCalendarEngine holds 0 here; it reads as variant 1 so that no table is

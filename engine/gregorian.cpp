@@ -40,13 +40,14 @@ void dayToGregorianDate(SessionState& s, JulianDay day, std::int32_t& d, std::in
         return;
     }
     s.status = Valid;
-    // Days from 1 March -4800 (12 eras before 1 March 0): [1753164 - 1721120 + ...]
-    // 1 January 1 is E + 1 and lies 306 days after 1 March 0.
-    const std::int32_t z = day - (EpochTable[Gregorian][0] + 1) + 306 + 12 * 146097;  // [32044, 10032043]
-    const std::int32_t era = z / 146097;                                              // [0, 68]
-    const std::int32_t doe = z - era * 146097;                                        // [0, 146096]
-    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;   // [0, 399]
-    const std::int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                 // [0, 365]
+    // Days from 1 March -4800, twelve eras before 1 March 0; 1 January 1 is
+    // E + 1 and lies 306 days after 1 March 0.
+    const std::int32_t z =
+        day - (EpochTable[Gregorian][0] + 1) + 306 + 12 * 146097;  // [32044, 10032043]
+    const std::int32_t era = z / 146097;                           // [0, 68]
+    const std::int32_t doe = z - era * 146097;                     // [0, 146096]
+    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const std::int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
     marchYearDay(doy, d, m);
     y = era * 400 + yoe - 4800 + (m <= 2 ? 1 : 0);
 }

@@ -45,10 +45,10 @@ void dayToJulianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
     // 306 + 365 * (-origin) days after 1 March of origin.
     const std::int32_t z =
         day - (EpochTable[Julian][v - 1] + 1) + 306 + 365 * -origin + 1250 * 1461;  // > 0
-    const std::int32_t cycle = z / 1461;                                             // [0, 8100]
-    const std::int32_t doc = z - cycle * 1461;                                       // [0, 1460]
-    const std::int32_t yoc = (doc - doc / 1460) / 365;                               // [0, 3]
-    const std::int32_t doy = doc - 365 * yoc;                                        // [0, 365]
+    const std::int32_t cycle = z / 1461;                                            // [0, 8100]
+    const std::int32_t doc = z - cycle * 1461;                                      // [0, 1460]
+    const std::int32_t yoc = (doc - doc / 1460) / 365;                              // [0, 3]
+    const std::int32_t doy = doc - 365 * yoc;                                       // [0, 365]
     marchYearDay(doy, d, m);
     y = origin + (cycle - 1250) * 4 + yoc + (m <= 2 ? 1 : 0);
 }

@@ -49,7 +49,8 @@ void drawSelection(const SessionState& s, Console& c) {
     c.Write("Choose the calendar in which you want to enter a date ");
     c.MoveCursor(20, 3);
     c.Write("   (our own calendar is the Gregorian)");
-    for (int k = 0; k < CalendarCount; ++k) writeName(c, static_cast<CalendarKind>(k));
+    for (int k = 0; k < CalendarCount; ++k)
+        writeName(c, static_cast<CalendarKind>(k));
     c.MoveCursor(20, 21);
     c.Write("Press the first letter of a calendar name,");
     c.MoveCursor(9, 22);
@@ -85,7 +86,9 @@ void runCalendarSelection(SessionState& s, Console& c) {
         }
         if (ch == 0) {
             switch (key.scan) {
-                case 68: s.screen = Quit; return;
+                case 68:
+                    s.screen = Quit;
+                    return;
                 case 72:
                     removeBar(c, s.currentCalendar);
                     s.currentCalendar = previousCalendar(s.currentCalendar);
@@ -96,7 +99,8 @@ void runCalendarSelection(SessionState& s, Console& c) {
                     s.currentCalendar = nextCalendar(s.currentCalendar);
                     putBar(c, s.currentCalendar);
                     break;
-                default: break;
+                default:
+                    break;
             }
             continue;
         }

@@ -29,7 +29,8 @@ void drawTitle(Console& c) {
     c.ColourNotice();
     writeAt(c, 21, 8, "       Version 1.2  November 1996");
     c.ColoursNormal();
-    for (int i = 0; i < 6; ++i) writeAt(c, 26, 12 + i, MakerLines[i]);
+    for (int i = 0; i < 6; ++i)
+        writeAt(c, 26, 12 + i, MakerLines[i]);
     c.ColourNotice();
     writeAt(c, 21, 21, "         Press <ENTER> to start.");
     c.ColoursNormal();

@@ -5,7 +5,9 @@
 
 namespace vesk {
 
-std::string ScreenBuffer::rowText(int row) const { return text(1, row, ScreenColumns); }
+std::string ScreenBuffer::rowText(int row) const {
+    return text(1, row, ScreenColumns);
+}
 
 std::string ScreenBuffer::text(int column, int row, int count) const {
     std::string out;
@@ -26,12 +28,15 @@ void Console::afterWrite() {
     if (!directVideo_) Present();
 }
 
-void Console::Present() { terminal_.present(screen_); }
+void Console::Present() {
+    terminal_.present(screen_);
+}
 
 void Console::ClearScreen() {
     const Cell blank{' ', attribute()};
     for (int r = top_; r <= bottom_; ++r)
-        for (int c = left_; c <= right_; ++c) screen_.cells[r - 1][c - 1] = blank;
+        for (int c = left_; c <= right_; ++c)
+            screen_.cells[r - 1][c - 1] = blank;
     screen_.cursorColumn = left_;
     screen_.cursorRow = top_;
     afterWrite();
@@ -53,8 +58,12 @@ void Console::MoveCursor(int column, int row) {
     screen_.cursorRow = r;
 }
 
-int Console::CursorColumn() const { return screen_.cursorColumn - left_ + 1; }
-int Console::CursorRow() const { return screen_.cursorRow - top_ + 1; }
+int Console::CursorColumn() const {
+    return screen_.cursorColumn - left_ + 1;
+}
+int Console::CursorRow() const {
+    return screen_.cursorRow - top_ + 1;
+}
 
 void Console::SetWindow(int left, int top, int right, int bottom) {
     if (left < 1 || top < 1 || right > ScreenColumns || bottom > ScreenRows || left > right ||
@@ -78,7 +87,8 @@ void Console::newLine() {
         for (int c = left_; c <= right_; ++c)
             screen_.cells[r - 1][c - 1] = screen_.cells[r][c - 1];
     const Cell blank{' ', attribute()};
-    for (int c = left_; c <= right_; ++c) screen_.cells[bottom_ - 1][c - 1] = blank;
+    for (int c = left_; c <= right_; ++c)
+        screen_.cells[bottom_ - 1][c - 1] = blank;
     ++scrolls_;
 }
 
@@ -109,7 +119,8 @@ void Console::put(std::uint8_t c) {
 }
 
 void Console::Write(std::string_view text) {
-    for (char ch : text) put(static_cast<std::uint8_t>(ch));
+    for (char ch : text)
+        put(static_cast<std::uint8_t>(ch));
     afterWrite();
 }
 
@@ -127,8 +138,12 @@ void Console::WriteNumber(long long value, int width) {
     Write(text);
 }
 
-void Console::TextColour(int colour) { textColour_ = colour & 0x0F; }
-void Console::TextBackground(int colour) { background_ = colour & 0x07; }
+void Console::TextColour(int colour) {
+    textColour_ = colour & 0x0F;
+}
+void Console::TextBackground(int colour) {
+    background_ = colour & 0x07;
+}
 
 void Console::SetCursorShape(std::uint8_t start, std::uint8_t end) {
     screen_.cursorStart = start;
@@ -144,22 +159,38 @@ void Console::ColoursHighlight() {
     TextBackground(6);
     TextColour(11);
 }
-void Console::ColourKeyName() { TextColour(14); }
-void Console::ColourKeyText() { TextColour(11); }
-void Console::ColourNotice() { TextColour(10); }
-void Console::ColourHeading() { TextColour(11); }
+void Console::ColourKeyName() {
+    TextColour(14);
+}
+void Console::ColourKeyText() {
+    TextColour(11);
+}
+void Console::ColourNotice() {
+    TextColour(10);
+}
+void Console::ColourHeading() {
+    TextColour(11);
+}
 
 KeyPress Console::ReadKeyCode() {
     Present();
     return terminal_.readKey();
 }
 
-void Console::DropKey() { (void)ReadKeyCode(); }
+void Console::DropKey() {
+    (void)ReadKeyCode();
+}
 
-void Console::Beep() { terminal_.beep(); }
+void Console::Beep() {
+    terminal_.beep();
+}
 
-void Console::HideCursor() { SetCursorShape(0x20, 0); }
-void Console::ShowCursor() { SetCursorShape(6, 7); }
+void Console::HideCursor() {
+    SetCursorShape(0x20, 0);
+}
+void Console::ShowCursor() {
+    SetCursorShape(6, 7);
+}
 
 void Console::WriteKeyHint(std::string_view name, std::string_view text) {
     ColourKeyName();
@@ -169,6 +200,8 @@ void Console::WriteKeyHint(std::string_view name, std::string_view text) {
     ColoursNormal();
 }
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::clamp(n, 0, 79)), ' '); }
+std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(std::clamp(n, 0, 79)), ' ');
+}
 
 }  // namespace vesk

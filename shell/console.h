@@ -13,7 +13,7 @@
 namespace vesk {
 
 class Console {
-public:
+  public:
     // directVideo on: the buffer is presented when the program waits for a
     // key; off: after every write as well.
     explicit Console(Terminal& terminal, bool directVideo = true);
@@ -67,7 +67,7 @@ public:
     // How many times a window has scrolled since the console was made.
     long scrollCount() const { return scrolls_; }
 
-private:
+  private:
     std::uint8_t attribute() const;
     void put(std::uint8_t c);
     void newLine();

@@ -9,11 +9,19 @@ namespace {
 
 using Kind = DecodedKey::Kind;
 
-DecodedKey key(KeyPress k, std::size_t length) { return {Kind::Key, k, length}; }
-DecodedKey skip(std::size_t length) { return {Kind::Skip, {}, length}; }
-DecodedKey incomplete() { return {Kind::Incomplete, {}, 0}; }
+DecodedKey key(KeyPress k, std::size_t length) {
+    return {Kind::Key, k, length};
+}
+DecodedKey skip(std::size_t length) {
+    return {Kind::Skip, {}, length};
+}
+DecodedKey incomplete() {
+    return {Kind::Incomplete, {}, 0};
+}
 
-KeyPress special(int scan) { return KeyPress{0, static_cast<std::uint8_t>(scan)}; }
+KeyPress special(int scan) {
+    return KeyPress{0, static_cast<std::uint8_t>(scan)};
+}
 
 // PC scan codes of F1..F10 with no modifier, Shift, Ctrl and Alt; F11, F12.
 KeyPress functionKey(int n, int modifiers) {
@@ -39,58 +47,103 @@ struct TildeKey {
 
 TildeKey tildeKey(int code) {
     switch (code) {
-        case 1: case 7: return {0, false, 71};  // Home
-        case 2: return {0, false, 82};          // Insert
-        case 3: return {0, false, 83};          // Delete
-        case 4: case 8: return {0, false, 79};  // End
-        case 5: return {0, false, 73};          // Page Up
-        case 6: return {0, false, 81};          // Page Down
-        case 11: return {1, false, 0};
-        case 12: return {2, false, 0};
-        case 13: return {3, false, 0};
-        case 14: return {4, false, 0};
-        case 15: return {5, false, 0};
-        case 17: return {6, false, 0};
-        case 18: return {7, false, 0};
-        case 19: return {8, false, 0};
-        case 20: return {9, false, 0};
-        case 21: return {10, false, 0};
-        case 23: return {1, true, 0};
-        case 24: return {2, true, 0};
-        case 25: return {3, true, 0};
-        case 26: return {4, true, 0};
-        case 28: return {5, true, 0};
-        case 29: return {6, true, 0};
-        case 31: return {7, true, 0};
-        case 32: return {8, true, 0};
-        case 33: return {9, true, 0};
-        case 34: return {10, true, 0};
-        default: return {-1, false, 0};
+        case 1:
+        case 7:
+            return {0, false, 71};  // Home
+        case 2:
+            return {0, false, 82};  // Insert
+        case 3:
+            return {0, false, 83};  // Delete
+        case 4:
+        case 8:
+            return {0, false, 79};  // End
+        case 5:
+            return {0, false, 73};  // Page Up
+        case 6:
+            return {0, false, 81};  // Page Down
+        case 11:
+            return {1, false, 0};
+        case 12:
+            return {2, false, 0};
+        case 13:
+            return {3, false, 0};
+        case 14:
+            return {4, false, 0};
+        case 15:
+            return {5, false, 0};
+        case 17:
+            return {6, false, 0};
+        case 18:
+            return {7, false, 0};
+        case 19:
+            return {8, false, 0};
+        case 20:
+            return {9, false, 0};
+        case 21:
+            return {10, false, 0};
+        case 23:
+            return {1, true, 0};
+        case 24:
+            return {2, true, 0};
+        case 25:
+            return {3, true, 0};
+        case 26:
+            return {4, true, 0};
+        case 28:
+            return {5, true, 0};
+        case 29:
+            return {6, true, 0};
+        case 31:
+            return {7, true, 0};
+        case 32:
+            return {8, true, 0};
+        case 33:
+            return {9, true, 0};
+        case 34:
+            return {10, true, 0};
+        default:
+            return {-1, false, 0};
     }
 }
 
 KeyPress cursorKey(char final) {
     switch (final) {
-        case 'A': return KeyUp;
-        case 'B': return KeyDown;
-        case 'C': return KeyRight;
-        case 'D': return KeyLeft;
-        case 'H': return special(71);
-        case 'F': return special(79);
-        case 'E': return special(76);  // keypad 5
-        case 'Z': return KeyShiftTab;
-        case 'P': return KeyF1;
-        case 'Q': return KeyF2;
-        case 'R': return KeyF3;
-        case 'S': return KeyF4;
-        case 'M': return KeyEnter;  // keypad Enter (ESC O M)
-        default: return {};
+        case 'A':
+            return KeyUp;
+        case 'B':
+            return KeyDown;
+        case 'C':
+            return KeyRight;
+        case 'D':
+            return KeyLeft;
+        case 'H':
+            return special(71);
+        case 'F':
+            return special(79);
+        case 'E':
+            return special(76);  // keypad 5
+        case 'Z':
+            return KeyShiftTab;
+        case 'P':
+            return KeyF1;
+        case 'Q':
+            return KeyF2;
+        case 'R':
+            return KeyF3;
+        case 'S':
+            return KeyF4;
+        case 'M':
+            return KeyEnter;  // keypad Enter (ESC O M)
+        default:
+            return {};
     }
 }
 
 // An xterm modifier parameter m (2 Shift, 3 Alt, 5 Ctrl, ...) as bits
 // 1 Shift, 2 Alt, 4 Ctrl.
-int modifierBits(int m) { return m >= 2 ? (m - 1) & 7 : 0; }
+int modifierBits(int m) {
+    return m >= 2 ? (m - 1) & 7 : 0;
+}
 
 // "ESC [" or "ESC O" followed by parameters and a final byte, from index 2.
 DecodedKey controlSequence(std::string_view b, bool moreMayCome, bool ss3) {
@@ -146,13 +199,20 @@ DecodedKey altKey(unsigned char c) {
     if (const std::uint8_t scan = altScanCodeOf(static_cast<char>(c))) return key(special(scan), 2);
     if (c >= '1' && c <= '9') return key(functionKey(c - '0', 0), 2);
     switch (c) {
-        case '0': return key(KeyF10, 2);
-        case '!': return key(KeyShiftF1, 2);
-        case '@': return key(KeyShiftF2, 2);
-        case '#': return key(KeyShiftF3, 2);
-        case '&': return key(KeyShiftF7, 2);
-        case 9: return key(KeyShiftTab, 2);
-        default: return key(KeyEsc, 1);  // Esc, then the character as a key of its own
+        case '0':
+            return key(KeyF10, 2);
+        case '!':
+            return key(KeyShiftF1, 2);
+        case '@':
+            return key(KeyShiftF2, 2);
+        case '#':
+            return key(KeyShiftF3, 2);
+        case '&':
+            return key(KeyShiftF7, 2);
+        case 9:
+            return key(KeyShiftTab, 2);
+        default:
+            return key(KeyEsc, 1);  // Esc, then the character as a key of its own
     }
 }
 
@@ -196,7 +256,8 @@ DecodedKey decodeKey(std::string_view b, bool moreMayCome, KeyDecoderOptions opt
             return controlSequence(b, moreMayCome, false);
         }
         if (next == 'O') {
-            if (b.size() == 2) return moreMayCome ? incomplete() : key(special(altScanCodeOf('O')), 2);
+            if (b.size() == 2)
+                return moreMayCome ? incomplete() : key(special(altScanCodeOf('O')), 2);
             return controlSequence(b, moreMayCome, true);
         }
         if (next == 27) return key(KeyEsc, 1);

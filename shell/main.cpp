@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("vesk: standard input and output must be a terminal (try vesk --help)\n", stderr);
+        std::fputs("vesk: standard input and output must be a terminal (try vesk --help)\n",
+                   stderr);
         return 1;
     }
     try {
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         return e.status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fputs("vesk: unexpected error\n", stderr);
         return 1;
     }
 }

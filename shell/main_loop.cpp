@@ -8,12 +8,22 @@ void runMainLoop(SessionState& s, Console& c) {
     c.HideCursor();
     while (s.screen != Quit && s.screen >= 0) {
         switch (s.screen) {
-            case Title: runTitleScreen(s, c); break;
-            case ChooseCalendar: runCalendarSelection(s, c); break;
-            case EnterDate: runEntryForm(s, c); break;
-            case ShowResult: runResultScreen(s, c); break;
+            case Title:
+                runTitleScreen(s, c);
+                break;
+            case ChooseCalendar:
+                runCalendarSelection(s, c);
+                break;
+            case EnterDate:
+                runEntryForm(s, c);
+                break;
+            case ShowResult:
+                runResultScreen(s, c);
+                break;
             // No screen has that number: running nothing would loop for ever.
-            default: s.screen = Quit; break;
+            default:
+                s.screen = Quit;
+                break;
         }
     }
     c.SetWindow(1, 1, ScreenColumns, ScreenRows);

@@ -32,7 +32,7 @@ struct NcursesTerminal::Screen {
 namespace {
 
 // Text-mode colour number (blue 1, cyan 3, ...) to curses (red 1, yellow 3).
-constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 bool startsWith(const char* s, const char* prefix) {
@@ -99,7 +99,16 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     checkSize();
 }
 
-NcursesTerminal::~NcursesTerminal() { restore(); }
+NcursesTerminal::~NcursesTerminal() {
+    restore();
+}
+
+// Straight to the terminal: called only when ncurses has flushed its own
+// output, so the order holds.
+void NcursesTerminal::emit(const char* sequence) {
+    std::fputs(sequence, options_.out);
+    std::fflush(options_.out);
+}
 
 void NcursesTerminal::restore() {
     if (restored_ || screen_ == nullptr) return;
@@ -114,11 +123,11 @@ void NcursesTerminal::restore() {
         refresh();
     }
     if (linuxConsole_) {
-        putp("\033[?0c");
-        if (beeped_) putp("\033[10]\033[11]");  // the console's own bell again
+        emit("\033[?0c");
+        if (beeped_) emit("\033[10]\033[11]");  // the console's own bell again
     } else if (shapeCursor_) {
         const char* se = capability("Se");
-        putp(se != nullptr ? se : "\033[0 q");
+        emit(se != nullptr ? se : "\033[0 q");
     }
     curs_set(1);
     endwin();
@@ -159,9 +168,9 @@ void NcursesTerminal::setCursorShape(bool visible) {
     curs_set(1);
     // The underline of the text screen, where the terminal can shape it.
     if (linuxConsole_)
-        putp("\033[?2c");
+        emit("\033[?2c");
     else if (shapeCursor_)
-        putp("\033[4 q");
+        emit("\033[4 q");
 }
 
 void NcursesTerminal::present(const ScreenBuffer& screen) {
@@ -185,7 +194,9 @@ void NcursesTerminal::render(bool force) {
             attr_t attr = A_NORMAL;
             short pair = 0;
             switch (mode_) {
-                case ColourMode::Full16: pair = static_cast<short>(1 + bg * 16 + fg); break;
+                case ColourMode::Full16:
+                    pair = static_cast<short>(1 + bg * 16 + fg);
+                    break;
                 case ColourMode::Bold8:
                     pair = static_cast<short>(bg * 8 + (fg & 7));
                     if (fg & 8) attr |= A_BOLD;
@@ -199,7 +210,8 @@ void NcursesTerminal::render(bool force) {
             wchar_t text[2] = {L' ', L'\0'};
             if (utf8_) {
                 text[0] = static_cast<wchar_t>(cp437ToUnicode(cell.character));
-                if (wcwidth(text[0]) != 1) text[0] = static_cast<wchar_t>(cp437ToAscii(cell.character));
+                if (wcwidth(text[0]) != 1)
+                    text[0] = static_cast<wchar_t>(cp437ToAscii(cell.character));
             } else {
                 text[0] = static_cast<wchar_t>(cp437ToAscii(cell.character));
             }
@@ -216,10 +228,10 @@ void NcursesTerminal::render(bool force) {
     const bool visible = wanted_.cursorVisible();
     if (force) cursorState_ = -1;
     leaveok(stdscr, visible ? FALSE : TRUE);
-    setCursorShape(visible);
     if (visible) wmove(stdscr, wanted_.cursorRow - 1, wanted_.cursorColumn - 1);
     wnoutrefresh(stdscr);
     doupdate();
+    setCursorShape(visible);
     last_ = wanted_;
     haveLast_ = true;
 }
@@ -275,7 +287,8 @@ KeyPress NcursesTerminal::readKey() {
         }
         if (pending_.empty()) {
             bool input = false;
-            while (!input) waitForInput(-1, input);
+            while (!input)
+                waitForInput(-1, input);
         }
         char bytes[256];
         const ssize_t n = read(options_.inFd, bytes, sizeof bytes);
@@ -288,7 +301,7 @@ KeyPress NcursesTerminal::readKey() {
 void NcursesTerminal::beep() {
     if (screen_ == nullptr) return;
     // The Linux console can sound the text screen's 400 Hz, 50 ms tone.
-    if (linuxConsole_) putp("\033[10;400]\033[11;50]");
+    if (linuxConsole_) emit("\033[10;400]\033[11;50]");
     beeped_ = true;
     ::beep();
 }

@@ -28,7 +28,7 @@ struct NcursesOptions {
 enum class ColourMode { Full16, Bold8, Mono };
 
 class NcursesTerminal : public Terminal {
-public:
+  public:
     explicit NcursesTerminal(NcursesOptions options = {});
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
@@ -46,7 +46,7 @@ public:
     ColourMode colourMode() const { return mode_; }
     bool unicode() const { return utf8_; }
 
-private:
+  private:
     struct Screen;
     void render(bool force);
     void drawTooSmall();
@@ -54,6 +54,7 @@ private:
     void onResize();
     void waitForInput(int timeoutMs, bool& input);
     void setCursorShape(bool visible);
+    void emit(const char* sequence);
 
     NcursesOptions options_;
     std::unique_ptr<SignalPipe> signals_;
@@ -69,7 +70,7 @@ private:
     ScreenBuffer wanted_;
     ScreenBuffer last_;
     int cursorState_ = -1;  // -1 unknown, 0 hidden, 1 shown
-    std::string pending_;  // bytes read but not yet decoded
+    std::string pending_;   // bytes read but not yet decoded
 };
 
 }  // namespace vesk

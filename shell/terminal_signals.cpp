@@ -28,7 +28,9 @@ extern "C" void onSignal(int signo) {
 
 }  // namespace
 
-bool endsProgram(int signal) { return signal != 0 && signal != SIGWINCH; }
+bool endsProgram(int signal) {
+    return signal != 0 && signal != SIGWINCH;
+}
 
 SignalPipe::SignalPipe() {
     int fds[2];
@@ -44,11 +46,13 @@ SignalPipe::SignalPipe() {
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int i = 0; i < 5; ++i) sigaction(Handled[i], &sa, &old_[i]);
+    for (int i = 0; i < 5; ++i)
+        sigaction(Handled[i], &sa, &old_[i]);
 }
 
 SignalPipe::~SignalPipe() {
-    for (int i = 0; i < 5; ++i) sigaction(Handled[i], &old_[i], nullptr);
+    for (int i = 0; i < 5; ++i)
+        sigaction(Handled[i], &old_[i], nullptr);
     pipeWriteEnd = -1;
     close(read_);
     close(write_);

@@ -11,14 +11,14 @@ namespace vesk {
 // given back: Ctrl-C, SIGTERM, SIGHUP, SIGINT, SIGQUIT. Not a std::exception,
 // so that nothing on the way catches it by accident.
 struct TerminalExit {
-    int signal = 0;   // the signal to raise again once restored; 0 for none
-    int status = 0;   // exit status when signal is 0
+    int signal = 0;  // the signal to raise again once restored; 0 for none
+    int status = 0;  // exit status when signal is 0
 };
 
 // Installs the handlers for its lifetime (one at a time per process) and
 // restores the previous ones when it goes.
 class SignalPipe {
-public:
+  public:
     SignalPipe();
     ~SignalPipe();
     SignalPipe(const SignalPipe&) = delete;
@@ -30,7 +30,7 @@ public:
     // if there was one, else SIGWINCH, else 0.
     int take();
 
-private:
+  private:
     int read_ = -1;
     int write_ = -1;
     struct sigaction old_[5];

@@ -3,7 +3,7 @@
 namespace vesk {
 
 const std::string_view VersionText =
-    "vesk 1.2 (calendar conversion program, historical edition)\n";
+    "vesk 1.0.0 (calendar conversion program, historical edition)\n";
 
 const std::string_view UsageText =
     "Usage: vesk [FAST | FSA | JP]\n"

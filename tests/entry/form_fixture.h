@@ -18,7 +18,12 @@ inline void addKeys(std::vector<KeyPress>& keys, std::string_view text) {
     const std::vector<KeyPress> typed = keysFor(text);
     keys.insert(keys.end(), typed.begin(), typed.end());
 }
-inline void addKeys(std::vector<KeyPress>& keys, KeyPress key) { keys.push_back(key); }
+inline void addKeys(std::vector<KeyPress>& keys, KeyPress key) {
+    keys.push_back(key);
+}
+inline void addKeys(std::vector<KeyPress>& keys, const std::vector<KeyPress>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+}
 
 // script("15", KeyDown, "2000", KeyEnter): typed text and single keys in order.
 template <class... Parts>
@@ -28,12 +33,27 @@ std::vector<KeyPress> script(const Parts&... parts) {
     return keys;
 }
 
+// A script with checkpoints: mark() is the number of keys so far, and
+// FormRun::at(mark) the screen after them.
+struct Script {
+    std::vector<KeyPress> keys;
+    template <class... Parts>
+    Script& add(const Parts&... parts) {
+        (addKeys(keys, parts), ...);
+        return *this;
+    }
+    std::size_t mark() const { return keys.size(); }
+};
+
 class FormRun {
-public:
+  public:
     explicit FormRun(CalendarKind kind, int variant = 1) {
         session.s.currentCalendar = kind;
         session.s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-        session.terminal.beforeKey = [this] { waits.push_back(session.console.buffer()); };
+        session.terminal.beforeKey = [this] {
+            waits.push_back(session.console.buffer());
+            states.push_back(session.s);
+        };
     }
     FormRun(const FormRun&) = delete;
     FormRun& operator=(const FormRun&) = delete;
@@ -42,6 +62,7 @@ public:
     // (a date accepted, F1, F10 or Esc) rather than waiting for more keys.
     bool open(const std::vector<KeyPress>& keys) {
         session.s.screen = EnterDate;
+        firstWait = waits.size();
         session.terminal.add(keys);
         try {
             runEntryForm(session.s, session.console);
@@ -51,7 +72,13 @@ public:
         }
     }
 
+    bool open(const Script& sc) { return open(sc.keys); }
+
     SessionState& s() { return session.s; }
+    // The screen after the first n keys of the last run.
+    const ScreenBuffer& at(std::size_t n) const { return waits.at(firstWait + n); }
+    // The session record at the same moment.
+    const SessionState& stateAt(std::size_t n) const { return states.at(firstWait + n); }
     // The screen while the form waits for the key after the script.
     const ScreenBuffer& now() const { return waits.back(); }
     std::string row(int r) const { return now().rowText(r); }
@@ -60,6 +87,8 @@ public:
 
     ScriptedSession session;
     std::vector<ScreenBuffer> waits;
+    std::vector<SessionState> states;
+    std::size_t firstWait = 0;
 };
 
 // Attribute of ColoursNormal, ColoursHighlight and of the key-hint texts.

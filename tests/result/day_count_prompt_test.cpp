@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/types.h"
 #include "shell/keys.h"
 #include "shell/scripted_terminal.h"
 
@@ -64,9 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"LoneMinusIsZero", 500, typed("-"), 0, 0, "-"},
         PromptCase{"MinusOnlyFirst", 500, typed("3-"), 3, 0, "3"},
         PromptCase{"EnterOnEmptyWaits", 500, {KeyEnter, keyFor('7'), KeyEnter}, 7, 0, "7"},
-        PromptCase{"BackspaceErases", 500, {keyFor('1'), keyFor('2'), KeyBackspace, keyFor('3'), KeyEnter}, 13, 0, "13"},
-        PromptCase{"BackspaceOnEmptyIsSilent", 500, {KeyBackspace, KeyBackspace, keyFor('4'), KeyEnter}, 4, 0, "4"},
-        PromptCase{"OtherKeysIgnored", 500, {keyFor('x'), KeyF1, keyFor('+'), keyFor('9'), KeyEnter}, 9, 0, "9"},
+        PromptCase{"BackspaceErases",
+                   500,
+                   {keyFor('1'), keyFor('2'), KeyBackspace, keyFor('3'), KeyEnter},
+                   13,
+                   0,
+                   "13"},
+        PromptCase{"BackspaceOnEmptyIsSilent",
+                   500,
+                   {KeyBackspace, KeyBackspace, keyFor('4'), KeyEnter},
+                   4,
+                   0,
+                   "4"},
+        PromptCase{"OtherKeysIgnored",
+                   500,
+                   {keyFor('x'), KeyF1, keyFor('+'), keyFor('9'), KeyEnter},
+                   9,
+                   0,
+                   "9"},
         PromptCase{"EscCancels", 500, {keyFor('4'), KeyEsc}, -501, 0, "4"},
         PromptCase{"WholeRangeBack", 9999999, typed("-9999999"), -9999999, 0, "-9999999"},
         PromptCase{"WholeRangeForward", 0, typed("99999999"), 9999999, 1, "9999999"}),

@@ -12,7 +12,8 @@ namespace {
 
 HistoryRing emptyRing() {
     HistoryRing h;
-    for (JulianDay& slot : h.slots) slot = EmptySlot;
+    for (JulianDay& slot : h.slots)
+        slot = EmptySlot;
     h.top = 9;
     h.depth = 0;
     return h;
@@ -52,7 +53,8 @@ void expectInvariants(const HistoryRing& h) {
 
 std::vector<JulianDay> walk(HistoryRing& h, int steps) {
     std::vector<JulianDay> seen;
-    for (int i = 0; i < steps; ++i) seen.push_back(stepBack(h));
+    for (int i = 0; i < steps; ++i)
+        seen.push_back(stepBack(h));
     return seen;
 }
 
@@ -66,7 +68,8 @@ TEST(HistoryRing, FirstDayGoesIntoSlotZero) {
 
 TEST(HistoryRing, SavingAHeldDayMakesItNewestWithoutACopy) {
     HistoryRing h = emptyRing();
-    for (JulianDay d : {10, 20, 30}) saveDay(h, d);
+    for (JulianDay d : {10, 20, 30})
+        saveDay(h, d);
     saveDay(h, 10);
     EXPECT_EQ(newestFirst(h), (std::vector<JulianDay>{10, 30, 20}));
     saveDay(h, 10);  // already newest: nothing moves
@@ -78,7 +81,8 @@ TEST(HistoryRing, SavingAHeldDayMakesItNewestWithoutACopy) {
 
 TEST(HistoryRing, EleventhDayReplacesTheOldest) {
     HistoryRing h = emptyRing();
-    for (JulianDay d = 1; d <= 11; ++d) saveDay(h, d * 100);
+    for (JulianDay d = 1; d <= 11; ++d)
+        saveDay(h, d * 100);
     EXPECT_EQ(newestFirst(h),
               (std::vector<JulianDay>{1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200}));
     // A held day in a full ring moves up without dropping anything.
@@ -100,13 +104,15 @@ TEST(HistoryRing, DaysOutsideTheRangeAreNotSaved) {
 
 TEST(HistoryRing, WalkGoesNewestFirstAndStartsAgain) {
     HistoryRing h = emptyRing();
-    for (JulianDay d : {1, 2, 3}) saveDay(h, d);
+    for (JulianDay d : {1, 2, 3})
+        saveDay(h, d);
     EXPECT_EQ(walk(h, 7), (std::vector<JulianDay>{3, 2, 1, 3, 2, 1, 3}));
 }
 
 TEST(HistoryRing, WalkOfTenVisitsAllThenTheNewestAgain) {
     HistoryRing h = emptyRing();
-    for (JulianDay d = 1; d <= 13; ++d) saveDay(h, d);
+    for (JulianDay d = 1; d <= 13; ++d)
+        saveDay(h, d);
     EXPECT_EQ(walk(h, 11), (std::vector<JulianDay>{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 13}));
 }
 

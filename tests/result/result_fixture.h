@@ -12,18 +12,26 @@
 
 namespace vesk::testing {
 
-inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+inline std::string rep(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 // One letter per cell attribute: n yellow on blue, c light cyan on blue,
 // g light green on blue, H light cyan on brown, Y yellow on brown.
 inline char colourLetter(std::uint8_t attribute) {
     switch (attribute) {
-        case 0x1E: return 'n';
-        case 0x1B: return 'c';
-        case 0x1A: return 'g';
-        case 0x6B: return 'H';
-        case 0x6E: return 'Y';
-        default: return '?';
+        case 0x1E:
+            return 'n';
+        case 0x1B:
+            return 'c';
+        case 0x1A:
+            return 'g';
+        case 0x6B:
+            return 'H';
+        case 0x6E:
+            return 'Y';
+        default:
+            return '?';
     }
 }
 
@@ -31,12 +39,13 @@ inline char colourLetter(std::uint8_t attribute) {
 inline std::string pairColours(std::initializer_list<std::pair<int, int>> pairs, char key = 'n',
                                char label = 'c') {
     std::string out;
-    for (auto [k, l] : pairs) out += rep(key, k) + rep(label, l);
+    for (auto [k, l] : pairs)
+        out += rep(key, k) + rep(label, l);
     return out;
 }
 
 class ResultScreenTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedSession t;
     SessionState& s = t.s;
 
@@ -60,7 +69,9 @@ protected:
     }
 
     std::string row(int r) const { return t.screen().rowText(r); }
-    std::string text(int column, int r, int count) const { return t.screen().text(column, r, count); }
+    std::string text(int column, int r, int count) const {
+        return t.screen().text(column, r, count);
+    }
     std::string colours(int r, int column = 1, int count = ScreenColumns) const {
         std::string out;
         for (int col = column; col < column + count && col <= ScreenColumns; ++col)

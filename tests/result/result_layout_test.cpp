@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar.h"
+#include "present/draw.h"
 #include "present/names.h"
 #include "present/wording.h"
 #include "result_fixture.h"
@@ -20,10 +21,19 @@ const std::string Row24Colours = pairColours({{3, 6}, {3, 11}, {3, 11}}) + rep('
 std::string unitRow(std::string_view units) {
     return "D/W/M/Y/T/C " + std::string(units) + "ALT-D/W/M/Y/T/C earlier ";
 }
-const std::string UnitRowColours =
-    pairColours({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {2, 44}, {5, 1}, {1, 1}, {1, 1}, {1, 1},
-                 {1, 1}, {2, 7}}) +
-    "n";
+const std::string UnitRowColours = pairColours({{1, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {2, 44},
+                                                {5, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {1, 1},
+                                                {2, 7}}) +
+                                   "n";
 
 using ResultLayout = ResultScreenTest;
 
@@ -45,14 +55,17 @@ TEST_F(ResultLayout, FirstOfJanuary2000InEveryDetail) {
     EXPECT_EQ(row(7), "  Gregorian" + rep(' ', 10) + gregorian + rep(' ', 24) + "\xF6  ");
     EXPECT_EQ(colours(7), "nn" + rep('H', 9) + rep('n', 10) + rep('n', 11) + rep('c', 4) +
                               rep('n', 17) + rep('n', 24) + "cnn");
-    EXPECT_EQ(row(8), "  Julian" + rep(' ', 13) + "19 December [12] 1999  Anno Domini" + rep(' ', 25));
+    EXPECT_EQ(row(8),
+              "  Julian" + rep(' ', 13) + "19 December [12] 1999  Anno Domini" + rep(' ', 25));
     // The Hebrew year 5760 is a leap year of 385 days.
-    EXPECT_EQ(row(10), "  Hebrew" + rep(' ', 13) + "23 Tebeth [4] 5760  Anno Mundi" +
-                           rep(' ', 23) + "385\xF6  ");
+    EXPECT_EQ(row(10), "  Hebrew" + rep(' ', 13) + "23 Tebeth [4] 5760  Anno Mundi" + rep(' ', 23) +
+                           "385\xF6  ");
     EXPECT_EQ(colours(10, 75, 4), "cccc");
 
-    for (int blank : {4, 5, 6, 9, 19, 20, 21, 22}) EXPECT_EQ(row(blank), rep(' ', 80)) << blank;
-    for (int blank : {4, 6, 9, 19}) EXPECT_EQ(colours(blank), rep('n', 80)) << blank;
+    for (int blank : {4, 5, 6, 9, 19, 20, 21, 22})
+        EXPECT_EQ(row(blank), rep(' ', 80)) << blank;
+    for (int blank : {4, 6, 9, 19})
+        EXPECT_EQ(colours(blank), rep('n', 80)) << blank;
 
     EXPECT_EQ(row(23), Row23);
     EXPECT_EQ(colours(23), Row23Colours);
@@ -85,7 +98,9 @@ TEST_F(ResultLayout, EveryCalendarLineStandsWhereItBelongs) {
         const DateLineText line = composeDateLine(probe, kind, Jan1st2000, d);
         const std::string date = line.dateText();
         EXPECT_EQ(text(22, r, static_cast<int>(date.size())), date) << name;
-        if (line.hasCycleLine) EXPECT_EQ(text(25, r + 1, static_cast<int>(line.cycleLine.size())), line.cycleLine);
+        if (line.hasCycleLine) {
+            EXPECT_EQ(text(25, r + 1, static_cast<int>(line.cycleLine.size())), line.cycleLine);
+        }
         EXPECT_EQ(t.screen().at(78, r).character, line.leapMark ? 0xF6 : ' ') << name;
     }
     // The current calendar is converted last.
@@ -109,14 +124,21 @@ class ResultWeekday : public ResultScreenTest, public ::testing::WithParamInterf
 TEST_P(ResultWeekday, RowsTwoAndThree) {
     show(GetParam().day);
     EXPECT_FALSE(enter());
-    EXPECT_EQ(text(1, 2, 49), std::string(GetParam().row2) + rep(' ', 49 - static_cast<int>(std::string(GetParam().row2).size())));
-    EXPECT_EQ(text(1, 3, 50), std::string(GetParam().row3) + rep(' ', 50 - static_cast<int>(std::string(GetParam().row3).size())));
+    EXPECT_EQ(text(1, 2, 49),
+              std::string(GetParam().row2) +
+                  rep(' ', 49 - static_cast<int>(std::string(GetParam().row2).size())));
+    EXPECT_EQ(text(1, 3, 50),
+              std::string(GetParam().row3) +
+                  rep(' ', 50 - static_cast<int>(std::string(GetParam().row3).size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, ResultWeekday,
-                         ::testing::Values(WeekdayCase{0, "The entered date is a Monday", "Its Julian Day Number is 0"},
-                                           WeekdayCase{9999999, "The entered date is a Wednesday", "Its Julian Day Number is 9999999"},
-                                           WeekdayCase{Jan1st2000, "The entered date is a Saturday", "Its Julian Day Number is 2451545"}));
+                         ::testing::Values(WeekdayCase{0, "The entered date is a Monday",
+                                                       "Its Julian Day Number is 0"},
+                                           WeekdayCase{9999999, "The entered date is a Wednesday",
+                                                       "Its Julian Day Number is 9999999"},
+                                           WeekdayCase{Jan1st2000, "The entered date is a Saturday",
+                                                       "Its Julian Day Number is 2451545"}));
 
 TEST_F(ResultLayout, DayZeroShowsDashesWhereNoDateExists) {
     show(0);
@@ -195,7 +217,7 @@ TEST_F(ResultLayout, ToggleOffMonthNumbersAndAstronomicalCount) {
     s.astronomicalCount = true;
     show(0, Julian);
     EXPECT_FALSE(enter());
-    EXPECT_EQ(text(22, 8, 28), " 1 January -4712  Anno Domin");
+    EXPECT_EQ(text(22, 8, 29), " 1 January -4712  Anno Domini");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The console model: the text screen's behaviour on the buffer.
+#include "shell/console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/console.h"
 #include "shell/scripted_terminal.h"
 
 namespace vesk {
@@ -119,8 +120,9 @@ TEST_F(ConsoleTest, NumbersAreRightAlignedAndWiderOnesTakeTheirRoom) {
         int width;
         const char* shown;
     } cases[] = {
-        {42, 8, "      42"}, {-42, 8, "     -42"}, {0, 1, "0"},         {1234567, 3, "1234567"},
-        {-10, 2, "-10"},     {5, 0, "5"},          {9999999, 7, "9999999"},
+        {42, 8, "      42"},     {-42, 8, "     -42"}, {0, 1, "0"},
+        {1234567, 3, "1234567"}, {-10, 2, "-10"},      {5, 0, "5"},
+        {9999999, 7, "9999999"},
     };
     for (const Case& k : cases) {
         c.MoveCursor(1, 1);

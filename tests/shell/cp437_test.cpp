@@ -1,10 +1,10 @@
 // Code page 437 against ICU's converter for it.
+#include "shell/cp437.h"
+
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 
 #include <string>
-
-#include "shell/cp437.h"
 
 namespace vesk {
 namespace {
@@ -21,6 +21,13 @@ TEST(Cp437, TheUpperHalfMatchesIcuAndMapsBack) {
         const int32_t n = ucnv_toUChars(conv, out, 4, &byte, 1, &err);
         ASSERT_TRUE(U_SUCCESS(err));
         ASSERT_EQ(n, 1);
+        // IBM's table has Greek mu at 230 where Unicode's has the micro sign;
+        // both show the same letter.
+        if (c == 230) {
+            EXPECT_EQ(out[0], 0x03BC);
+            EXPECT_EQ(cp437ToUnicode(230), U'\u00B5');
+            continue;
+        }
         EXPECT_EQ(static_cast<std::uint32_t>(cp437ToUnicode(static_cast<std::uint8_t>(c))),
                   static_cast<std::uint32_t>(out[0]))
             << c;
@@ -36,7 +43,9 @@ TEST(Cp437, AsciiStandInsArePrintable) {
         const char a = cp437ToAscii(static_cast<std::uint8_t>(c));
         EXPECT_GE(a, 32) << c;
         EXPECT_LT(a, 127) << c;
-        if (c >= 32 && c < 127) EXPECT_EQ(a, c);
+        if (c >= 32 && c < 127) {
+            EXPECT_EQ(a, c);
+        }
     }
     EXPECT_EQ(cp437ToAscii(129), 'u');
     EXPECT_EQ(cp437ToAscii(246), '/');

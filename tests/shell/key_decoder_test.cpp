@@ -1,11 +1,12 @@
 // Terminal byte sequences to PC key pairs, for xterm-like terminals and the
 // Linux console.
+#include "shell/key_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/key_decoder.h"
 #include "shell/keys.h"
 
 namespace vesk {
@@ -17,7 +18,9 @@ struct Case {
     KeyPress key;
 };
 
-std::string esc(const std::string& s) { return "\x1b" + s; }
+std::string esc(const std::string& s) {
+    return "\x1b" + s;
+}
 
 // One sequence, one key.
 const std::vector<Case>& cases() {
@@ -35,9 +38,9 @@ const std::vector<Case>& cases() {
         {"any", "-", {'-', 12}},
         {"any", "+", {'+', 13}},
         {"any", " ", {' ', 57}},
-        {"any", "\x04", {4, 32}},    // Ctrl-D: character 4, the D key
-        {"any", "\x17", {23, 17}},   // Ctrl-W
-        {"any", "\x03", {3, 46}},    // Ctrl-C (the terminal acts on it)
+        {"any", "\x04", {4, 32}},               // Ctrl-D: character 4, the D key
+        {"any", "\x17", {23, 17}},              // Ctrl-W
+        {"any", "\x03", {3, 46}},               // Ctrl-C (the terminal acts on it)
         {"any", std::string(1, '\0'), {0, 3}},  // Ctrl-@
         // Function keys.
         {"xterm", esc("OP"), KeyF1},
@@ -122,8 +125,7 @@ TEST(KeyDecoder, EachSequenceGivesItsPair) {
         const std::vector<KeyPress> keys = decodeKeys(k.bytes);
         ASSERT_EQ(keys.size(), 1u) << k.terminal << " " << testing::PrintToString(k.bytes);
         EXPECT_EQ(keys[0], k.key) << k.terminal << " " << testing::PrintToString(k.bytes)
-                                  << " gave " << int(keys[0].character) << "/"
-                                  << int(keys[0].scan);
+                                  << " gave " << int(keys[0].character) << "/" << int(keys[0].scan);
         // Whole and all at once: nothing left over, no wait needed.
         const DecodedKey d = decodeKey(k.bytes, k.bytes != "\x1b");
         if (k.bytes != "\x1b" && k.bytes != esc("O")) {
@@ -149,8 +151,8 @@ TEST(KeyDecoder, EveryProperPrefixOfASequenceWaitsForMore) {
 TEST(KeyDecoder, KeysArrivingTogetherAreSplit) {
     const std::string burst = esc("[A") + esc("[B") + "g" + esc("OP") + esc("[[E") + "\r" +
                               esc("d") + esc("[1;2R") + "\x7f";
-    const std::vector<KeyPress> want = {KeyUp,  KeyDown,         {'g', 34}, KeyF1, KeyF5, KeyEnter,
-                                        KeyAltD, KeyShiftF3, KeyBackspace};
+    const std::vector<KeyPress> want = {KeyUp,    KeyDown, {'g', 34},  KeyF1,       KeyF5,
+                                        KeyEnter, KeyAltD, KeyShiftF3, KeyBackspace};
     EXPECT_EQ(decodeKeys(burst), want);
 }
 
@@ -175,7 +177,9 @@ TEST(KeyDecoder, TheEighthBitIsAltOutsideUtf8) {
     // In UTF-8 a broken or unshowable character is dropped, not misread.
     EXPECT_TRUE(decodeKeys("\xe4").empty());
     EXPECT_TRUE(decodeKeys("\xe2\x82\xac").empty());  // euro sign: not in code page 437
-    EXPECT_EQ(decodeKeys("\xff" "a"), (std::vector<KeyPress>{{'a', 30}}));
+    EXPECT_EQ(decodeKeys("\xff"
+                         "a"),
+              (std::vector<KeyPress>{{'a', 30}}));
 }
 
 TEST(KeyDecoder, AnEscWithoutItsSequenceAfterTheDelayIsEsc) {

@@ -1,4 +1,6 @@
 // The title screen and the calendar selection on the scripted terminal.
+#include "shell/screens.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "present/names.h"
 #include "shell/keys.h"
 #include "shell/scripted_session.h"
-#include "shell/screens.h"
 
 namespace vesk {
 namespace {
@@ -43,7 +44,8 @@ struct Layout {
     void check(const ScreenBuffer& b, int column, int row, const std::string& text,
                std::uint8_t attribute) {
         expectRun(b, column, row, text, attribute);
-        for (int i = 0; i < static_cast<int>(text.size()); ++i) used[row - 1][column - 1 + i] = true;
+        for (int i = 0; i < static_cast<int>(text.size()); ++i)
+            used[row - 1][column - 1 + i] = true;
     }
 };
 
@@ -88,8 +90,8 @@ TEST(TitleScreen, OnlyEnterEscAndF10Leave) {
         KeyPress key;
         ScreenState next;
     } cases[] = {
-        {KeyEnter, ChooseCalendar}, {KeyEsc, Quit},       {KeyF10, Quit},
-        {{13, 0}, ChooseCalendar},  {{27, 0}, Quit},      {{'D', 68}, Quit},  // scan 68 alone
+        {KeyEnter, ChooseCalendar}, {KeyEsc, Quit},  {KeyF10, Quit},
+        {{13, 0}, ChooseCalendar},  {{27, 0}, Quit}, {{'D', 68}, Quit},  // scan 68 alone
     };
     for (const Case& k : cases) {
         SessionState s;
@@ -102,9 +104,10 @@ TEST(TitleScreen, OnlyEnterEscAndF10Leave) {
     }
     // Everything else leaves the title on display without a sound.
     ScriptedSession t;
-    std::vector<KeyPress> others = {KeyUp, KeyDown, KeyF1, KeyF9, KeyShiftF1, KeyAltD,
-                                    KeyTab, KeyShiftTab, KeyBackspace};
-    for (const KeyPress& k : keysFor("aZ09 -+dg")) others.push_back(k);
+    std::vector<KeyPress> others = {KeyUp,   KeyDown, KeyF1,       KeyF9,       KeyShiftF1,
+                                    KeyAltD, KeyTab,  KeyShiftTab, KeyBackspace};
+    for (const KeyPress& k : keysFor("aZ09 -+dg"))
+        others.push_back(k);
     t.run(others);
     EXPECT_FALSE(t.programEnded);
     EXPECT_EQ(t.s.screen, Title);
@@ -119,7 +122,8 @@ TEST(TitleScreen, EscAndF10EndTheProgramWithTheScreenClearedAndTheCursorShown) {
         t.run({k});
         EXPECT_TRUE(t.programEnded);
         const ScreenBuffer& b = t.terminal.presented();
-        for (int r = 1; r <= 25; ++r) EXPECT_EQ(b.rowText(r), std::string(80, ' '));
+        for (int r = 1; r <= 25; ++r)
+            EXPECT_EQ(b.rowText(r), std::string(80, ' '));
         EXPECT_EQ(b.at(40, 12).attribute, Normal);
         EXPECT_TRUE(b.cursorVisible());
         EXPECT_EQ(b.cursorStart, 6);
@@ -168,15 +172,16 @@ TEST_F(Selection, ArrowsMoveTheBarAndWrapAtBothEnds) {
     EXPECT_EQ(highlighted(), DayNumber);
     EXPECT_EQ(t.s.currentCalendar, DayNumber);
     // The bar covers the name only; the old name is back in normal colours.
-    EXPECT_EQ(shown().at(46, 16).attribute, Highlight);
-    EXPECT_EQ(shown().at(47, 16).attribute, Normal);
+    EXPECT_EQ(shown().at(45, 16).attribute, Highlight);
+    EXPECT_EQ(shown().at(46, 16).attribute, Normal);
     EXPECT_EQ(shown().at(36, 6).attribute, Normal);
     EXPECT_EQ(shown().text(36, 6, 9), "Gregorian");
     press({KeyDown});
     EXPECT_EQ(highlighted(), Gregorian);
     press({KeyDown, KeyDown, KeyDown});
     EXPECT_EQ(highlighted(), Egyptian);
-    for (int i = 0; i < 8; ++i) press({KeyDown});
+    for (int i = 0; i < 8; ++i)
+        press({KeyDown});
     EXPECT_EQ(highlighted(), Gregorian);  // past Day Number
     EXPECT_EQ(t.s.screen, ChooseCalendar);
     press({KeyEnter});
@@ -186,8 +191,10 @@ TEST_F(Selection, ArrowsMoveTheBarAndWrapAtBothEnds) {
 
 TEST_F(Selection, KeysWithoutMeaningChangeNothing) {
     const ScreenBuffer before = shown();
-    std::vector<KeyPress> keys = {KeyTab, KeyShiftTab, KeyF1, KeyF2, KeyLeft, KeyAltD, KeyBackspace};
-    for (const KeyPress& k : keysFor("xXqQ09-+ ")) keys.push_back(k);
+    std::vector<KeyPress> keys = {KeyTab,  KeyShiftTab, KeyF1,       KeyF2,
+                                  KeyLeft, KeyAltD,     KeyBackspace};
+    for (const KeyPress& k : keysFor("xXqQ09-+ "))
+        keys.push_back(k);
     keys.push_back(KeyUp);  // something to present the screen after them
     press(keys);
     EXPECT_EQ(t.s.screen, ChooseCalendar);

@@ -1,4 +1,6 @@
 // Start-up values, the command line and the end of the main loop.
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -7,7 +9,6 @@
 #include "shell/keys.h"
 #include "shell/main_loop.h"
 #include "shell/scripted_session.h"
-#include "shell/startup.h"
 
 namespace vesk {
 namespace {
@@ -49,10 +50,12 @@ TEST(Startup, EveryFieldStartsAsItShould) {
     EXPECT_EQ(s.totalJumpBase, -1);
     EXPECT_EQ(s.history.top, 9);
     EXPECT_EQ(s.history.depth, 0);
-    for (JulianDay slot : s.history.slots) EXPECT_EQ(slot, EmptySlot);
+    for (JulianDay slot : s.history.slots)
+        EXPECT_EQ(slot, EmptySlot);
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(s.yuan, 0);
-    for (int k = 0; k < CalendarCount; ++k) EXPECT_EQ(s.variantOf[k], 1) << k;
+    for (int k = 0; k < CalendarCount; ++k)
+        EXPECT_EQ(s.variantOf[k], 1) << k;
     EXPECT_TRUE(s.showMonthNumbers);
     EXPECT_FALSE(s.astronomicalCount);
     EXPECT_FALSE(s.negativeYears);

@@ -14,11 +14,13 @@ Converter::Converter(const Options& options)
     parseSession_ = s_;
     for (int k = 0; k < DayNumber; ++k) {
         const auto kind = static_cast<CalendarKind>(k);
-        if (options.allVariants) {
-            for (int v = 1; v <= VariantCounts[k]; ++v)
-                shown_.push_back({kind, v});
-        } else {
-            shown_.push_back({kind, options.variants[k]});
+        const int firstVariant = options.allVariants ? 1 : options.variants[k];
+        const int lastVariant = options.allVariants ? VariantCounts[k] : options.variants[k];
+        for (int v = firstVariant; v <= lastVariant; ++v) {
+            DateEntry e;
+            e.kind = kind;
+            e.variant = v;
+            shown_.push_back(e);
         }
     }
     memos_.resize(shown_.size());

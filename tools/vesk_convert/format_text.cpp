@@ -20,9 +20,9 @@ class TextFormatter : public Formatter {
         if (!first_) out.push_back('\n');
         first_ = false;
         if (r.kind != Record::Kind::Converted) {
-            appendValidUtf8(out, r.input);
+            appendPrintable(out, r.input);
             out += ": ";
-            appendValidUtf8(out, r.error);
+            appendPrintable(out, r.error);
             out.push_back('\n');
             return;
         }

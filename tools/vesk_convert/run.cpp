@@ -1,5 +1,6 @@
 #include "tools/vesk_convert/run.h"
 
+#include "present/wording.h"
 #include "tools/vesk_convert/converter.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/input_parse.h"

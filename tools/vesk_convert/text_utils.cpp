@@ -132,12 +132,13 @@ void appendInt(std::string& out, long long value) {
     out.append(buffer, result.ptr);
 }
 
-std::string quotedForMessage(std::string_view text) {
-    constexpr std::size_t Limit = 200;
-    std::string out = "\"";
+namespace {
+
+void appendEscaped(std::string& out, std::string_view text, std::size_t limit, bool quotes) {
+    static constexpr char Hex[] = "0123456789abcdef";
     std::size_t i = 0;
     while (i < text.size()) {
-        if (i >= Limit) {
+        if (i >= limit) {
             out += "...";
             break;
         }
@@ -146,19 +147,29 @@ std::string quotedForMessage(std::string_view text) {
         if (cp < 0) {
             appendUtf8(out, 0xFFFD);
         } else if (cp < 0x20 || cp == 0x7F) {
-            static constexpr char Hex[] = "0123456789abcdef";
             out += "\\x";
             out.push_back(Hex[cp >> 4]);
             out.push_back(Hex[cp & 0xF]);
-        } else if (cp == '"' || cp == '\\') {
+        } else if (quotes && (cp == '"' || cp == '\\')) {
             out.push_back('\\');
             out.push_back(static_cast<char>(cp));
         } else {
             out.append(text.substr(start, i - start));
         }
     }
+}
+
+}  // namespace
+
+std::string quotedForMessage(std::string_view text) {
+    std::string out = "\"";
+    appendEscaped(out, text, 200, true);
     out += "\"";
     return out;
+}
+
+void appendPrintable(std::string& out, std::string_view text) {
+    appendEscaped(out, text, text.size(), false);
 }
 
 namespace {
@@ -198,6 +209,12 @@ char foldLetter(std::int32_t cp) {
         default:
             break;
     }
+    if (cp >= 0xE0 && cp <= 0xE5) return 'a';
+    if (cp >= 0xC0 && cp <= 0xC5) return 'a';
+    if (cp >= 0xE8 && cp <= 0xEB) return 'e';
+    if (cp >= 0xC8 && cp <= 0xCB) return 'e';
+    if (cp == 0xE7 || cp == 0xC7) return 'c';
+    if (cp == 0xF1 || cp == 0xD1) return 'n';
     if (cp < 0x80) return static_cast<char>(cp);
     return '\x01';  // any other character: kept, so it matches nothing
 }

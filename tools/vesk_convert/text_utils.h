@@ -25,6 +25,8 @@ void appendInt(std::string& out, long long value);
 // text for a one-line diagnostic: valid UTF-8, control characters escaped,
 // cut after a few hundred bytes.
 std::string quotedForMessage(std::string_view text);
+// text as valid UTF-8 with control characters escaped (\xNN), whole.
+void appendPrintable(std::string& out, std::string_view text);
 
 // The key under which names are matched: ASCII lower case, the letters with
 // marks of the month tables (from UTF-8 or code page 437) without their

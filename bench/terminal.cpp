@@ -1,0 +1,156 @@
+// Bytes that reach the terminal (xterm-256color on a pseudo-terminal) for a
+// full draw of the title screen, for a move of the selection bar, for a key
+// that changes nothing, and for the title drawn on the JP path.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "shell/console.h"
+#include "shell/keys.h"
+#include "shell/ncurses_terminal.h"
+#include "shell/screens.h"
+#include "shell/startup.h"
+#include "shell/terminal_pty.h"
+
+namespace vesk {
+namespace {
+
+struct Stop {};
+
+// The ncurses terminal with keys from the benchmark instead of the keyboard.
+class Driven : public Terminal {
+  public:
+    Driven(NcursesTerminal& t, std::function<KeyPress()> next) : t_(t), next_(std::move(next)) {}
+    void present(const ScreenBuffer& b) override { t_.present(b); }
+    KeyPress readKey() override { return next_(); }
+    void beep() override { t_.beep(); }
+
+  private:
+    NcursesTerminal& t_;
+    std::function<KeyPress()> next_;
+};
+
+NcursesOptions on(PtyCapture& pty) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    NcursesOptions o;
+    o.inFd = pty.inFd();
+    o.in = pty.in();
+    o.out = pty.out();
+    o.term = "xterm-256color";
+    o.handleSignals = false;
+    return o;
+}
+
+void TitleFirstDraw(benchmark::State& state) {
+    double bytes = 0;
+    for (auto _ : state) {
+        PtyCapture pty;
+        NcursesTerminal nt(on(pty));
+        Driven d(nt, []() -> KeyPress { throw Stop{}; });
+        Console c(d);
+        SessionState s;
+        startSession(s);
+        c.ColoursNormal();
+        c.HideCursor();
+        try {
+            runTitleScreen(s, c);
+        } catch (const Stop&) {
+        }
+        bytes = static_cast<double>(pty.take().size());
+        nt.restore();
+    }
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(TitleFirstDraw)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Title, then Enter: the selection screen drawn over it, then bar moves.
+void SelectionBar(benchmark::State& state) {
+    PtyCapture pty;
+    NcursesTerminal nt(on(pty));
+    long long selectionBytes = -1;
+    long long moves = 0, moveBytes = 0;
+    int keys = 0;
+    Driven d(nt, [&]() -> KeyPress {
+        const std::size_t n = pty.take().size();
+        if (keys == 0) {
+            ++keys;
+            return KeyEnter;
+        }
+        if (keys == 1) {
+            selectionBytes = static_cast<long long>(n);
+        } else {
+            moveBytes += static_cast<long long>(n);
+            ++moves;
+        }
+        ++keys;
+        if (!state.KeepRunning()) throw Stop{};
+        return KeyDown;
+    });
+    Console c(d);
+    SessionState s;
+    startSession(s);
+    c.ColoursNormal();
+    c.HideCursor();
+    try {
+        runTitleScreen(s, c);
+        runCalendarSelection(s, c);
+    } catch (const Stop&) {
+    }
+    state.counters["selection_screen_bytes"] = static_cast<double>(selectionBytes);
+    state.counters["bytes_per_bar_move"] =
+        moves > 0 ? static_cast<double>(moveBytes) / static_cast<double>(moves) : 0;
+    nt.restore();
+}
+BENCHMARK(SelectionBar)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void KeyThatChangesNothing(benchmark::State& state) {
+    PtyCapture pty;
+    NcursesTerminal nt(on(pty));
+    long long bytes = 0, keys = -1;
+    Driven d(nt, [&]() -> KeyPress {
+        const std::size_t n = pty.take().size();
+        if (keys >= 0) bytes += static_cast<long long>(n);
+        ++keys;
+        if (!state.KeepRunning()) throw Stop{};
+        return keyFor('x');
+    });
+    Console c(d);
+    SessionState s;
+    startSession(s);
+    c.ColoursNormal();
+    try {
+        runTitleScreen(s, c);
+    } catch (const Stop&) {
+    }
+    state.counters["bytes_per_key"] = keys > 0 ? static_cast<double>(bytes) / keys : 0;
+    nt.restore();
+}
+BENCHMARK(KeyThatChangesNothing)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void TitleDrawJP(benchmark::State& state) {
+    double bytes = 0;
+    for (auto _ : state) {
+        PtyCapture pty;
+        NcursesTerminal nt(on(pty));
+        Driven d(nt, []() -> KeyPress { throw Stop{}; });
+        Console c(d, false);
+        SessionState s;
+        startSession(s);
+        c.ColoursNormal();
+        c.HideCursor();
+        try {
+            runTitleScreen(s, c);
+        } catch (const Stop&) {
+        }
+        bytes = static_cast<double>(pty.take().size());
+        nt.restore();
+    }
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(TitleDrawJP)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vesk
+
+BENCHMARK_MAIN();

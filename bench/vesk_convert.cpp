@@ -1,0 +1,58 @@
+// Throughput of vesk-convert: consecutive days in every calendar (default
+// variants) written as CSV, the way a whole range is converted; and every
+// second day, where no day follows the one before it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "tools/vesk_convert/run.h"
+
+namespace {
+
+class CountingSink : public vesk::convert::Sink {
+  public:
+    bool write(std::string_view text) override {
+        bytes += text.size();
+        return true;
+    }
+    std::size_t bytes = 0;
+};
+
+void convertRange(benchmark::State& state, vesk::convert::Format format, int step) {
+    vesk::convert::Options options;
+    options.format = format;
+    options.hasRange = true;
+    options.step = step;
+    const int days = 100000;
+    options.rangeFirst = "2000000";
+    options.rangeLast = std::to_string(2000000 + days * step - 1);
+    for (auto _ : state) {
+        vesk::convert::StringLineSource in("");
+        CountingSink out, err;
+        benchmark::DoNotOptimize(vesk::convert::runConverter(options, in, out, err));
+        benchmark::DoNotOptimize(out.bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * days);
+}
+
+void BM_CsvConsecutiveDays(benchmark::State& state) {
+    convertRange(state, vesk::convert::Format::Csv, 1);
+}
+void BM_CsvEverySecondDay(benchmark::State& state) {
+    convertRange(state, vesk::convert::Format::Csv, 2);
+}
+void BM_JsonConsecutiveDays(benchmark::State& state) {
+    convertRange(state, vesk::convert::Format::Json, 1);
+}
+void BM_TextConsecutiveDays(benchmark::State& state) {
+    convertRange(state, vesk::convert::Format::Text, 1);
+}
+
+BENCHMARK(BM_CsvConsecutiveDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvEverySecondDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonConsecutiveDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextConsecutiveDays)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

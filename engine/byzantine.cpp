@@ -1,0 +1,61 @@
+// The Byzantine (Syrian) calendar: Julian months from the era of Alexander,
+// the year opening with Tishrin I (variant 1) or Aylul (variant 2).
+#include "engine/calendar.h"
+#include "engine/calendars.h"
+#include "engine/engine_internal.h"
+
+namespace vesk {
+
+// Position of Shubat, the month with the leap day.
+static std::int32_t shubatPosition(int variant) {
+    return variant == 1 ? 5 : 6;
+}
+
+// Checks in order: 29 Shubat of a common year, day beyond month. Any 32-bit
+// year; m in 1..12.
+void byzantineDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
+                        std::int32_t y) {
+    const int v = currentVariant(s, Byzantine);
+    const bool leap = isLeapYear(s, Byzantine, y);
+    if (m == shubatPosition(v) && d == 29 && !leap) {
+        s.status = NotLeapYear;
+        return;
+    }
+    if (monthLength(s, Byzantine, static_cast<std::int16_t>(m), leap) < d) {
+        s.status = DayBeyondMonth;
+        return;
+    }
+    s.status = Valid;
+    const std::int64_t yy = y;
+    // floorDiv(y, 4) is (y + 10000) div 4 - 2500 wherever that is defined:
+    // the leap years (y + 1 divisible by 4) before year y.
+    std::int64_t day = EpochTable[Byzantine][v - 1] + floorDiv(yy, 4) + (yy - 1) * 365 + d;
+    for (std::int16_t i = 1; i < m; ++i)
+        day += monthLength(s, Byzantine, i, leap);
+    result = saturateDay(day);
+}
+
+// Date of a day in 0..9999999 (else NotRepresentable, nothing written).
+void dayToByzantineDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
+                        std::int32_t& y) {
+    if (!inDayRange(day)) {
+        s.status = NotRepresentable;
+        return;
+    }
+    s.status = Valid;
+    const int v = currentVariant(s, Byzantine);
+    std::int32_t n = day - EpochTable[Byzantine][v - 1] + 3652500;  // [2044762, 12044791]
+    const std::int32_t q = (4 * n - 2) / 1461 + 1;                  // year + 10000
+    n = n - q / 4 - (q - 1) * 365;                                  // [1, 366]
+    y = q - 10000;
+    const bool leap = isLeapYear(s, Byzantine, y);
+    std::int16_t month = 1;
+    while (monthLength(s, Byzantine, month, leap) < n) {
+        n -= monthLength(s, Byzantine, month, leap);
+        ++month;
+    }
+    m = month;
+    d = n;
+}
+
+}  // namespace vesk

@@ -1,0 +1,68 @@
+// The tabular Islamic calendar: 30-year cycles of 10631 days, the leap year
+// in cycle year 16 or 15, from the astronomical or the civil epoch.
+#include <bit>
+
+#include "engine/calendar.h"
+#include "engine/calendars.h"
+#include "engine/engine_internal.h"
+
+namespace vesk {
+
+// Checks in order: 30 Dhu'l-hijja of a common year, day beyond month. Any
+// 32-bit year; m in 1..12.
+void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
+                      std::int32_t y) {
+    const bool leap = isLeapYear(s, Islamic, y);
+    if (m == 12 && d == 30 && !leap) {
+        s.status = NotLeapYear;
+        return;
+    }
+    if (monthLength(s, Islamic, static_cast<std::int16_t>(m), leap) < d) {
+        s.status = DayBeyondMonth;
+        return;
+    }
+    s.status = Valid;
+    const int v = currentVariant(s, Islamic);
+    const std::int64_t before = std::int64_t{y} - 1;  // completed years
+    const std::int64_t cycles = floorDiv(before, 30);
+    const auto inCycle = static_cast<std::uint32_t>(floorMod(before, 30));  // [0, 29]
+    // Leap years among cycle years 1..inCycle.
+    const int leaps = std::popcount(islamicLeapMask(v) & ((2u << inCycle) - 1u));
+    result = saturateDay(EpochTable[Islamic][v - 1] + cycles * DaysPerIslamicCycle +
+                         std::int64_t{inCycle} * 354 + leaps + m / 2 + (m - 1) * 29 + d);
+}
+
+// Date of a day in 0..9999999 (else NotRepresentable, nothing written).
+void dayToIslamicDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
+                      std::int32_t& y) {
+    if (!inDayRange(day)) {
+        s.status = NotRepresentable;
+        return;
+    }
+    s.status = Valid;
+    const int v = currentVariant(s, Islamic);
+    // Day of a count whose day 1 is 1 Muharram of year -8999.
+    std::int32_t n = day - EpochTable[Islamic][v - 1] + 300 * DaysPerIslamicCycle;  // > 1240000
+    std::int32_t year = ((n - 1) / DaysPerIslamicCycle) * 30;
+    n = adjustedMod(n, DaysPerIslamicCycle);  // [1, 10631]
+    std::int32_t k;                           // completed years of the cycle, [0, 29]
+    if (v == 1 || v == 3) {
+        k = (30 * n - 15) / DaysPerIslamicCycle;
+        n -= (k * DaysPerIslamicCycle + 14) / 30;
+    } else {
+        k = (30 * n - 16) / DaysPerIslamicCycle;
+        n -= (k * DaysPerIslamicCycle + 15) / 30;
+    }
+    // n in [1, 355]
+    year += k + 1 - 9000;
+    std::int16_t month = 1;
+    while (month < 12 && monthLength(s, Islamic, month, true) < n) {
+        n -= monthLength(s, Islamic, month, true);
+        ++month;
+    }
+    d = n;
+    m = month;
+    y = year;
+}
+
+}  // namespace vesk

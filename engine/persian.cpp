@@ -1,0 +1,62 @@
+// The Persian calendar of Yazdegird: twelve months of 30 days and Andarjah,
+// at the end of the year (variant 1) or after Aban (variants 2 and 3); only
+// the Mu`tadid era (variant 3) has leap years.
+#include "engine/calendar.h"
+#include "engine/calendars.h"
+#include "engine/engine_internal.h"
+
+namespace vesk {
+
+// Only check: day beyond month (a sixth Andarjah day of a common year fails
+// here). Any 32-bit year; m in 1..13.
+void persianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
+                      std::int32_t y) {
+    const bool leap = isLeapYear(s, Persian, y);
+    if (monthLength(s, Persian, static_cast<std::int16_t>(m), leap) < d) {
+        s.status = DayBeyondMonth;
+        return;
+    }
+    s.status = Valid;
+    const int v = currentVariant(s, Persian);
+    const std::int64_t yy = y;
+    std::int64_t day = EpochTable[Persian][v - 1] + (yy - 1) * 365 + d;
+    // Leap years (y + 3 divisible by 4) before year y: (y + 10002) div 4 - 2500.
+    if (v == 3) day += floorDiv(yy + 2, 4);
+    for (std::int16_t i = 1; i < m; ++i)
+        day += monthLength(s, Persian, i, leap);
+    result = saturateDay(day);
+}
+
+// Date of a day in 0..9999999 (else NotRepresentable, nothing written).
+void dayToPersianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
+                      std::int32_t& y) {
+    if (!inDayRange(day)) {
+        s.status = NotRepresentable;
+        return;
+    }
+    s.status = Valid;
+    const int v = currentVariant(s, Persian);
+    std::int32_t n = day - EpochTable[Persian][v - 1] + 3650000;  // [1601883, 11697937]
+    std::int32_t year;
+    if (v == 3) {
+        n += 2500;
+        const std::int32_t q = (4 * n - 4) / 1461;  // years before, + 9999
+        n -= (q + 3) / 4 + 365 * q;
+        year = q - 9999;
+    } else {
+        year = ceilDiv(n, 365) - 10000;
+        n = adjustedMod(n, 365);
+    }
+    // n in [1, 366]
+    const bool leap = isLeapYear(s, Persian, year);
+    std::int16_t month = 1;
+    while (month < 13 && monthLength(s, Persian, month, leap) < n) {
+        n -= monthLength(s, Persian, month, leap);
+        ++month;
+    }
+    d = n;
+    m = month;
+    y = year;
+}
+
+}  // namespace vesk

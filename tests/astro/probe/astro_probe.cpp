@@ -1,0 +1,65 @@
+// Prints dates and the raw bits of the key extended reals for a fixed sample
+// of days, so that two builds of the same sources can be compared.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "astro/maliki.h"
+#include "astro/real.h"
+#include "astro/uighur.h"
+
+namespace {
+
+void printBits(const char* name, long double x) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &x, sizeof x);
+    std::printf(" %s=", name);
+    for (int i = 9; i >= 0; --i) std::printf("%02x", bytes[i]);  // the 80 significant bits
+}
+
+}  // namespace
+
+int main() {
+    using namespace vesk;
+    SessionState s{};
+    for (auto& v : s.variantOf) v = 1;
+    for (JulianDay jd = 0; jd <= LastDay; jd += 49999) {
+        for (int v = 1; v <= 4; ++v) {
+            s.variantOf[Maliki] = static_cast<std::uint8_t>(v);
+            std::int32_t d = 0, m = 0, y = 0;
+            dayToMalikiDate(s, jd, d, m, y);
+            std::printf("M%d %d: %d %d %d %d", v, jd, d, m, y, s.malikiLeapFlag ? 1 : 0);
+            printBits("E", v == 4 ? modernEquinox(y) : malikiMeanEquinox(v, y));
+            std::printf("\n");
+        }
+        for (int v = 1; v <= 2; ++v) {
+            s.variantOf[Uighur] = static_cast<std::uint8_t>(v);
+            std::int32_t d = 0, m = 0, y = 0;
+            dayToUighurDate(s, jd, d, m, y);
+            UighurYear u;
+            loadUighurYear(s, u, UighurLoad::ForYear, y);
+            std::printf("U%d %d: %d %d %d n=%d L=%d", v, jd, d, m, y, u.monthsInYear,
+                        u.leapMonthIndex);
+            printBits("W", u.principalTerm);
+            printBits("V", u.nextPrincipalTerm);
+            printBits("base", u.anomalyBase);
+            for (int i = 1; i <= u.monthsInYear + 1; ++i) {
+                char name[8];
+                std::snprintf(name, sizeof name, "A%d", i);
+                printBits(name, u.meanNewMoon[i]);
+                std::snprintf(name, sizeof name, "C%d", i);
+                printBits(name, u.anomalyNinths[i]);
+                std::snprintf(name, sizeof name, "T%d", i);
+                printBits(name, u.trueNewMoon[i]);
+            }
+            std::printf("\n");
+        }
+        const long double t = static_cast<long double>(jd) + 0.375L;
+        std::printf("S %d:", jd);
+        printBits("lon", trueSolarLongitude(t));
+        printBits("sin", sinDegrees(t));
+        printBits("norm", normalizeDegrees(-t));
+        std::printf("\n");
+    }
+    return 0;
+}

@@ -1,0 +1,198 @@
+// Every day of the range through both directions of each variant, and the
+// shape of every year that the range touches.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "astro/maliki.h"
+#include "astro/real.h"
+#include "astro/uighur.h"
+#include "astro/uighur_year.h"
+#include "tests/astro/sweep.h"
+
+namespace vesk {
+namespace {
+
+using astro_test::sweepBlocks;
+
+SessionState sessionWith(CalendarKind kind, int variant) {
+    SessionState s{};
+    for (auto& v : s.variantOf) v = 1;
+    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
+    return s;
+}
+
+// Keeps the first few failure notes of a sweep.
+class Notes {
+public:
+    void add(const std::string& note) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (notes_.size() < 20) notes_.push_back(note);
+    }
+    std::string text() const {
+        std::string all;
+        for (const auto& n : notes_) all += n + "\n";
+        return all;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> notes_;
+};
+
+std::string note(const char* what, JulianDay jd, std::int32_t d, std::int32_t m, std::int32_t y,
+                 long extra = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s: day %d -> %d/%d/%d (%ld)", what, jd, d, m, y, extra);
+    return text;
+}
+
+class MalikiSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(MalikiSweep, EveryDayComesBackInsideItsMonth) {
+    const int variant = GetParam();
+    Notes notes;
+    const long failures = sweepBlocks(FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
+        SessionState s = sessionWith(Maliki, variant);
+        long bad = 0;
+        for (JulianDay jd = lo; jd <= hi; jd += step) {
+            std::int32_t d = 0, m = 0, y = 0;
+            dayToMalikiDate(s, jd, d, m, y);
+            if (s.status != Valid) {
+                notes.add(note("day to date failed", jd, d, m, y, s.status));
+                ++bad;
+                continue;
+            }
+            const bool leap = variant == 4 ? s.malikiLeapFlag : isMalikiLeapYear(s, y);
+            const std::int32_t length = m == 13 ? (leap ? 6 : 5) : 30;
+            if (m < 1 || m > 13 || d < 1 || d > length) {
+                notes.add(note("outside its month", jd, d, m, y, length));
+                ++bad;
+            }
+            JulianDay back = -1;
+            malikiDateToDay(s, back, d, m, y);
+            if (s.status != Valid || back != jd) {
+                notes.add(note("does not come back", jd, d, m, y, back));
+                ++bad;
+            }
+        }
+        return bad;
+    });
+    EXPECT_EQ(failures, 0) << notes.text();
+}
+
+TEST_P(MalikiSweep, EveryYearOfTheRangeHas365Or366Days) {
+    const int variant = GetParam();
+    SessionState s = sessionWith(Maliki, variant);
+    std::int32_t d = 0, m = 0, firstYear = 0, lastYear = 0;
+    dayToMalikiDate(s, FirstDay, d, m, firstYear);
+    dayToMalikiDate(s, LastDay, d, m, lastYear);
+    Notes notes;
+    const long failures = sweepBlocks(firstYear, lastYear, [&](std::int32_t lo, std::int32_t hi, int) {
+        long bad = 0;
+        for (std::int32_t year = lo; year <= hi; ++year) {
+            const JulianDay length = malikiYearBase(variant, year + 1) - malikiYearBase(variant, year);
+            if (length != 365 && length != 366) {
+                notes.add(note("year length", 0, 0, 0, year, length));
+                ++bad;
+            }
+        }
+        return bad;
+    });
+    EXPECT_EQ(failures, 0) << notes.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, MalikiSweep, ::testing::Values(1, 2, 3, 4));
+
+// Day 6739931 on: the first estimate of the Modern variant's year falls short
+// for the first days of some years; they must stay in their own year.
+TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
+    SessionState s = sessionWith(Maliki, 4);
+    int shortEstimates = 0;
+    for (std::int32_t year = 12000; year <= 22000; ++year) {
+        const JulianDay base = modernYearBase(year);
+        const JulianDay first = base + 1;
+        const std::int32_t estimate =
+            floorToLong((static_cast<long double>(first - 2115235) + 0.72659L) / 365.2422L) + 1;
+        if (estimate < year) ++shortEstimates;
+        std::int32_t d = 0, m = 0, y = 0;
+        dayToMalikiDate(s, first, d, m, y);
+        ASSERT_EQ((CalendarDate{d, m, y}), (CalendarDate{1, 1, year})) << first;
+    }
+    EXPECT_GT(shortEstimates, 0);  // the case the further step exists for does occur
+}
+
+class UighurSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(UighurSweep, EveryDayFromZeroComesBack) {
+    const int variant = GetParam();
+    Notes notes;
+    const long failures = sweepBlocks(FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
+        SessionState s = sessionWith(Uighur, variant);
+        long bad = 0;
+        for (JulianDay jd = lo; jd <= hi; jd += step) {
+            std::int32_t d = 0, m = 0, y = 0;
+            dayToUighurDate(s, jd, d, m, y);
+            const bool leap = s.uighurLeapFlag;
+            if (s.status != Valid || d < 1 || d > 30 || m < 1 || m > 13 || (m == 13 && !leap)) {
+                notes.add(note("bad date", jd, d, m, y, s.status));
+                ++bad;
+                continue;
+            }
+            JulianDay back = -1;
+            uighurDateToDay(s, back, d, m, y);
+            if (s.status != Valid || back != jd || s.uighurLeapFlag != leap) {
+                notes.add(note("does not come back", jd, d, m, y, back));
+                ++bad;
+            }
+        }
+        return bad;
+    });
+    EXPECT_EQ(failures, 0) << notes.text();
+}
+
+TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
+    const int variant = GetParam();
+    Notes notes;
+    const long failures = sweepBlocks(-5976, 21403, [&](std::int32_t lo, std::int32_t hi, int) {
+        SessionState s = sessionWith(Uighur, variant);
+        long bad = 0;
+        UighurYear next;
+        loadUighurYear(s, next, UighurLoad::ForYear, lo);
+        for (std::int32_t year = lo; year <= hi; ++year) {
+            const UighurYear u = next;
+            loadUighurYear(s, next, UighurLoad::ForYear, year + 1);
+            const int n = u.monthsInYear;
+            const auto* t = u.trueNewMoon;
+            bool ok = (n == 12 || n == 13) && t[1] <= u.principalTerm &&
+                      u.principalTerm < t[2] && t[n + 1] <= u.nextPrincipalTerm;
+            if (n == 12) {
+                UighurYear probe = u;  // the fourteenth new moon of a 12-month year
+                computeAnomalies(probe, variant, 14);
+                computeNewMoon(probe, 14);
+                ok = ok && probe.trueNewMoon[14] > probe.nextPrincipalTerm;
+            }
+            for (int i = 1; i <= n; ++i) {
+                const JulianDay length = u.monthStart[i + 1] - u.monthStart[i];
+                ok = ok && (length == 29 || length == 30);
+            }
+            const JulianDay days = u.monthStart[n + 1] - u.monthStart[1];
+            ok = ok && (n == 12 ? days >= 353 && days <= 355 : days >= 383 && days <= 385);
+            ok = ok && (n == 12 ? u.leapMonthIndex == 14 : u.leapMonthIndex >= 1 && u.leapMonthIndex <= 13);
+            ok = ok && u.monthStart[n + 1] == next.monthStart[1];
+            if (!ok) {
+                notes.add(note("malformed year", u.monthStart[1], n, u.leapMonthIndex, year, days));
+                ++bad;
+            }
+        }
+        return bad;
+    });
+    EXPECT_EQ(failures, 0) << notes.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, UighurSweep, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,89 @@
+// The installed shape of the converter: the built program, its streams and
+// its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program through the shell with arguments already quoted.
+Outcome runProgram(const std::string& arguments, const std::string& input = "") {
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "vesk_convert_in.txt";
+    const std::string out = dir + "vesk_convert_out.txt";
+    const std::string err = dir + "vesk_convert_err.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = std::string("'") + VESK_BINARY_DIR + "/vesk-convert' " + arguments +
+                                " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    Outcome o;
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = readFile(out);
+    o.err = readFile(err);
+    return o;
+}
+
+TEST(ConvertBinaryTest, ExitStatusOfEachOutcome) {
+    EXPECT_EQ(runProgram("2451545").code, 0);
+    EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.0.0\n");
+    EXPECT_EQ(runProgram("--help").code, 0);
+    const Outcome some = runProgram("--from julian '29 2 2001' '1 1 2001'");
+    EXPECT_EQ(some.code, 1);
+    EXPECT_NE(some.out.find("Sunday, Julian Day Number 2451924"), std::string::npos) << some.out;
+    const Outcome usage = runProgram("--from nowhere 1");
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_TRUE(usage.out.empty());
+    EXPECT_EQ(usage.err.rfind("vesk-convert: --from: unknown calendar \"nowhere\"", 0), 0u)
+        << usage.err;
+}
+
+TEST(ConvertBinaryTest, StandardInputWithLineNumbers) {
+    const Outcome o = runProgram("--format csv --from gregorian",
+                                 "2000-01-01\n# skip\n\n31 4 2000\n2000-13-01\n");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err,
+              "vesk-convert: line 5 \"2000-13-01\": month \"13\" out of range (1 to 12 in the "
+              "Gregorian calendar)\n");
+    std::istringstream rows(o.out);
+    std::string header, first, second, third, extra;
+    std::getline(rows, header);
+    std::getline(rows, first);
+    std::getline(rows, second);
+    std::getline(rows, third);
+    EXPECT_FALSE(std::getline(rows, extra));
+    EXPECT_EQ(first.rfind("2000-01-01,2451545,Saturday,Valid,,1,1,1,January,2000,1", 0), 0u);
+    EXPECT_EQ(second.rfind("31 4 2000,,,DayBeyondMonth,ERROR !!   The month April has only 30 "
+                           "days.,",
+                           0),
+              0u)
+        << second;
+    EXPECT_EQ(third.rfind("2000-13-01,,,InvalidInput,", 0), 0u);
+}
+
+TEST(ConvertBinaryTest, ManualPageIsThere) {
+    const std::string page = readFile(std::string(VESK_SOURCE_DIR) + "/doc/vesk-convert.1");
+    EXPECT_EQ(page.rfind(".TH VESK-CONVERT 1", 0), 0u);
+    for (const char* option : {"\\-\\-from", "\\-\\-variant", "\\-\\-all-variants", "\\-\\-range",
+                               "\\-\\-step", "\\-\\-format", "EXIT STATUS"}) {
+        EXPECT_NE(page.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
