@@ -8,10 +8,8 @@ namespace vesk {
 
 namespace {
 
-// Halfway never occurs for the equation's values (2p/9 with p an integer).
-std::int32_t nearestInt(long double x) {
-    return x >= 0 ? truncToInt32(x + 0.5L) : -truncToInt32(0.5L - x);
-}
+// The nearest integer to 2p/9 for p >= 0: floor((4p + 9) / 18).
+std::int32_t nearestNinthHalves(std::int32_t p) { return (4 * p + 9) / 18; }
 
 struct AnomalyModel {
     std::int32_t referenceYear;
@@ -63,10 +61,12 @@ long double firstMeanNewMoon(long double principalTerm) {
 }
 
 std::int32_t solarEquation(long double s) {
-    const long double n = truncReal(s);
+    const std::int32_t n = truncToInt32(s);
     if (n <= 0 || n >= 364) return 0;
-    if (n > 182) return nearestInt(((182.0L - n) * (364.0L - n)) / 4.5L);
-    return nearestInt(((182.0L - n) * n) / 4.5L);
+    // p / 4.5 = 2p / 9 lies at least 1/18 from a half, so rounding the real
+    // quotient first cannot move the nearest integer: it is computed exactly.
+    const std::int32_t p = n > 182 ? (182 - n) * (364 - n) : (182 - n) * n;
+    return p >= 0 ? nearestNinthHalves(p) : -nearestNinthHalves(-p);
 }
 
 std::int32_t lunarEquation(long double c) {
@@ -132,7 +132,10 @@ void setUpUighurYear(UighurYear& u, int variant) {
 }
 
 JulianDay monthStartDay(long double t) {
-    return truncToInt32(floorReal(t + 0.25L));  // n - 0.25 <= t < n + 0.75
+    // Cut downward: n - 0.25 <= t < n + 0.75.
+    const long double shifted = t + 0.25L;
+    const JulianDay n = truncToInt32(shifted);
+    return static_cast<long double>(n) > shifted ? n - 1 : n;
 }
 
 }  // namespace vesk

@@ -212,8 +212,12 @@ DecodedKey altKey(unsigned char c) {
         case 9:
             return key(KeyShiftTab, 2);
         default:
-            return key(KeyEsc, 1);  // Esc, then the character as a key of its own
+            break;
     }
+    // Alt with any other key, as the PC gives it: character 0 and the key's
+    // scan code. Never the Esc key, which would end the program.
+    const std::uint8_t scan = scanCodeOf(c);
+    return scan != 0 ? key(special(scan), 2) : skip(2);
 }
 
 // A UTF-8 character as code page 437, scan code 0 as for keys that a US

@@ -65,6 +65,14 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
         throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
     }
     set_term(screen_->handle);
+    if (capability("cup") == nullptr) {
+        endwin();
+        delscreen(screen_->handle);
+        delete screen_;
+        screen_ = nullptr;
+        throw std::runtime_error(std::string("terminal type \"") + term +
+                                 "\" cannot place the cursor: a full-screen terminal is needed");
+    }
     raw();
     noecho();
     nonl();
@@ -126,8 +134,9 @@ void NcursesTerminal::restore() {
         emit("\033[?0c");
         if (beeped_) emit("\033[10]\033[11]");  // the console's own bell again
     } else if (shapeCursor_) {
-        const char* se = capability("Se");
-        emit(se != nullptr ? se : "\033[0 q");
+        // 0: the shape the user's terminal is set to (terminfo's Se names
+        // one fixed shape instead).
+        emit("\033[0 q");
     }
     curs_set(1);
     endwin();

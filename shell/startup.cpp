@@ -13,7 +13,8 @@ void startSession(SessionState& s) {
     s.history.top = 9;
     s.history.depth = 0;
     s.totalJumpBase = -1;
-    for (JulianDay& slot : s.history.slots) slot = EmptySlot;
+    for (JulianDay& slot : s.history.slots)
+        slot = EmptySlot;
     s.currentCalendar = Gregorian;
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "astro/real.h"
+
 #include "engine/types.h"
 
 namespace vesk {
@@ -95,6 +99,38 @@ TEST(Maliki, ModernLeapYearsAround2024) {
     }
 }
 
+// The equinox search with the library's own extended sine, as an oracle for
+// the faster sine: every year base of the range must come out the same.
+JulianDay librarySineYearBase(std::int32_t year) {
+    auto sinDeg = [](long double x) { return std::sin((Pi * x) / 180.0L); };
+    auto solar = [&](long double t) {
+        const long double T = (t - 2415020.0L) / 36525.0L;
+        const long double L = normalizeDegrees((0.0003025L * T + 36000.76892L) * T + 279.69668L);
+        const long double M =
+            normalizeDegrees((35999.04975L - (0.0000033L * T + 0.00015L) * T) * T + 358.47583L);
+        const long double C = (1.91946L - (0.000014L * T + 0.004789L) * T) * sinDeg(M) +
+                              (0.020094L - 0.0001L * T) * sinDeg(M * 2.0L) +
+                              sinDeg(M * 3.0L) * 0.000293L;
+        return normalizeDegrees(L + C);
+    };
+    long double b = (2115235.0L + 0.6216L) + static_cast<long double>(year - 1) * 365.2423L;
+    long double d;
+    do {
+        d = sinDeg(solar(b)) * 58.0L;
+        b = b - d;
+    } while (!(std::fabs(d) < 0.000001L));
+    return static_cast<JulianDay>(std::floor(b + 0.1435L));
+}
+
+TEST(Maliki, ModernYearBasesDoNotDependOnTheSine) {
+    for (std::int32_t year = -5792; year <= 21900; ++year) {
+        ASSERT_EQ(modernYearBase(year), librarySineYearBase(year)) << year;
+    }
+    for (long double x = -63.0L; x < 63.0L; x += 0.0078125L) {
+        ASSERT_NEAR(static_cast<double>(sinReal(x)), static_cast<double>(std::sin(x)), 1e-18);
+    }
+}
+
 TEST(Maliki, SameDayInTheFourVariants) {
     const CalendarDate expected[] = {{1, 1, 946}, {3, 1, 986}, {1, 1, 946}, {1, 1, 946}};
     for (int v = 1; v <= 4; ++v) {
@@ -111,8 +147,15 @@ TEST(Maliki, EdgesOfTheRange) {
 
     SessionState s1 = malikiSession(1);
     EXPECT_EQ(toDate(s1, 0), (CalendarDate{8, 9, -5791}));
+    // Year -5791 of the Modern variant begins on day -245 (its base is -246),
+    // so that it has 365 days like every other year.
     SessionState s4 = malikiSession(4);
-    EXPECT_EQ(toDate(s4, 0), (CalendarDate{5, 9, -5791}));
+    EXPECT_EQ(modernYearBase(-5791), -246);
+    EXPECT_EQ(modernYearBase(-5790) - modernYearBase(-5791), 365);
+    EXPECT_EQ(toDate(s4, 0), (CalendarDate{6, 9, -5791}));
+    EXPECT_EQ(toDay(s4, 5, 13, -5791), modernYearBase(-5790));
+    EXPECT_EQ(toDay(s4, 6, 13, -5791), -77);
+    EXPECT_EQ(s4.status, NotLeapYear);
 }
 
 TEST(Maliki, RefusedDatesAndDays) {

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, MalikiSweep, ::testing::Values(1, 2, 3, 4));
 TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
     SessionState s = sessionWith(Maliki, 4);
     int shortEstimates = 0;
-    for (std::int32_t year = 12000; year <= 22000; ++year) {
+    for (std::int32_t year = 12000; modernYearBase(year) < LastDay; ++year) {
         const JulianDay base = modernYearBase(year);
         const JulianDay first = base + 1;
         const std::int32_t estimate =

@@ -9,12 +9,18 @@ vesk=$(cd "$build" && pwd)/vesk
 command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
 sock=vesk-entry-$$
+work=$(mktemp -d)
 tm() { tmux -L "$sock" "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; }
+cleanup() {
+    tm kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+    rm -rf "$work"
+}
 trap cleanup EXIT
 
-tm -f /dev/null new-session -d -x 80 -y 25 -e TERM=xterm-256color "$vesk"
-tm set-option -g remain-on-exit on >/dev/null
+# The exit status goes to a file; the pane stays open to be read.
+tm -f /dev/null new-session -d -x 80 -y 25 -e TERM=xterm-256color \
+    "'$vesk'; echo \$? > '$work/status'; sleep 60"
 
 screen() { tm capture-pane -p; }
 fail() {
@@ -77,10 +83,10 @@ wait_for "Its Julian Day Number is"
 
 keys F10
 for _ in $(seq 1 100); do
-    [[ $(tm display-message -p '#{pane_dead}') == 1 ]] && break
+    [[ -s $work/status ]] && break
     sleep 0.05
 done
-[[ $(tm display-message -p '#{pane_dead}') == 1 ]] || fail "the program did not end on F10"
-status=$(tm display-message -p '#{pane_dead_status}')
+[[ -s $work/status ]] || fail "the program did not end on F10"
+status=$(<"$work/status")
 [[ $status == 0 ]] || fail "exit status $status"
 echo "entry_three_calendars: ok"

@@ -6,7 +6,6 @@
 #include "form_fixture.h"
 #include "present/draw.h"
 #include "shell/scripted_terminal.h"
-#include "tests/present/session_fixture.h"
 
 namespace vesk {
 namespace {
@@ -18,7 +17,7 @@ using testing::padRight;
 struct Screen {
     ScriptedTerminal terminal;
     Console c{terminal};
-    SessionState s = testing::freshSession();
+    SessionState s = testing::startedSession();
     Screen() {
         c.ColoursNormal();
         c.ClearScreen();

@@ -7,7 +7,6 @@
 #include "engine/calendar.h"
 #include "form_fixture.h"
 #include "present/names.h"
-#include "tests/present/session_fixture.h"
 
 namespace vesk {
 namespace {
@@ -17,7 +16,7 @@ using testing::script;
 
 // The day the engine gives for a date of kind under a variant.
 JulianDay engineDay(CalendarKind kind, int variant, CalendarDate date) {
-    SessionState s = testing::freshSession();
+    SessionState s = testing::startedSession();
     s.variantOf[kind] = static_cast<std::uint8_t>(variant);
     JulianDay day = -1;
     dateToDay(s, kind, day, date.day, date.month, date.year);
@@ -450,6 +449,32 @@ TEST(EntryCommitTest, LeavingTheForm) {
     FormRun f(Julian);
     ASSERT_TRUE(f.open(script("5", KeyTab, KeyF1)));
     EXPECT_EQ(f.s().variantOf[Julian], 2);
+}
+
+TEST(EntryCommitTest, WholeProgramFromTheTitleScreen) {
+    ScriptedSession session;
+    // Title, Uighur from the selection, a date of the second yuan.
+    session.run(script(KeyEnter, "u", "5", KeyEnter, "22+", KeyEnter));
+    SessionState& s = session.s;
+    ASSERT_FALSE(session.programEnded);
+    EXPECT_EQ(s.screen, ShowResult);
+    EXPECT_EQ(s.currentCalendar, Uighur);
+    EXPECT_EQ(s.currentDay, engineDay(Uighur, 1, {5, 1, 82}));
+    const JulianDay first = s.currentDay;
+    EXPECT_EQ(s.totalJumpBase, first);
+    EXPECT_EQ(s.yuan, 2);
+    // F2 opens the form again: the yuan starts from the first, the total
+    // jump keeps its first day.
+    session.run(script(KeyF2, "5", KeyEnter, "22", KeyEnter));
+    EXPECT_EQ(s.screen, ShowResult);
+    EXPECT_EQ(s.yuan, 1);
+    EXPECT_EQ(s.currentDay, engineDay(Uighur, 1, {5, 1, 22}));
+    EXPECT_EQ(s.totalJumpBase, first);
+    // Esc on the form ends the program.
+    session.run(script(KeyF2, KeyEsc));
+    EXPECT_TRUE(session.programEnded);
+    EXPECT_EQ(s.screen, -EnterDate);
+    EXPECT_EQ(session.terminal.beeps(), 0);
 }
 
 }  // namespace

@@ -124,5 +124,36 @@ TEST(EntryKeysTest, RandomKeysStayInsideTheScreenAndTheRanges) {
     }
 }
 
+TEST(EntryKeysTest, ExtremeYearsCommitInRangeOrAreRefused) {
+    const std::vector<KeyPress> years[] = {
+        script("9999"), script("-9999"),  script("9999-"),
+        script("0"),    script("++9999"), script("-++9999"),
+    };
+    for (int k = 0; k < DayNumber; ++k) {
+        const auto kind = static_cast<CalendarKind>(k);
+        for (const auto& year : years) {
+            for (int day : {1, 30}) {
+                SCOPED_TRACE(std::string(calendarName(kind)) + " day " + std::to_string(day));
+                FormRun f(kind);
+                // Day, the last month, the year; then a key for a message.
+                const bool left =
+                    f.open(script(std::to_string(day), day == 1 ? script(KeyEnter) : script(),
+                                  KeyUp, KeyEnter, year, KeyEnter, "x"));
+                if (left) {
+                    EXPECT_EQ(f.s().screen, ShowResult);
+                    EXPECT_EQ(f.s().status, Valid);
+                    EXPECT_GE(f.s().currentDay, FirstDay);
+                    EXPECT_LE(f.s().currentDay, LastDay);
+                } else {
+                    EXPECT_EQ(f.s().screen, EnterDate);
+                    EXPECT_NE(f.s().status, Valid);
+                    EXPECT_EQ(f.now().rowText(8).substr(0, 14), "Enter the year");
+                }
+                EXPECT_EQ(f.session.console.scrollCount(), 0);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -8,7 +8,6 @@
 #include "engine/calendar.h"
 #include "form_fixture.h"
 #include "present/names.h"
-#include "tests/present/session_fixture.h"
 
 namespace vesk {
 namespace {
@@ -21,7 +20,7 @@ using testing::Script;
 using testing::script;
 
 std::int16_t engineStatus(CalendarKind kind, CalendarDate date, JulianDay* day = nullptr) {
-    SessionState s = testing::freshSession();
+    SessionState s = testing::startedSession();
     JulianDay d = -1;
     dateToDay(s, kind, d, date.day, date.month, date.year);
     if (day) *day = d;
@@ -270,7 +269,7 @@ TEST(EntryRefusalTest, Uighur) {
     ASSERT_NE(month, 0);
     const int commonYear = yearWith(Uighur, 1, 13, MonthAbsent, 1000);
     const int leapYear = yearWith(Uighur, 1, 13, Valid, 1000);
-    SessionState names = testing::freshSession();
+    SessionState names = testing::startedSession();
     const std::string name(monthName(names, Uighur, month));
     const RefusalCase cases[] = {
         {"30 of a month of 29 days",

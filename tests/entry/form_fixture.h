@@ -45,6 +45,13 @@ struct Script {
     std::size_t mark() const { return keys.size(); }
 };
 
+// A record as start-up leaves it.
+inline SessionState startedSession() {
+    SessionState s;
+    startSession(s);
+    return s;
+}
+
 class FormRun {
   public:
     explicit FormRun(CalendarKind kind, int variant = 1) {

@@ -423,8 +423,13 @@ TEST_F(ResultCommands, TabChangesOneLineInPlace) {
         EXPECT_NE(line.find(eras[expected[i - 1] - 1]), std::string::npos) << line;
         EXPECT_EQ(colourLetter(seen[i].at(3, 14).attribute), 'H');
         if (i >= 2) {
-            for (int r = 1; r <= ScreenRows; ++r)
-                if (r != 14) EXPECT_EQ(seen[i].rowText(r), seen[i - 1].rowText(r)) << "row " << r;
+            // Every other cell, colour included, stays as it was.
+            for (int r = 1; r <= ScreenRows; ++r) {
+                if (r == 14) continue;
+                for (int col = 1; col <= ScreenColumns; ++col) {
+                    EXPECT_EQ(seen[i].at(col, r), seen[i - 1].at(col, r)) << col << "," << r;
+                }
+            }
         }
     }
     EXPECT_EQ(s.currentCalendar, Gregorian);

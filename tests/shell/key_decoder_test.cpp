@@ -111,6 +111,11 @@ const std::vector<Case>& cases() {
         {"any", esc("#"), KeyShiftF3},
         {"any", esc("&"), KeyShiftF7},
         {"any", esc("\t"), KeyShiftTab},
+        // Alt with other keys: character 0 and the key's scan code, never Esc.
+        {"any", esc("\r"), {0, 28}},
+        {"any", esc("\x7f"), {0, 14}},
+        {"any", esc("-"), {0, 12}},
+        {"any", esc("/"), {0, 53}},
         // A lone Esc.
         {"any", "\x1b", KeyEsc},
         // UTF-8 characters as code page 437.

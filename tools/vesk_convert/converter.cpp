@@ -50,14 +50,13 @@ void Converter::convertEntry(JulianDay day, DateEntry& e, Memo& memo) {
     s_.variantOf[e.kind] = static_cast<std::uint8_t>(e.variant);
     // The day after a known day of an astronomical calendar is the next day
     // of the same month while the month surely goes on: Uighur months have
-    // 29 or 30 days, and a Maliki month at least its common-year length.
+    // 29 or 30 days, the twelve Maliki months 30. The epagomenal days at the
+    // end of a Maliki year are always computed, since their count depends on
+    // where the next year begins.
     if (memo.valid && memo.entry.status == Valid && day == memo.day + 1 &&
         (e.kind == Uighur || e.kind == Maliki)) {
         const CalendarDate& last = memo.entry.date;
-        const int surely =
-            e.kind == Uighur
-                ? 29
-                : monthLength(s_, Maliki, static_cast<std::int16_t>(last.month), false);
+        const int surely = e.kind == Uighur ? 29 : (last.month <= 12 ? 30 : 0);
         if (last.day < surely) {
             memo.day = day;
             memo.entry.date.day = last.day + 1;

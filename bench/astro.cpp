@@ -1,0 +1,82 @@
+// Maliki and Uighur conversions in each variant, both directions, over a
+// spread of days across the whole range.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "astro/maliki.h"
+#include "astro/uighur.h"
+
+namespace {
+
+using namespace vesk;
+
+constexpr int SampleSize = 4096;
+
+std::vector<JulianDay> spreadOfDays() {
+    std::vector<JulianDay> days;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < SampleSize; ++i) {
+        x = x * 1664525u + 1013904223u;
+        days.push_back(static_cast<JulianDay>(x % 10000000u));
+    }
+    return days;
+}
+
+SessionState sessionFor(CalendarKind kind, int variant) {
+    SessionState s{};
+    for (auto& v : s.variantOf) v = 1;
+    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
+    return s;
+}
+
+using DayToDate = void (*)(SessionState&, JulianDay, std::int32_t&, std::int32_t&, std::int32_t&);
+using DateToDay = void (*)(SessionState&, JulianDay&, std::int32_t, std::int32_t, std::int32_t);
+
+void benchDayToDate(benchmark::State& state, CalendarKind kind, DayToDate convert) {
+    SessionState s = sessionFor(kind, static_cast<int>(state.range(0)));
+    const auto days = spreadOfDays();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::int32_t d = 0, m = 0, y = 0;
+        convert(s, days[i++ % days.size()], d, m, y);
+        benchmark::DoNotOptimize(d + m + y);
+    }
+}
+
+void benchDateToDay(benchmark::State& state, CalendarKind kind, DayToDate toDate,
+                    DateToDay convert) {
+    SessionState s = sessionFor(kind, static_cast<int>(state.range(0)));
+    std::vector<CalendarDate> dates;
+    for (JulianDay jd : spreadOfDays()) {
+        CalendarDate c;
+        toDate(s, jd, c.day, c.month, c.year);
+        dates.push_back(c);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const CalendarDate& c = dates[i++ % dates.size()];
+        JulianDay r = 0;
+        convert(s, r, c.day, c.month, c.year);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void MalikiDayToDate(benchmark::State& state) { benchDayToDate(state, Maliki, dayToMalikiDate); }
+void MalikiDateToDay(benchmark::State& state) {
+    benchDateToDay(state, Maliki, dayToMalikiDate, malikiDateToDay);
+}
+void UighurDayToDate(benchmark::State& state) { benchDayToDate(state, Uighur, dayToUighurDate); }
+void UighurDateToDay(benchmark::State& state) {
+    benchDateToDay(state, Uighur, dayToUighurDate, uighurDateToDay);
+}
+
+BENCHMARK(MalikiDayToDate)->DenseRange(1, 4);
+BENCHMARK(MalikiDateToDay)->DenseRange(1, 4);
+BENCHMARK(UighurDayToDate)->DenseRange(1, 2);
+BENCHMARK(UighurDateToDay)->DenseRange(1, 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
