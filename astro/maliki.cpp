@@ -10,11 +10,11 @@ namespace vesk {
 
 namespace {
 
-constexpr JulianDay MalikiEpoch = 2115235;  // variants 1, 3 and 4
-constexpr long double Year1 = 365.24235002572016462L;   // 365;14,32,27,36,20
-constexpr long double Year2 = 365.24088495225694445L;   // 365;14,27,11,8,58,52,30
+constexpr JulianDay MalikiEpoch = 2115235;                 // variants 1, 3 and 4
+constexpr long double Year1 = 365.24235002572016462L;      // 365;14,32,27,36,20
+constexpr long double Year2 = 365.24088495225694445L;      // 365;14,27,11,8,58,52,30
 constexpr long double Equinox83 = 2130575.2392232258185L;  // variant 2, year 83
-constexpr long double Year3 = 365.24253487654320988L;   // 365;14,33,7,32
+constexpr long double Year3 = 365.24253487654320988L;      // 365;14,33,7,32
 
 // Far outside the day range the equinox search stops converging (beyond about
 // 75000 years from the epoch); such years cannot reach a day from 0 anyway.
@@ -39,21 +39,22 @@ long double meanEquinoxByOffset(int variant, std::int32_t y0) {
     }
 }
 
-std::int32_t anchorYear(int variant) { return variant == 2 ? 83 : 1; }
+std::int32_t anchorYear(int variant) {
+    return variant == 2 ? 83 : 1;
+}
 
 // First estimate of the year offset of a day, never more than one too high.
 std::int32_t meanYearOffsetOf(int variant, JulianDay jd) {
     switch (variant) {
         case 2:
-            return floorToLong(((static_cast<long double>(jd) - 2130574.5L) -
-                                0.73922322581857996115L) /
-                               Year2);
+            return floorToLong(
+                ((static_cast<long double>(jd) - 2130574.5L) - 0.73922322581857996115L) / Year2);
         case 3:
             return floorToLong(static_cast<long double>(jd - MalikiEpoch) / Year3);
         default:
-            return floorToLong((static_cast<long double>(jd) -
-                                (static_cast<long double>(MalikiEpoch) + 0.71L)) /
-                               Year1);
+            return floorToLong(
+                (static_cast<long double>(jd) - (static_cast<long double>(MalikiEpoch) + 0.71L)) /
+                Year1);
     }
 }
 
@@ -63,23 +64,53 @@ long double malikiMeanEquinox(int variant, std::int32_t year) {
     return meanEquinoxByOffset(variant, year - anchorYear(variant));
 }
 
+namespace {
+
+long double firstGuessOfEquinox(std::int32_t year) {
+    return (static_cast<long double>(MalikiEpoch) + 0.6216L) +
+           static_cast<long double>(year - 1) * 365.2423L;
+}
+
+// About 58 days per unit of sine: a damped Newton step towards longitude 0.
+// Returns whether the step was small enough to stop.
+bool equinoxStep(long double& b) {
+    const long double d = sinDegrees(trueSolarLongitude(b)) * 58.0L;
+    b = b - d;
+    return std::fabs(d) < 0.000001L;
+}
+
+// Day 1 is the first day whose noon at 51.66 degrees east follows the
+// equinox. Floored, not cut toward zero: cut, the one year whose base is
+// negative (-5791) would begin a day late and have 364 days.
+JulianDay baseOfEquinox(long double b) {
+    return floorToLong(b + 0.1435L);
+}
+
+// The bases of year and year + 1. The two searches are independent; run side
+// by side they overlap in the processor, nearly halving the time of a pair.
+void modernYearBasePair(std::int32_t year, JulianDay& first, JulianDay& second) {
+    long double b1 = firstGuessOfEquinox(year);
+    long double b2 = firstGuessOfEquinox(year + 1);
+    bool done1 = false, done2 = false;
+    while (!done1 || !done2) {
+        if (!done1) done1 = equinoxStep(b1);
+        if (!done2) done2 = equinoxStep(b2);
+    }
+    first = baseOfEquinox(b1);
+    second = baseOfEquinox(b2);
+}
+
+}  // namespace
+
 long double modernEquinox(std::int32_t year) {
-    long double b =
-        (static_cast<long double>(MalikiEpoch) + 0.6216L) + static_cast<long double>(year - 1) * 365.2423L;
-    // About 58 days per unit of sine: a damped Newton step towards longitude 0.
-    long double d;
-    do {
-        d = sinDegrees(trueSolarLongitude(b)) * 58.0L;
-        b = b - d;
-    } while (!(std::fabs(d) < 0.000001L));
+    long double b = firstGuessOfEquinox(year);
+    while (!equinoxStep(b)) {
+    }
     return b;
 }
 
 JulianDay modernYearBase(std::int32_t year) {
-    // Day 1 is the first day whose noon at 51.66 degrees east follows the
-    // equinox. Floored, not cut toward zero: cut, the one year whose base is
-    // negative (-5791) would begin a day late and have 364 days.
-    return floorToLong(modernEquinox(year) + 0.1435L);
+    return baseOfEquinox(modernEquinox(year));
 }
 
 JulianDay malikiYearBase(int variant, std::int32_t year) {
@@ -108,8 +139,9 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
     JulianDay base;
     bool leap;
     if (v == 4) {
-        base = modernYearBase(y);
-        leap = modernYearBase(y + 1) - base == 366;
+        JulianDay next;
+        modernYearBasePair(y, base, next);
+        leap = next - base == 366;
     } else {
         base = malikiYearBase(v, y);
         leap = malikiYearBase(v, y + 1) - base == 366;
@@ -139,14 +171,12 @@ void dayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_
     JulianDay base;
     if (v == 4) {
         year = floorToLong((static_cast<long double>(jd - MalikiEpoch) + 0.72659L) / 365.2422L) + 1;
-        base = modernYearBase(year);
         JulianDay next;
+        modernYearBasePair(year, base, next);
         if (jd <= base) {
             next = base;
             year = year - 1;
             base = modernYearBase(year);
-        } else {
-            next = modernYearBase(year + 1);
         }
         // From day 6739931 on the estimate can fall a year short; without this
         // step the first days of a year would come out as days 6 to 16 of month 13.

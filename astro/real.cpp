@@ -15,24 +15,50 @@ constexpr long double HalfPi2 = 0xd313198a2e0370p-113L;
 constexpr long double HalfPi3 = 0xe68948127044533ep-178L;
 constexpr long double TwoOverPi = 0xa2f9836e4e44152ap-64L;
 
-#if defined(__x86_64__) || defined(__i386__)
-// The x87 instructions are accurate when no reduction is needed, |r| <= pi/4.
+// Taylor series on |r| <= pi/4, through r^19 and r^20: the first term left
+// out is below 2^-70 of the result, and the sums stay within a unit in the
+// last place of the library's extended sine and cosine.
 long double reducedSin(long double r) {
-    long double y;
-    __asm__("fsin" : "=t"(y) : "0"(r));
-    return y;
+    const long double z = r * r;
+    const long double p =
+        ((((((((-8.220635246624329716955981e-18L * z + 2.811457254345520763198946e-15L) * z -
+               7.647163731819816475901132e-13L) *
+                  z +
+              1.605904383682161459939238e-10L) *
+                 z -
+             2.505210838544171877505211e-8L) *
+                z +
+            2.755731922398589065255732e-6L) *
+               z -
+           1.984126984126984126984127e-4L) *
+              z +
+          8.333333333333333333333333e-3L) *
+             z -
+         1.666666666666666666666667e-1L);
+    return r + (r * z) * p;
 }
+
 long double reducedCos(long double r) {
-    long double y;
-    __asm__("fcos" : "=t"(y) : "0"(r));
-    return y;
+    const long double z = r * r;
+    const long double p =
+        (((((((((4.110317623312164858477991e-19L * z - 1.561920696858622646221636e-16L) * z +
+                4.779477332387385297438207e-14L) *
+                   z -
+               1.147074559772972471385170e-11L) *
+                  z +
+              2.087675698786809897921009e-9L) *
+                 z -
+             2.755731922398589065255732e-7L) *
+                z +
+            2.480158730158730158730159e-5L) *
+               z -
+           1.388888888888888888888889e-3L) *
+              z +
+          4.166666666666666666666667e-2L) *
+             z -
+         0.5L);
+    return 1.0L + z * p;
 }
-constexpr bool HaveReducedSin = true;
-#else
-long double reducedSin(long double r) { return std::sin(r); }
-long double reducedCos(long double r) { return std::cos(r); }
-constexpr bool HaveReducedSin = false;
-#endif
 
 }  // namespace
 
@@ -54,7 +80,7 @@ long double floorReal(long double x) {
 long double sinReal(long double x) {
     // The library's extended sine is several times slower; the equinox search
     // calls this four times a pass.
-    if (!HaveReducedSin || !(std::fabs(x) < 64.0L)) return std::sin(x);
+    if (!(std::fabs(x) < 64.0L)) return std::sin(x);
     const long double k = floorReal(x * TwoOverPi + 0.5L);  // [-41, 41]: k * part exact
     const long double r = ((x - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
     switch (static_cast<int>(k) & 3) {
@@ -74,7 +100,9 @@ std::int32_t truncToInt32(long double x) {
     if (!(x == x)) return 0;
     if (x >= 2147483648.0L) return INT32_MAX;
     if (x <= -2147483649.0L) return INT32_MIN;
-    return static_cast<std::int32_t>(x);
+    // The cast switches the x87 rounding mode twice, which costs more than
+    // all the rest here; a whole number rounds to itself in any mode.
+    return static_cast<std::int32_t>(std::lrint(truncReal(x)));
 }
 
 std::int32_t floorToLong(long double x) {
@@ -83,7 +111,9 @@ std::int32_t floorToLong(long double x) {
     return truncToInt32(x);
 }
 
-long double fracPart(long double x) { return x - truncReal(x); }
+long double fracPart(long double x) {
+    return x - truncReal(x);
+}
 
 long double normalizeDegrees(long double x) {
     const bool negative = x < 0;
@@ -97,7 +127,9 @@ long double normalizeDegrees(long double x) {
     return negative ? 360.0L - r : r;
 }
 
-long double sinDegrees(long double x) { return sinReal((Pi * x) / 180.0L); }
+long double sinDegrees(long double x) {
+    return sinReal((Pi * x) / 180.0L);
+}
 
 long double trueSolarLongitude(long double t) {
     const long double T = (t - 2415020.0L) / 36525.0L;  // Julian centuries from 1900

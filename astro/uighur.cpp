@@ -13,7 +13,9 @@ namespace {
 constexpr std::int32_t FarPastYear = -100000;
 constexpr std::int32_t FarFutureYear = 100000;
 
-int uighurVariant(const SessionState& s) { return s.variantOf[Uighur] == 2 ? 2 : 1; }
+int uighurVariant(const SessionState& s) {
+    return s.variantOf[Uighur] == 2 ? 2 : 1;
+}
 
 // Position i of a year with its leap month at position leap.
 std::int32_t monthNumberAt(int i, int leap) {
@@ -54,8 +56,8 @@ void placeLeapMonth(SessionState& s, UighurYear& u) {
 void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value) {
     const int variant = uighurVariant(s);
     if (by == UighurLoad::ForDay) {
-        u.absoluteYear = truncToInt32((static_cast<long double>(value) - PrincipalTermEpoch) /
-                                      UighurYearLength);
+        u.absoluteYear =
+            truncToInt32((static_cast<long double>(value) - PrincipalTermEpoch) / UighurYearLength);
     } else {
         u.absoluteYear = value + UighurYearOffset;
     }
@@ -87,7 +89,8 @@ void dayToUighurDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_
     UighurYear u;
     loadUighurYear(s, u, UighurLoad::ForDay, jd);
     int i = 1;
-    while (i < u.monthsInYear && u.monthStart[i + 1] <= jd) ++i;
+    while (i < u.monthsInYear && u.monthStart[i + 1] <= jd)
+        ++i;
     d = jd + 1 - u.monthStart[i];
     m = monthNumberAt(i, u.leapMonthIndex);
     y = u.absoluteYear - UighurYearOffset;

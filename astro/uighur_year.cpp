@@ -1,6 +1,7 @@
 #include "astro/uighur_year.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astro/real.h"
 
@@ -9,7 +10,9 @@ namespace vesk {
 namespace {
 
 // The nearest integer to 2p/9 for p >= 0: floor((4p + 9) / 18).
-std::int32_t nearestNinthHalves(std::int32_t p) { return (4 * p + 9) / 18; }
+std::int32_t nearestNinthHalves(std::int32_t p) {
+    return (4 * p + 9) / 18;
+}
 
 struct AnomalyModel {
     std::int32_t referenceYear;
@@ -24,14 +27,14 @@ constexpr AnomalyModel KashiModel{6125, 17.3469L, 27.5546L, 17.784L, 247.9914L};
 
 // Between 55 and 111 whatever the sign of the year offset.
 long double anomalyAtTerm(const UighurYear& u, const AnomalyModel& model) {
-    long double base =
-        (static_cast<long double>(u.absoluteYear - model.referenceYear) * 7.0338L) +
-        model.anomalyAtReference;
+    long double base = (static_cast<long double>(u.absoluteYear - model.referenceYear) * 7.0338L) +
+                       model.anomalyAtReference;
     return (fracPart(base / model.anomalisticMonth) + 3.0L) * model.anomalisticMonth;
 }
 
 long double reduceAnomaly(long double b, long double month) {
-    while (b >= month) b = b - month;
+    while (b >= month)
+        b = b - month;
     return b;
 }
 
@@ -41,7 +44,8 @@ void anomaliesFromFirstMonth(UighurYear& u, const AnomalyModel& model, int last)
         reduceAnomaly((u.anomalyBase + u.meanNewMoon[1]) - u.principalTerm, model.anomalisticMonth);
     u.anomalyNinths[1] = u.anomalyDays[1] * 9.0L;
     for (int k = 2; k <= last; ++k) {
-        long double c = (static_cast<long double>(k - 1) * model.perSynodicMonth) + u.anomalyNinths[1];
+        long double c =
+            (static_cast<long double>(k - 1) * model.perSynodicMonth) + u.anomalyNinths[1];
         if (c >= model.wrap) c = c - model.wrap;
         u.anomalyNinths[k] = c;
     }
@@ -55,8 +59,7 @@ long double principalTermOf(std::int32_t absoluteYear) {
 
 long double firstMeanNewMoon(long double principalTerm) {
     // Cut downward, so that the years before lunation 0 keep the same rule.
-    const long double k =
-        floorReal(((principalTerm + 0.2203L) - NewMoonEpoch) / SynodicMonth);
+    const long double k = floorReal(((principalTerm + 0.2203L) - NewMoonEpoch) / SynodicMonth);
     return (k * SynodicMonth) + NewMoonEpoch;
 }
 
@@ -118,7 +121,8 @@ void setUpUighurYear(UighurYear& u, int variant) {
     } else {
         u.monthsInYear = 13;
     }
-    for (int i = 2; i <= 14; ++i) u.meanNewMoon[i] = u.meanNewMoon[i - 1] + SynodicMonth;
+    for (int i = 2; i <= 14; ++i)
+        u.meanNewMoon[i] = u.meanNewMoon[i - 1] + SynodicMonth;
     u.nextPrincipalTerm = w + UighurYearLength;
     if (u.monthsInYear != 12) {
         computeAnomalies(u, variant, 14);
@@ -135,7 +139,7 @@ JulianDay monthStartDay(long double t) {
     // Cut downward: n - 0.25 <= t < n + 0.75.
     const long double shifted = t + 0.25L;
     const JulianDay n = truncToInt32(shifted);
-    return static_cast<long double>(n) > shifted ? n - 1 : n;
+    return static_cast<long double>(n) > shifted && n > INT32_MIN ? n - 1 : n;
 }
 
 }  // namespace vesk

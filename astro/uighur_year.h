@@ -19,17 +19,17 @@ constexpr std::int32_t UighurYearOffset = 5976;
 
 // Indices run from 1; slot 0 is unused.
 struct UighurYear {
-    std::int32_t absoluteYear = 0;        // Y
-    long double principalTerm = 0;        // W
-    long double nextPrincipalTerm = 0;    // V = W + year length
-    long double anomalyBase = 0;          // lunar anomaly at W, days
-    long double meanNewMoon[15] = {};     // A[i]
-    long double anomalyDays[15] = {};     // B[i]
-    long double anomalyNinths[15] = {};   // C[i]
-    long double trueNewMoon[15] = {};     // T[i]
-    JulianDay monthStart[15] = {};        // D[i]; D[n + 1] begins the next year
-    std::int16_t monthsInYear = 0;        // n: 12 or 13, 0 while undecided
-    std::int16_t leapMonthIndex = 14;     // position of the leap month; 14 for none
+    std::int32_t absoluteYear = 0;       // Y
+    long double principalTerm = 0;       // W
+    long double nextPrincipalTerm = 0;   // V = W + year length
+    long double anomalyBase = 0;         // lunar anomaly at W, days
+    long double meanNewMoon[15] = {};    // A[i]
+    long double anomalyDays[15] = {};    // B[i]
+    long double anomalyNinths[15] = {};  // C[i]
+    long double trueNewMoon[15] = {};    // T[i]
+    JulianDay monthStart[15] = {};       // D[i]; D[n + 1] begins the next year
+    std::int16_t monthsInYear = 0;       // n: 12 or 13, 0 while undecided
+    std::int16_t leapMonthIndex = 14;    // position of the leap month; 14 for none
 };
 
 long double principalTermOf(std::int32_t absoluteYear);

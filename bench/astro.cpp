@@ -26,7 +26,8 @@ std::vector<JulianDay> spreadOfDays() {
 
 SessionState sessionFor(CalendarKind kind, int variant) {
     SessionState s{};
-    for (auto& v : s.variantOf) v = 1;
+    for (auto& v : s.variantOf)
+        v = 1;
     s.variantOf[kind] = static_cast<std::uint8_t>(variant);
     return s;
 }
@@ -63,11 +64,15 @@ void benchDateToDay(benchmark::State& state, CalendarKind kind, DayToDate toDate
     }
 }
 
-void MalikiDayToDate(benchmark::State& state) { benchDayToDate(state, Maliki, dayToMalikiDate); }
+void MalikiDayToDate(benchmark::State& state) {
+    benchDayToDate(state, Maliki, dayToMalikiDate);
+}
 void MalikiDateToDay(benchmark::State& state) {
     benchDateToDay(state, Maliki, dayToMalikiDate, malikiDateToDay);
 }
-void UighurDayToDate(benchmark::State& state) { benchDayToDate(state, Uighur, dayToUighurDate); }
+void UighurDayToDate(benchmark::State& state) {
+    benchDayToDate(state, Uighur, dayToUighurDate);
+}
 void UighurDateToDay(benchmark::State& state) {
     benchDateToDay(state, Uighur, dayToUighurDate, uighurDateToDay);
 }

@@ -6,6 +6,26 @@
 
 namespace vesk {
 
+// Days through each position (index 0 = 0), by variant and leap year.
+struct ByzantineYearShape {
+    std::int16_t through[13];
+};
+
+constexpr ByzantineYearShape makeShape(int firstJulianMonth, bool leap) {
+    ByzantineYearShape shape{};
+    for (int p = 1; p <= 12; ++p) {
+        const int julianMonth = (firstJulianMonth + p - 2) % 12 + 1;
+        shape.through[p] = static_cast<std::int16_t>(
+            shape.through[p - 1] + DaysBeforeMonth[julianMonth] - DaysBeforeMonth[julianMonth - 1] +
+            (julianMonth == 2 && leap ? 1 : 0));
+    }
+    return shape;
+}
+
+// Variant 1 opens with October, variant 2 with September.
+constexpr ByzantineYearShape Shapes[2][2] = {{makeShape(10, false), makeShape(10, true)},
+                                             {makeShape(9, false), makeShape(9, true)}};
+
 // Position of Shubat, the month with the leap day.
 static std::int32_t shubatPosition(int variant) {
     return variant == 1 ? 5 : 6;
@@ -29,10 +49,8 @@ void byzantineDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std:
     const std::int64_t yy = y;
     // floorDiv(y, 4) is (y + 10000) div 4 - 2500 wherever that is defined:
     // the leap years (y + 1 divisible by 4) before year y.
-    std::int64_t day = EpochTable[Byzantine][v - 1] + floorDiv(yy, 4) + (yy - 1) * 365 + d;
-    for (std::int16_t i = 1; i < m; ++i)
-        day += monthLength(s, Byzantine, i, leap);
-    result = saturateDay(day);
+    result = saturateDay(EpochTable[Byzantine][v - 1] + floorDiv(yy, 4) + (yy - 1) * 365 +
+                         Shapes[v - 1][leap].through[m - 1] + d);
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
@@ -48,14 +66,10 @@ void dayToByzantineDate(SessionState& s, JulianDay day, std::int32_t& d, std::in
     const std::int32_t q = (4 * n - 2) / 1461 + 1;                  // year + 10000
     n = n - q / 4 - (q - 1) * 365;                                  // [1, 366]
     y = q - 10000;
-    const bool leap = isLeapYear(s, Byzantine, y);
-    std::int16_t month = 1;
-    while (monthLength(s, Byzantine, month, leap) < n) {
-        n -= monthLength(s, Byzantine, month, leap);
-        ++month;
-    }
-    m = month;
-    d = n;
+    const bool leap = (y + 1) % 4 == 0;  // divisibility: the sign does not matter
+    const std::int16_t* through = Shapes[v - 1][leap].through;
+    m = positionOfDay(through, 12, 31, n);
+    d = n - through[m - 1];
 }
 
 }  // namespace vesk

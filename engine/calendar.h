@@ -22,8 +22,8 @@ void dateToDay(SessionState& s, CalendarKind kind, JulianDay& day, std::int32_t 
 
 // Day to a date of kind. On failure d, m, y are unchanged; Day Number never
 // touches them.
-void dayToDate(SessionState& s, CalendarKind kind, JulianDay day, std::int32_t& d,
-               std::int32_t& m, std::int32_t& y);
+void dayToDate(SessionState& s, CalendarKind kind, JulianDay day, std::int32_t& d, std::int32_t& m,
+               std::int32_t& y);
 
 // First day of year 1 of the current variant's era; 0 for Day Number.
 JulianDay eraFirstDay(const SessionState& s, CalendarKind kind);

@@ -57,12 +57,29 @@ std::uint32_t islamicLeapMask(int variant);
 constexpr std::int32_t DaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
                                               212, 243, 273, 304, 334, 365};
 
+// Days of month m (1..12, from January) of a Julian or Gregorian year.
+inline std::int32_t julianYearMonthDays(std::int32_t m, bool leap) {
+    return DaysBeforeMonth[m] - DaysBeforeMonth[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
 // Month and day of the d0-th day (from 0) of a year that begins on 1 March;
 // d0 in [0, 365]. m in [1, 12] counted from January, d in [1, 31].
 inline void marchYearDay(std::int32_t d0, std::int32_t& d, std::int32_t& m) {
     const std::int32_t mp = (5 * d0 + 2) / 153;  // [0, 11], March = 0
     d = d0 - (153 * mp + 2) / 5 + 1;             // [1, 31]
     m = mp < 10 ? mp + 3 : mp - 9;               // [1, 12]
+}
+
+// The position holding the n-th day of a year (n >= 1), given through[p],
+// the days of positions 1..p (through[0] = 0), for months of at most
+// longest days. The first guess never passes the answer: the days before
+// position (n - 1) div longest + 1 are at most n - 1.
+inline std::int32_t positionOfDay(const std::int16_t* through, std::int32_t count,
+                                  std::int32_t longest, std::int32_t n) {
+    std::int32_t p = (n - 1) / longest + 1;  // [1, count]
+    while (p < count && through[p] < n)
+        ++p;
+    return p;
 }
 
 }  // namespace vesk

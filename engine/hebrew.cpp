@@ -10,34 +10,89 @@ namespace vesk {
 
 namespace {
 
+constexpr std::uint32_t LeapCyclePositions =
+    (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
+constexpr std::uint32_t AfterLeapCyclePositions =
+    (1u << 1) | (1u << 4) | (1u << 7) | (1u << 9) | (1u << 12) | (1u << 15) | (1u << 18);
+
+constexpr std::int64_t PartsPerHour = 1080;
+constexpr std::int64_t PartsPerDay = 24 * PartsPerHour;
+constexpr std::int64_t PartsPerMonth = 29 * PartsPerDay + 12 * PartsPerHour + 793;
+constexpr std::int64_t FirstMolad = 2 * PartsPerDay + 5 * PartsPerHour + 204;  // day 2, 5h 204p
+
 // The day before 1 Tishri of year y, for any year (proleptic before year 1,
-// where the floor arithmetic keeps the rules' shape). For |y| < 2^31 every
-// intermediate stays below 2.1e13 in magnitude.
+// where the floor arithmetic keeps the rules' shape). The molad is counted in
+// parts from the start of the scale's day 0 (6 pm); for |y| < 2^31 it stays
+// below 2.1e16 in magnitude.
 std::int64_t hebrewNewYearWide(std::int64_t y) {
-    // Months before year y: 235 per 19 years plus the leap months of the
-    // cycle's earlier years, floor((235y - 234) / 19).
-    const std::int64_t months = floorDiv(MonthsPerHebrewCycle * y - 234, 19);
-    std::int64_t parts = 204 + months * 793;
-    std::int64_t hours = 5 + floorDiv(parts, 1080) + months * 12;
-    std::int64_t days = 2 + floorDiv(hours, 24) + months * 29;
-    parts = floorMod(parts, 1080);       // [0, 1079]
-    hours = floorMod(hours, 24);         // [0, 23]
-    std::int64_t w = floorMod(days, 7);  // molad weekday, 0 = Saturday
-    days -= w;
-    const std::int64_t cycleYear = floorMod(y, 19);
-    const bool leap = cycleYear == 0 || cycleYear == 3 || cycleYear == 6 || cycleYear == 8 ||
-                      cycleYear == 11 || cycleYear == 14 || cycleYear == 17;
-    const bool afterLeap = cycleYear == 1 || cycleYear == 4 || cycleYear == 7 || cycleYear == 9 ||
-                           cycleYear == 12 || cycleYear == 15 || cycleYear == 18;
-    if (!leap && w == 3 && (hours > 9 || (hours == 9 && parts >= 204))) {
-        w = 5;
-    } else if (afterLeap && w == 2 && (hours > 15 || (hours == 15 && parts >= 589))) {
-        w = 3;
+    std::int64_t days, time, w;
+    std::uint32_t cycleYear;
+    if (y >= 1) {
+        // Everything is positive: plain unsigned division by constants.
+        const auto uy = static_cast<std::uint64_t>(y);
+        // Months before year y: 235 per 19 years plus the leap months of the
+        // cycle's earlier years.
+        const std::uint64_t months = (MonthsPerHebrewCycle * uy - 234) / 19;
+        const std::uint64_t molad = FirstMolad + months * PartsPerMonth;
+        days = static_cast<std::int64_t>(molad / PartsPerDay);
+        time = static_cast<std::int64_t>(molad % PartsPerDay);   // [0, 25919]: hours * 1080 + parts
+        w = static_cast<std::int64_t>(molad / PartsPerDay % 7);  // molad weekday, 0 = Saturday
+        cycleYear = static_cast<std::uint32_t>(uy % 19);
     } else {
-        if (hours >= 18) ++w;
-        if (w == 1 || w == 4 || w == 6) ++w;
+        const std::int64_t months = floorDiv(MonthsPerHebrewCycle * y - 234, 19);
+        const std::int64_t molad = FirstMolad + months * PartsPerMonth;
+        days = floorDiv(molad, PartsPerDay);
+        time = molad - days * PartsPerDay;
+        w = floorMod(days, 7);
+        cycleYear = static_cast<std::uint32_t>(floorMod(y, 19));
     }
-    return HebrewEpoch - 2 + days + w;
+    const bool leap = (LeapCyclePositions >> cycleYear) & 1u;
+    const bool afterLeap = (AfterLeapCyclePositions >> cycleYear) & 1u;
+    std::int64_t newWeekday = w;
+    if (!leap && w == 3 && time >= 9 * PartsPerHour + 204) {
+        newWeekday = 5;  // Tuesday at or after 9h 204p in a common year
+    } else if (afterLeap && w == 2 && time >= 15 * PartsPerHour + 589) {
+        newWeekday = 3;  // Monday at or after 15h 589p after a leap year
+    } else {
+        if (time >= 18 * PartsPerHour) ++newWeekday;  // molad at or after noon
+        if (newWeekday == 1 || newWeekday == 4 || newWeekday == 6) ++newWeekday;  // Sun, Wed, Fri
+    }
+    return HebrewEpoch - 2 + days - w + newWeekday;
+}
+
+// Days through each position (index 0 = 0) for the six year lengths, in the
+// order 353, 354, 355, 383, 384, 385.
+struct HebrewYearShape {
+    std::int16_t through[14];
+};
+
+constexpr HebrewYearShape makeShape(int yearLength) {
+    const bool leap = yearLength > 355;
+    const std::int16_t lengths[13] = {30,
+                                      std::int16_t(yearLength % 10 == 5 ? 30 : 29),
+                                      std::int16_t(yearLength % 10 == 3 ? 29 : 30),
+                                      29,
+                                      30,
+                                      std::int16_t(leap ? 30 : 29),
+                                      std::int16_t(leap ? 29 : 0),
+                                      30,
+                                      29,
+                                      30,
+                                      29,
+                                      30,
+                                      29};
+    HebrewYearShape shape{};
+    for (int p = 1; p <= 13; ++p)
+        shape.through[p] = std::int16_t(shape.through[p - 1] + lengths[p - 1]);
+    return shape;
+}
+
+constexpr HebrewYearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape(355),
+                                       makeShape(383), makeShape(384), makeShape(385)};
+
+// The shape of a year of 353..355 or 383..385 days.
+const HebrewYearShape& shapeOf(std::int32_t yearLength) {
+    return Shapes[yearLength > 355 ? yearLength - 380 : yearLength - 353];
 }
 
 }  // namespace
@@ -107,10 +162,7 @@ void hebrewDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
         return;
     }
     s.status = Valid;
-    std::int64_t day = start + d;
-    for (std::int16_t i = 1; i < m; ++i)
-        day += hebrewMonthLength(i, yearLength, leap);
-    result = saturateDay(day);
+    result = saturateDay(start + shapeOf(yearLength).through[m - 1] + d);
 }
 
 // Date of a day in 347998..9999999; other days give NotRepresentable and
@@ -134,14 +186,12 @@ void dayToHebrewDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
         next = hebrewNewYearWide(year + 1);
     }
     const auto yearLength = static_cast<std::int16_t>(next - start);  // 353..355, 383..385
-    const bool leap = isLeapYear(s, Hebrew, year);
-    std::int16_t month = 1;
-    auto n = static_cast<std::int32_t>(day - start);  // [1, yearLength]
-    while (month <= 13 && hebrewMonthLength(month, yearLength, leap) < n) {
-        n -= hebrewMonthLength(month, yearLength, leap);
-        ++month;
-    }
-    d = n;
+    // The first position whose days reach n; Ve-Adar of a common year adds
+    // no days, so it is never the first.
+    const auto n = static_cast<std::int32_t>(day - start);  // [1, yearLength]
+    const std::int16_t* through = shapeOf(yearLength).through;
+    const std::int32_t month = positionOfDay(through, 13, 30, n);
+    d = n - through[month - 1];
     m = month;
     y = year;
     s.hebrewYearLength = yearLength;

@@ -8,6 +8,11 @@
 
 namespace vesk {
 
+// Days through each position (index 0 = 0) of a leap year: odd months 30,
+// even months 29, the last 30.
+constexpr std::int16_t IslamicThrough[13] = {0,   30,  59,  89,  118, 148, 177,
+                                             207, 236, 266, 295, 325, 355};
+
 // Checks in order: 30 Dhu'l-hijja of a common year, day beyond month. Any
 // 32-bit year; m in 1..12.
 void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
@@ -55,13 +60,8 @@ void dayToIslamicDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
     }
     // n in [1, 355]
     year += k + 1 - 9000;
-    std::int16_t month = 1;
-    while (month < 12 && monthLength(s, Islamic, month, true) < n) {
-        n -= monthLength(s, Islamic, month, true);
-        ++month;
-    }
-    d = n;
-    m = month;
+    m = positionOfDay(IslamicThrough, 12, 30, n);
+    d = n - IslamicThrough[m - 1];
     y = year;
 }
 

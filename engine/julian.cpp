@@ -12,12 +12,12 @@ namespace vesk {
 void julianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                      std::int32_t y) {
     const int v = currentVariant(s, Julian);
-    const bool leap = isLeapYear(s, Julian, y);
+    const bool leap = floorMod(v == 2 ? std::int64_t{y} - 2 : y, 4) == 0;
     if (m == 2 && d == 29 && !leap) {
         s.status = NotLeapYear;
         return;
     }
-    if (monthLength(s, Julian, static_cast<std::int16_t>(m), leap) < d) {
+    if (julianYearMonthDays(m, leap) < d) {
         s.status = DayBeyondMonth;
         return;
     }

@@ -7,6 +7,23 @@
 
 namespace vesk {
 
+// Days through each position (index 0 = 0): Andarjah at position 13
+// (variant 1) or 9 (variants 2, 3), common or leap.
+struct PersianYearShape {
+    std::int16_t through[14];
+};
+
+constexpr PersianYearShape makeShape(int andarjah, bool leap) {
+    PersianYearShape shape{};
+    for (int p = 1; p <= 13; ++p)
+        shape.through[p] =
+            static_cast<std::int16_t>(shape.through[p - 1] + (p == andarjah ? (leap ? 6 : 5) : 30));
+    return shape;
+}
+
+constexpr PersianYearShape Shapes[2][2] = {{makeShape(13, false), makeShape(13, true)},
+                                           {makeShape(9, false), makeShape(9, true)}};
+
 // Only check: day beyond month (a sixth Andarjah day of a common year fails
 // here). Any 32-bit year; m in 1..13.
 void persianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
@@ -22,9 +39,7 @@ void persianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::i
     std::int64_t day = EpochTable[Persian][v - 1] + (yy - 1) * 365 + d;
     // Leap years (y + 3 divisible by 4) before year y: (y + 10002) div 4 - 2500.
     if (v == 3) day += floorDiv(yy + 2, 4);
-    for (std::int16_t i = 1; i < m; ++i)
-        day += monthLength(s, Persian, i, leap);
-    result = saturateDay(day);
+    result = saturateDay(day + Shapes[v == 1 ? 0 : 1][leap].through[m - 1]);
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
@@ -48,14 +63,10 @@ void dayToPersianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
         n = adjustedMod(n, 365);
     }
     // n in [1, 366]
-    const bool leap = isLeapYear(s, Persian, year);
-    std::int16_t month = 1;
-    while (month < 13 && monthLength(s, Persian, month, leap) < n) {
-        n -= monthLength(s, Persian, month, leap);
-        ++month;
-    }
-    d = n;
-    m = month;
+    const bool leap = v == 3 && (year + 3) % 4 == 0;  // the sign does not matter
+    const std::int16_t* through = Shapes[v == 1 ? 0 : 1][leap].through;
+    m = positionOfDay(through, 13, 30, n);
+    d = n - through[m - 1];
     y = year;
 }
 

@@ -141,6 +141,8 @@ void drawSpecialsPanel(Console& c) {
     c.ClearScreen();
     writePairs(c, SpecialPairs);
     c.ColoursNormal();
+    // Nothing more is written into the panel; the next key clears it.
+    c.SetWindow(1, 1, ScreenColumns, ScreenRows);
 }
 
 }  // namespace vesk

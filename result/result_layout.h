@@ -22,7 +22,7 @@ void drawUnitRow(const SessionState& s, Console& c);
 // Rows 24 and 25 back to the key hints after a message or the specials panel;
 // also gives the whole screen back as the window.
 void restoreMenuRows(const SessionState& s, Console& c);
-// The specials panel in rows 24 and 25; its window stays until the next key.
+// The specials panel in rows 24 and 25, until the next key restores them.
 void drawSpecialsPanel(Console& c);
 
 }  // namespace vesk

@@ -3,14 +3,12 @@
 #include "result/result_commands.h"
 #include "result/result_layout.h"
 #include "result/variant_chooser.h"
+#include "shell/keys.h"
 #include "shell/screens.h"
 
 namespace vesk {
 
 namespace {
-
-constexpr std::uint8_t ShiftTabScan = 15;
-constexpr std::uint8_t F5Scan = 63;
 
 struct CommandKey {
     std::uint8_t scan;
@@ -19,22 +17,22 @@ struct CommandKey {
 
 // The special keys (character 0) and their commands; other scan codes do nothing.
 constexpr CommandKey CommandKeys[] = {
-    {59, newCalendar},              // F1
-    {60, newDate},                  // F2
-    {61, jumpByDays},               // F3
-    {62, saveDate},                 // F4
-    {63, jumpBackToSaved},          // F5
-    {64, resetTotalJump},           // F6
-    {65, jumpToEpoch},              // F7
-    {66, changeCurrentCalendar},    // F8
-    {67, showSpecials},             // F9
-    {68, quit},                     // F10
-    {72, selectionUp},              // Up
-    {80, selectionDown},            // Down
-    {84, toggleMonthNumbers},       // Shift-F1
-    {85, toggleAstronomicalCount},  // Shift-F2
-    {86, toggleNegativeYears},      // Shift-F3
-    {90, jumpToNewYear},            // Shift-F7
+    {KeyF1.scan, newCalendar},
+    {KeyF2.scan, newDate},
+    {KeyF3.scan, jumpByDays},
+    {KeyF4.scan, saveDate},
+    {KeyF5.scan, jumpBackToSaved},
+    {KeyF6.scan, resetTotalJump},
+    {KeyF7.scan, jumpToEpoch},
+    {KeyF8.scan, changeCurrentCalendar},
+    {KeyF9.scan, showSpecials},
+    {KeyF10.scan, quit},
+    {KeyUp.scan, selectionUp},
+    {KeyDown.scan, selectionDown},
+    {KeyShiftF1.scan, toggleMonthNumbers},
+    {KeyShiftF2.scan, toggleAstronomicalCount},
+    {KeyShiftF3.scan, toggleNegativeYears},
+    {KeyShiftF7.scan, jumpToNewYear},
 };
 
 std::uint8_t upperCase(std::uint8_t c) {
@@ -54,8 +52,8 @@ Next handleKey(ResultScreen& r, KeyPress key) {
         restoreMenuRows(r.s, r.c);
         r.menuRowsOverwritten = false;
     }
-    if (r.s.history.depth != 0 && key.scan != F5Scan) r.s.history.depth = 0;
-    if (ch == 0 && key.scan == ShiftTabScan) ch = 15;
+    if (r.s.history.depth != 0 && key.scan != KeyF5.scan) r.s.history.depth = 0;
+    if (key == KeyShiftTab) ch = 15;
 
     if (isUnitJumpKey(ch, key.scan)) return unitJump(r, ch != 0 ? ch : key.scan);
     if (ch == 27) {

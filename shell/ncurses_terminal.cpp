@@ -84,6 +84,8 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     const char* noColor = std::getenv("NO_COLOR");
     const bool colourWanted = options_.colour && (noColor == nullptr || *noColor == '\0');
     if (colourWanted && has_colors() && start_color() == OK) {
+        // Outside the 80 x 25 screen the terminal keeps its own colours.
+        use_default_colors();
         if (COLORS >= 16 && COLOR_PAIRS >= 129) {
             mode_ = ColourMode::Full16;
             for (int bg = 0; bg < 8; ++bg)
@@ -148,8 +150,7 @@ void NcursesTerminal::restore() {
 }
 
 void NcursesTerminal::checkSize() {
-    int rows = LINES, cols = COLS;
-    tooSmall_ = rows < ScreenRows || cols < ScreenColumns;
+    tooSmall_ = LINES < ScreenRows || COLS < ScreenColumns;
 }
 
 void NcursesTerminal::drawTooSmall() {
@@ -229,12 +230,12 @@ void NcursesTerminal::render(bool force) {
             mvwadd_wch(stdscr, r - 1, c - 1, &cc);
         }
     }
-    const bool cursorMoved = !haveLast_ || force || wanted_.cursorColumn != last_.cursorColumn ||
-                             wanted_.cursorRow != last_.cursorRow ||
-                             wanted_.cursorVisible() != last_.cursorVisible() ||
-                             wanted_.cursorStart != last_.cursorStart;
-    if (!changed && !cursorMoved) return;  // nothing to send
     const bool visible = wanted_.cursorVisible();
+    // Where a hidden cursor stands is nobody's business.
+    const bool cursorChanged = visible != last_.cursorVisible() ||
+                               (visible && (wanted_.cursorColumn != last_.cursorColumn ||
+                                            wanted_.cursorRow != last_.cursorRow));
+    if (!changed && !cursorChanged) return;  // nothing to send
     if (force) cursorState_ = -1;
     leaveok(stdscr, visible ? FALSE : TRUE);
     if (visible) wmove(stdscr, wanted_.cursorRow - 1, wanted_.cursorColumn - 1);

@@ -35,8 +35,7 @@ Position at(SessionState& s, CalendarKind kind, JulianDay day) {
     return p;
 }
 
-Position dated(SessionState& s, CalendarKind kind, std::int32_t d, std::int32_t m,
-               std::int32_t y) {
+Position dated(SessionState& s, CalendarKind kind, std::int32_t d, std::int32_t m, std::int32_t y) {
     Position p{-1, {d, m, y}};
     dateToDay(s, kind, p.day, d, m, y);
     EXPECT_EQ(s.status, Valid) << d << "/" << m << "/" << y;
@@ -61,12 +60,12 @@ TEST(AstroThroughTheEngine, DispatchSweepEveryVariant) {
         CalendarKind kind;
         int variant;
     };
-    const Calendar calendars[] = {{Maliki, 1}, {Maliki, 2}, {Maliki, 3}, {Maliki, 4},
-                                  {Uighur, 1}, {Uighur, 2}};
+    const Calendar calendars[] = {{Maliki, 1}, {Maliki, 2}, {Maliki, 3},
+                                  {Maliki, 4}, {Uighur, 1}, {Uighur, 2}};
     for (const auto& c : calendars) {
         std::atomic<int> firstBad{-1};
-        const long failures = astro_test::sweepBlocks(
-            FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
+        const long failures =
+            astro_test::sweepBlocks(FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
                 SessionState s = engineSession(c.kind, c.variant);
                 long bad = 0;
                 // Every 29th day: the full sweeps call the conversions directly.
@@ -74,11 +73,13 @@ TEST(AstroThroughTheEngine, DispatchSweepEveryVariant) {
                     CalendarDate date{};
                     dayToDate(s, c.kind, jd, date.day, date.month, date.year);
                     JulianDay back = -1;
-                    if (s.status == Valid) dateToDay(s, c.kind, back, date.day, date.month, date.year);
+                    if (s.status == Valid)
+                        dateToDay(s, c.kind, back, date.day, date.month, date.year);
                     const bool leap = c.kind == Uighur ? s.uighurLeapFlag
                                       : c.variant == 4 ? s.malikiLeapFlag
                                                        : isLeapYear(s, c.kind, date.year);
-                    std::int16_t length = monthLength(s, c.kind, static_cast<std::int16_t>(date.month), leap);
+                    std::int16_t length =
+                        monthLength(s, c.kind, static_cast<std::int16_t>(date.month), leap);
                     if (c.kind == Uighur) length = 30;  // only a rejected date leaves a length
                     if (s.status != Valid || back != jd || date.day > length) {
                         firstBad = jd;

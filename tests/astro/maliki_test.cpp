@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "astro/real.h"
-
 #include "engine/types.h"
 
 namespace vesk {
@@ -14,7 +13,8 @@ namespace {
 
 SessionState malikiSession(int variant) {
     SessionState s{};
-    for (auto& v : s.variantOf) v = 1;
+    for (auto& v : s.variantOf)
+        v = 1;
     s.variantOf[Maliki] = static_cast<std::uint8_t>(variant);
     return s;
 }
@@ -39,9 +39,8 @@ TEST(Maliki, YearBases) {
         JulianDay base;
     };
     const Case cases[] = {
-        {1, 1, 2115235}, {3, 1, 2115235}, {4, 1, 2115235}, {2, 1, 2100625},
-        {2, 83, 2130575}, {1, 2, 2115600}, {1, 3, 2115966}, {4, 2, 2115601},
-        {4, 946, 2460389}, {4, 947, 2460755},
+        {1, 1, 2115235}, {3, 1, 2115235}, {4, 1, 2115235}, {2, 1, 2100625},   {2, 83, 2130575},
+        {1, 2, 2115600}, {1, 3, 2115966}, {4, 2, 2115601}, {4, 946, 2460389}, {4, 947, 2460755},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(malikiYearBase(c.variant, c.year), c.base) << c.variant << " " << c.year;

@@ -15,9 +15,8 @@ TEST(AstroReal, NormalizeDegrees) {
         long double x, expected;
     };
     const Case cases[] = {
-        {-720.0L, 360.0L}, {370.25L, 10.25L}, {-10.25L, 349.75L}, {0.0L, 0.0L},
-        {360.0L, 0.0L},    {-360.0L, 360.0L}, {725.5L, 5.5L},     {359.75L, 359.75L},
-        {1e6L, 280.0L},
+        {-720.0L, 360.0L}, {370.25L, 10.25L}, {-10.25L, 349.75L}, {0.0L, 0.0L},   {360.0L, 0.0L},
+        {-360.0L, 360.0L}, {725.5L, 5.5L},    {359.75L, 359.75L}, {1e6L, 280.0L},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalizeDegrees(c.x), c.expected) << static_cast<double>(c.x);
@@ -35,11 +34,13 @@ TEST(AstroReal, FloorToLong) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {2.5L, 2},     {2.0L, 2},      {0.0L, 0},        {-0.0L, 0},         {-0.25L, -1},
-        {-2.0L, -2},   {-2.5L, -3},    {-1e-19L, -1},    {9999999.75L, 9999999},
+        {2.5L, 2},         {2.0L, 2},          {0.0L, 0},
+        {-0.0L, 0},        {-0.25L, -1},       {-2.0L, -2},
+        {-2.5L, -3},       {-1e-19L, -1},      {9999999.75L, 9999999},
         {3e9L, INT32_MAX}, {-3e9L, INT32_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(floorToLong(c.x), c.expected) << static_cast<double>(c.x);
+    for (const auto& c : cases)
+        EXPECT_EQ(floorToLong(c.x), c.expected) << static_cast<double>(c.x);
     EXPECT_EQ(truncToInt32(std::numeric_limits<long double>::quiet_NaN()), 0);
     EXPECT_EQ(truncToInt32(-2147483648.75L), INT32_MIN);
     EXPECT_EQ(truncToInt32(2147483647.75L), INT32_MAX);

@@ -35,11 +35,13 @@ inline long sweepBlocks(std::int32_t first, std::int32_t last,
                 const std::int64_t lo = next.fetch_add(block);
                 if (lo > last) return;
                 const std::int64_t hi = std::min<std::int64_t>(lo + block - 1, last);
-                failures += body(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi), step);
+                failures +=
+                    body(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi), step);
             }
         });
     }
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     return failures;
 }
 

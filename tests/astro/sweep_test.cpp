@@ -1,5 +1,7 @@
 // Every day of the range through both directions of each variant, and the
 // shape of every year that the range touches.
+#include "tests/astro/sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include "astro/real.h"
 #include "astro/uighur.h"
 #include "astro/uighur_year.h"
-#include "tests/astro/sweep.h"
 
 namespace vesk {
 namespace {
@@ -19,25 +20,27 @@ using astro_test::sweepBlocks;
 
 SessionState sessionWith(CalendarKind kind, int variant) {
     SessionState s{};
-    for (auto& v : s.variantOf) v = 1;
+    for (auto& v : s.variantOf)
+        v = 1;
     s.variantOf[kind] = static_cast<std::uint8_t>(variant);
     return s;
 }
 
 // Keeps the first few failure notes of a sweep.
 class Notes {
-public:
+  public:
     void add(const std::string& note) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (notes_.size() < 20) notes_.push_back(note);
     }
     std::string text() const {
         std::string all;
-        for (const auto& n : notes_) all += n + "\n";
+        for (const auto& n : notes_)
+            all += n + "\n";
         return all;
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::string> notes_;
 };
@@ -90,17 +93,19 @@ TEST_P(MalikiSweep, EveryYearOfTheRangeHas365Or366Days) {
     dayToMalikiDate(s, FirstDay, d, m, firstYear);
     dayToMalikiDate(s, LastDay, d, m, lastYear);
     Notes notes;
-    const long failures = sweepBlocks(firstYear, lastYear, [&](std::int32_t lo, std::int32_t hi, int) {
-        long bad = 0;
-        for (std::int32_t year = lo; year <= hi; ++year) {
-            const JulianDay length = malikiYearBase(variant, year + 1) - malikiYearBase(variant, year);
-            if (length != 365 && length != 366) {
-                notes.add(note("year length", 0, 0, 0, year, length));
-                ++bad;
+    const long failures =
+        sweepBlocks(firstYear, lastYear, [&](std::int32_t lo, std::int32_t hi, int) {
+            long bad = 0;
+            for (std::int32_t year = lo; year <= hi; ++year) {
+                const JulianDay length =
+                    malikiYearBase(variant, year + 1) - malikiYearBase(variant, year);
+                if (length != 365 && length != 366) {
+                    notes.add(note("year length", 0, 0, 0, year, length));
+                    ++bad;
+                }
             }
-        }
-        return bad;
-    });
+            return bad;
+        });
     EXPECT_EQ(failures, 0) << notes.text();
 }
 
@@ -122,6 +127,16 @@ TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
         ASSERT_EQ((CalendarDate{d, m, y}), (CalendarDate{1, 1, year})) << first;
     }
     EXPECT_GT(shortEstimates, 0);  // the case the further step exists for does occur
+
+    // The first such day: the estimate says one year too early.
+    const JulianDay firstShort = 6739931;
+    std::int32_t d = 0, m = 0, y = 0;
+    dayToMalikiDate(s, firstShort, d, m, y);
+    const std::int32_t estimate =
+        floorToLong((static_cast<long double>(firstShort - 2115235) + 0.72659L) / 365.2422L) + 1;
+    EXPECT_EQ(estimate, y - 1);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(firstShort, modernYearBase(y) + d);
 }
 
 class UighurSweep : public ::testing::TestWithParam<int> {};
@@ -166,8 +181,8 @@ TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
             loadUighurYear(s, next, UighurLoad::ForYear, year + 1);
             const int n = u.monthsInYear;
             const auto* t = u.trueNewMoon;
-            bool ok = (n == 12 || n == 13) && t[1] <= u.principalTerm &&
-                      u.principalTerm < t[2] && t[n + 1] <= u.nextPrincipalTerm;
+            bool ok = (n == 12 || n == 13) && t[1] <= u.principalTerm && u.principalTerm < t[2] &&
+                      t[n + 1] <= u.nextPrincipalTerm;
             if (n == 12) {
                 UighurYear probe = u;  // the fourteenth new moon of a 12-month year
                 computeAnomalies(probe, variant, 14);
@@ -180,7 +195,8 @@ TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
             }
             const JulianDay days = u.monthStart[n + 1] - u.monthStart[1];
             ok = ok && (n == 12 ? days >= 353 && days <= 355 : days >= 383 && days <= 385);
-            ok = ok && (n == 12 ? u.leapMonthIndex == 14 : u.leapMonthIndex >= 1 && u.leapMonthIndex <= 13);
+            ok = ok && (n == 12 ? u.leapMonthIndex == 14
+                                : u.leapMonthIndex >= 1 && u.leapMonthIndex <= 13);
             ok = ok && u.monthStart[n + 1] == next.monthStart[1];
             if (!ok) {
                 notes.add(note("malformed year", u.monthStart[1], n, u.leapMonthIndex, year, days));

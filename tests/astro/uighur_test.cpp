@@ -12,7 +12,8 @@ namespace {
 
 SessionState uighurSession(int variant) {
     SessionState s{};
-    for (auto& v : s.variantOf) v = 1;
+    for (auto& v : s.variantOf)
+        v = 1;
     s.variantOf[Uighur] = static_cast<std::uint8_t>(variant);
     return s;
 }
@@ -53,12 +54,25 @@ TEST(UighurAstronomy, Equations) {
         long double x;
         std::int32_t value;
     };
-    const Case solar[] = {{0, 0},       {182.7L, 0},  {364.2L, 0},   {-0.5L, 0},  {91.5L, 1840},
-                          {273, -1840}, {1, 40},      {46.4064L, 1390}, {363.9L, -40}};
-    for (const auto& c : solar) EXPECT_EQ(solarEquation(c.x), c.value) << static_cast<double>(c.x);
-    const Case lunar[] = {{62, 3844}, {186.5L, -3844}, {0.9L, 0},         {124, 0},  {248, 0},
-                          {1, 123},   {79.344L, 3555}, {80.5653L, 3520}, {-3, 0}, {247.5L, -123}};
-    for (const auto& c : lunar) EXPECT_EQ(lunarEquation(c.x), c.value) << static_cast<double>(c.x);
+    const Case solar[] = {{0, 0},       {182.7L, 0}, {364.2L, 0},      {-0.5L, 0},   {91.5L, 1840},
+                          {273, -1840}, {1, 40},     {46.4064L, 1390}, {363.9L, -40}};
+    for (const auto& c : solar)
+        EXPECT_EQ(solarEquation(c.x), c.value) << static_cast<double>(c.x);
+    // The curve as the real quotient rounded to the nearest integer, day by day.
+    for (int n = -3; n <= 370; ++n) {
+        long double expected = 0;
+        if (n > 182 && n < 364) expected = ((182.0L - n) * (364.0L - n)) / 4.5L;
+        if (n > 0 && n <= 182) expected = ((182.0L - n) * n) / 4.5L;
+        EXPECT_EQ(solarEquation(n + 0.75L), static_cast<std::int32_t>(std::round(expected))) << n;
+    }
+    EXPECT_EQ(monthStartDay(-0.25L), 0);
+    EXPECT_EQ(monthStartDay(-0.2500001L), -1);
+    EXPECT_EQ(monthStartDay(2182763.75L), 2182764);
+    EXPECT_EQ(monthStartDay(2182763.7499L), 2182763);
+    const Case lunar[] = {{62, 3844}, {186.5L, -3844}, {0.9L, 0},        {124, 0}, {248, 0},
+                          {1, 123},   {79.344L, 3555}, {80.5653L, 3520}, {-3, 0},  {247.5L, -123}};
+    for (const auto& c : lunar)
+        EXPECT_EQ(lunarEquation(c.x), c.value) << static_cast<double>(c.x);
 }
 
 TEST(UighurAstronomy, YearOneInBothVariants) {
@@ -95,7 +109,8 @@ TEST(UighurAstronomy, YearTwoHasALeapMonthAtSix) {
         ASSERT_EQ(u.monthsInYear, 13);
         EXPECT_EQ(u.leapMonthIndex, 6);
         EXPECT_TRUE(s.uighurLeapFlag);
-        for (int i = 1; i <= 14; ++i) EXPECT_EQ(u.monthStart[i], starts[i - 1]) << v << " " << i;
+        for (int i = 1; i <= 14; ++i)
+            EXPECT_EQ(u.monthStart[i], starts[i - 1]) << v << " " << i;
         EXPECT_EQ(toDay(s, 1, 5, 2), 2183236);
         EXPECT_EQ(toDay(s, 1, 13, 2), 2183265);
         EXPECT_EQ(toDay(s, 1, 6, 2), 2183294);
@@ -207,7 +222,8 @@ TEST(UighurConversion, FirstDaysOfTheRange) {
         EXPECT_EQ(next.monthStart[1], 68);
         EXPECT_EQ(toDate(s, 0), (CalendarDate{22, 10, -5976}));
         EXPECT_EQ(toDate(s, 8), (CalendarDate{30, 10, -5976}));
-        EXPECT_EQ(toDate(s, 67), (CalendarDate{early.monthStart[13] - early.monthStart[12], 12, -5976}));
+        EXPECT_EQ(toDate(s, 67),
+                  (CalendarDate{early.monthStart[13] - early.monthStart[12], 12, -5976}));
         EXPECT_EQ(toDate(s, 68), (CalendarDate{1, 1, -5975}));
         EXPECT_EQ(toDate(s, 97), (CalendarDate{30, 1, -5975}));
         for (JulianDay jd = 0; jd <= 200; ++jd) {

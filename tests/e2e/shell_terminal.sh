@@ -12,7 +12,9 @@ command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 0; }
 RUN=0
 SOCK=vesk-$$-0
 T="tmux -L $SOCK -f /dev/null"
-trap '$T kill-server 2>/dev/null' EXIT
+SOCKDIR=${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)
+stopServer() { $T kill-server 2>/dev/null; rm -f "$SOCKDIR/$SOCK"; }
+trap stopServer EXIT
 fail=0
 check() {  # description, command...
     local what=$1; shift
@@ -25,7 +27,7 @@ waitFor() {
     echo "--- pane:"; screen; return 1
 }
 start() {  # columns rows
-    $T kill-server 2>/dev/null
+    stopServer
     RUN=$((RUN + 1))
     SOCK=vesk-$$-$RUN
     T="tmux -L $SOCK -f /dev/null"
@@ -38,7 +40,11 @@ start() {  # columns rows
 }
 vesk_pid() {
     local shell_pid; shell_pid=$($T list-panes -t t -F '#{pane_pid}')
-    pgrep -P "$shell_pid" | head -1
+    if command -v pgrep >/dev/null; then
+        pgrep -P "$shell_pid" | head -1
+    else
+        ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1
+    fi
 }
 
 # F10 from the title, after keys that change nothing.

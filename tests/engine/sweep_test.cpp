@@ -36,20 +36,20 @@ TEST_P(Sweep, EveryDayHasItsDateAndComesBack) {
             for (std::int64_t day = start; day <= b && out.size() < 20; day += step) {
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, cv.kind, static_cast<JulianDay>(day), d, m, y);
-                const std::string where = "day " + std::to_string(day) + " " + dateText(d, m, y);
+                auto where = [&] { return "day " + std::to_string(day) + " " + dateText(d, m, y); };
                 if (s.status != Valid) {
-                    out.push_back(where + " status " + std::to_string(s.status));
+                    out.push_back(where() + " status " + std::to_string(s.status));
                     continue;
                 }
                 const std::int32_t len = lengthOf(s, cv.kind, m, y);
                 if (m < 1 || m > positionsOf(cv.kind) || d < 1 || d > len) {
-                    out.push_back(where + " outside its month of " + std::to_string(len));
+                    out.push_back(where() + " outside its month of " + std::to_string(len));
                     continue;
                 }
                 JulianDay back = -1;
                 dateToDay(s, cv.kind, back, d, m, y);
                 if (s.status != Valid || back != day) {
-                    out.push_back(where + " back to " + std::to_string(back) + " status " +
+                    out.push_back(where() + " back to " + std::to_string(back) + " status " +
                                   std::to_string(s.status));
                     continue;
                 }
@@ -61,7 +61,7 @@ TEST_P(Sweep, EveryDayHasItsDateAndComesBack) {
                     const bool nextYear =
                         d == 1 && pd == plen && y == py + 1 && m == 1 && pm == positionsOf(cv.kind);
                     if (!sameMonth && !nextMonth && !nextYear)
-                        out.push_back(where + " does not follow " + dateText(pd, pm, py));
+                        out.push_back(where() + " does not follow " + dateText(pd, pm, py));
                 }
                 havePrevious = true;
                 pd = d;
@@ -93,24 +93,24 @@ TEST(SweepRelations, VariantsAgreeWithTheirBase) {
             std::int64_t start = a + (step - a % step) % step;
             for (std::int64_t wide = start; wide <= b && out.size() < 20; wide += step) {
                 const auto day = static_cast<JulianDay>(wide);
-                const std::string at = "day " + std::to_string(day) + ": ";
+                auto at = [&] { return "day " + std::to_string(day) + ": "; };
                 std::int32_t jd, jm, jy, d, m, y;
                 date(Julian, 1, day, jd, jm, jy);
                 if (!date(Julian, 2, day, d, m, y) || d != jd || m != jm || y != jy + 38)
-                    out.push_back(at + "Spanish era " + dateText(d, m, y));
+                    out.push_back(at() + "Spanish era " + dateText(d, m, y));
                 if (!date(Byzantine, 1, day, d, m, y) || d != jd || m != (jm + 2) % 12 + 1 ||
                     y != jy + (jm >= 10 ? 312 : 311))
-                    out.push_back(at + "Byzantine 1 " + dateText(d, m, y));
+                    out.push_back(at() + "Byzantine 1 " + dateText(d, m, y));
                 if (!date(Byzantine, 2, day, d, m, y) || d != jd || m != (jm + 3) % 12 + 1 ||
                     y != jy + (jm >= 9 ? 312 : 311))
-                    out.push_back(at + "Byzantine 2 " + dateText(d, m, y));
+                    out.push_back(at() + "Byzantine 2 " + dateText(d, m, y));
                 std::int32_t ed, em, ey;
                 date(Egyptian, 1, day, ed, em, ey);
                 const std::int32_t egyptianShift[] = {0, 0, 424, 863, 884};
                 for (int v = 2; v <= 4; ++v)
                     if (!date(Egyptian, v, day, d, m, y) || d != ed || m != em ||
                         y != ey - egyptianShift[v])
-                        out.push_back(at + "Egyptian " + std::to_string(v) + " " +
+                        out.push_back(at() + "Egyptian " + std::to_string(v) + " " +
                                       dateText(d, m, y));
                 std::int32_t cd, cm, cy;
                 date(Coptic, 1, day, cd, cm, cy);
@@ -118,7 +118,8 @@ TEST(SweepRelations, VariantsAgreeWithTheirBase) {
                 for (int v = 2; v <= 4; ++v)
                     if (!date(Coptic, v, day, d, m, y) || d != cd || m != cm ||
                         y != cy + copticShift[v])
-                        out.push_back(at + "Coptic " + std::to_string(v) + " " + dateText(d, m, y));
+                        out.push_back(at() + "Coptic " + std::to_string(v) + " " +
+                                      dateText(d, m, y));
                 std::int32_t pd, pm, py;
                 date(Persian, 1, day, pd, pm, py);
                 // Same year and day of the year; only Andarjah's place differs.
@@ -126,7 +127,7 @@ TEST(SweepRelations, VariantsAgreeWithTheirBase) {
                 const bool ok = date(Persian, 2, day, d, m, y);
                 const std::int32_t earlyDay = m <= 9 ? 30 * (m - 1) + d : 245 + 30 * (m - 10) + d;
                 if (!ok || earlyDay != lateDay || y != py)
-                    out.push_back(at + "Persian 2 " + dateText(d, m, y));
+                    out.push_back(at() + "Persian 2 " + dateText(d, m, y));
             }
         });
     for (const auto& f : failures)

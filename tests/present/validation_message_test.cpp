@@ -19,7 +19,7 @@ struct MessageCase {
     const char* secondRow;
 };
 
-TEST(ValidationMessageTest, EveryStatus) {
+TEST(ValidationWordingTest, EveryStatus) {
     const MessageCase cases[] = {
         {Gregorian, 1, 2, NotLeapYear, "ERROR !!   Since this is not a leap year,",
          "the month February has only 28 days"},
@@ -60,7 +60,7 @@ TEST(ValidationMessageTest, EveryStatus) {
     }
 }
 
-TEST(ValidationMessageTest, UighurQuotesTheLengthLeftByTheConversion) {
+TEST(ValidationWordingTest, UighurQuotesTheLengthLeftByTheConversion) {
     SessionState s = freshSession();
     s.status = DayBeyondMonth;
     s.uighurMonthLength = 29;
@@ -68,7 +68,7 @@ TEST(ValidationMessageTest, UighurQuotesTheLengthLeftByTheConversion) {
               "ERROR !!   The month Aram has only 29 days.");
 }
 
-TEST(ValidationMessageTest, OneLineJoinsTheRows) {
+TEST(ValidationWordingTest, OneLineJoinsTheRows) {
     SessionState s = freshSession();
     s.status = NotLeapYear;
     EXPECT_EQ(composeValidationMessage(s, Gregorian, 2).oneLine(),
@@ -78,7 +78,7 @@ TEST(ValidationMessageTest, OneLineJoinsTheRows) {
               "ERROR !!   This date is too early.");
 }
 
-TEST(ValidationMessageTest, StatusNames) {
+TEST(ValidationWordingTest, StatusNames) {
     EXPECT_EQ(statusName(Valid), "Valid");
     EXPECT_EQ(statusName(NotLeapYear), "NotLeapYear");
     EXPECT_EQ(statusName(NotRepresentable), "NotRepresentable");

@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"DayNumberMonthToTheEnd", DayNumber, 9999899, keyFor('m'), LastDay},
         JumpCase{"DayNumberMonthPastTheEnd", DayNumber, 9999950, keyFor('m'), 9999950},
         JumpCase{"DayNumberMonthBelowZero", DayNumber, 50, KeyAltM, 50},
-        JumpCase{"DayNumberCentury", DayNumber, 500, keyFor('c'), 100500}),
+        JumpCase{"DayNumberCentury", DayNumber, 500, keyFor('c'), 100500},
+        // Ctrl-D is taken as a jump key and passed on with its character,
+        // which names no step: refused.
+        JumpCase{"CtrlLetterIsNoStep", Gregorian, Jan1st2000, {4, 32}, Jan1st2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultCommands, UnitJumpsSilentWhileTheDateIsInvalid) {
@@ -297,7 +300,8 @@ TEST_F(ResultCommands, SpecialsPanelClosesAndActsOnTheNextKey) {
             row(25) ==
                 "Toggles:  Sh-F1 Month numbers   Sh-F2 Astronomical count   Sh-F3 Negative "
                 "years " &&
-            colours(25) == pairColours({{0, 10}, {6, 16}, {6, 21}, {6, 14}}, 'Y', 'H') + "H";
+            colours(25) == pairColours({{0, 10}, {6, 16}, {6, 21}, {6, 14}}, 'Y', 'H') + "H" &&
+            t.console.isFullScreenWindow();
     };
     EXPECT_TRUE(enter({KeyF9, KeyF7}));
     EXPECT_TRUE(panelShown);

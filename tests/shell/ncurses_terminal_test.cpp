@@ -54,6 +54,16 @@ TEST(NcursesTerminal, SendsNothingWhenNothingChangedAndLittleForASmallChange) {
     EXPECT_GT(small.size(), 0u);
     EXPECT_LT(small.size(), 40u);
     EXPECT_NE(small.find('x'), std::string::npos);
+    // A hidden cursor may wander without a byte; a shown one is followed.
+    c.HideCursor();
+    c.Present();
+    pty.take();
+    c.MoveCursor(40, 20);
+    c.Present();
+    EXPECT_EQ(pty.take(), "");
+    c.ShowCursor();
+    c.Present();
+    EXPECT_NE(pty.take().find("\x1b[20;40H"), std::string::npos);
 }
 
 TEST(NcursesTerminal, ShowsCodePage437AsUnicodeOrAscii) {

@@ -2,6 +2,7 @@
 // its exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -25,10 +26,11 @@ std::string readFile(const std::string& path) {
 
 // Runs the program through the shell with arguments already quoted.
 Outcome runProgram(const std::string& arguments, const std::string& input = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "vesk_convert_in.txt";
-    const std::string out = dir + "vesk_convert_out.txt";
-    const std::string err = dir + "vesk_convert_err.txt";
+    // Tests may run in parallel processes: names of their own.
+    const std::string dir = ::testing::TempDir() + "vesk_convert_" + std::to_string(getpid()) + "_";
+    const std::string in = dir + "in.txt";
+    const std::string out = dir + "out.txt";
+    const std::string err = dir + "err.txt";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = std::string("'") + VESK_BINARY_DIR + "/vesk-convert' " + arguments +
                                 " <'" + in + "' >'" + out + "' 2>'" + err + "'";
@@ -37,6 +39,9 @@ Outcome runProgram(const std::string& arguments, const std::string& input = "") 
     o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     o.out = readFile(out);
     o.err = readFile(err);
+    std::remove(in.c_str());
+    std::remove(out.c_str());
+    std::remove(err.c_str());
     return o;
 }
 

@@ -23,7 +23,7 @@ struct DateCase {
     CalendarDate expected;
 };
 
-TEST(InputParseTest, DatesInBothForms) {
+TEST(ConvertInputTest, DatesInBothForms) {
     const DateCase cases[] = {
         {Hebrew, 1, "23 Tebeth 5760", {23, 4, 5760}},
         {Julian, 1, "15 3 -43", {15, 3, -43}},
@@ -73,7 +73,7 @@ TEST(InputParseTest, DatesInBothForms) {
     }
 }
 
-TEST(InputParseTest, DayNumbers) {
+TEST(ConvertInputTest, DayNumbers) {
     const SessionState s = session();
     const std::pair<const char*, JulianDay> good[] = {
         {"0", 0}, {"9999999", 9999999}, {" 2451545 ", 2451545}, {"+12", 12}, {"0002", 2}};
@@ -100,7 +100,7 @@ struct BadCase {
     const char* errorStart;
 };
 
-TEST(InputParseTest, RefusedInputsSayWhy) {
+TEST(ConvertInputTest, RefusedInputsSayWhy) {
     const BadCase cases[] = {
         {Gregorian, "0 1 2000", "day \"0\" out of range"},
         {Gregorian, "32 1 2000", "day \"32\" out of range"},
@@ -127,7 +127,7 @@ TEST(InputParseTest, RefusedInputsSayWhy) {
     }
 }
 
-TEST(InputParseTest, LargeYearsAreKeptForTheRangeCheck) {
+TEST(ConvertInputTest, LargeYearsAreKeptForTheRangeCheck) {
     const ParsedInput p = parseInput("1 1 99999999999999", Gregorian, session());
     ASSERT_EQ(p.kind, ParsedInput::Kind::Date);
     EXPECT_GE(p.date.year, YearLimit);
@@ -136,7 +136,7 @@ TEST(InputParseTest, LargeYearsAreKeptForTheRangeCheck) {
     EXPECT_LE(q.date.year, -YearLimit);
 }
 
-TEST(InputParseTest, ArbitraryBytesNeverBreakTheParser) {
+TEST(ConvertInputTest, ArbitraryBytesNeverBreakTheParser) {
     const SessionState s = session();
     std::uint32_t seed = 99;
     auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };

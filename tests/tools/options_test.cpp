@@ -12,7 +12,7 @@ ParsedOptions parse(std::vector<std::string_view> args) {
     return parseArguments(args);
 }
 
-TEST(OptionsTest, Defaults) {
+TEST(ConvertOptionsTest, Defaults) {
     const ParsedOptions p = parse({});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_EQ(p.options.from, DayNumber);
@@ -24,7 +24,7 @@ TEST(OptionsTest, Defaults) {
     EXPECT_TRUE(p.options.showMonthNumbers);
 }
 
-TEST(OptionsTest, EveryOptionInBothSpellings) {
+TEST(ConvertOptionsTest, EveryOptionInBothSpellings) {
     const ParsedOptions p =
         parse({"--from", "HEB", "--variant", "julian=2", "--variant=Persian=3", "--format=json",
                "--all-variants", "--no-month-numbers", "--astronomical-years", "--negative-years",
@@ -42,7 +42,7 @@ TEST(OptionsTest, EveryOptionInBothSpellings) {
     EXPECT_EQ(o.inputs, (std::vector<std::string>{"23 Tebeth 5760", "-43-03-15", "--from"}));
 }
 
-TEST(OptionsTest, CalendarNamesByPrefixAndAlias) {
+TEST(ConvertOptionsTest, CalendarNamesByPrefixAndAlias) {
     const std::pair<const char*, CalendarKind> cases[] = {
         {"jd", DayNumber}, {"JD", DayNumber},  {"day number", DayNumber}, {"Day", DayNumber},
         {"g", Gregorian},  {"jul", Julian},    {"UIGHUR", Uighur},        {"m", Maliki},
@@ -55,7 +55,7 @@ TEST(OptionsTest, CalendarNamesByPrefixAndAlias) {
     }
 }
 
-TEST(OptionsTest, RangeAndStep) {
+TEST(ConvertOptionsTest, RangeAndStep) {
     const ParsedOptions p = parse({"--range", "2000000", "2999999", "--step", "7"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_TRUE(p.options.hasRange);
@@ -66,7 +66,7 @@ TEST(OptionsTest, RangeAndStep) {
     EXPECT_TRUE(parse({"--from", "julian", "--range", "-43-03-15", "-43-03-20"}).ok);
 }
 
-TEST(OptionsTest, UsageErrors) {
+TEST(ConvertOptionsTest, UsageErrors) {
     const std::vector<std::vector<std::string_view>> cases = {
         {"--bogus"},
         {"-x"},
@@ -103,7 +103,7 @@ TEST(OptionsTest, UsageErrors) {
     }
 }
 
-TEST(OptionsTest, ArbitraryBytesNeverBreakTheParser) {
+TEST(ConvertOptionsTest, ArbitraryBytesNeverBreakTheParser) {
     std::uint32_t seed = 12345;
     auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
     const char* prefixes[] = {"--from", "--variant", "--format", "--range", "--step", "-", "--"};

@@ -14,7 +14,8 @@ void printBits(const char* name, long double x) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &x, sizeof x);
     std::printf(" %s=", name);
-    for (int i = 9; i >= 0; --i) std::printf("%02x", bytes[i]);  // the 80 significant bits
+    for (int i = 9; i >= 0; --i)
+        std::printf("%02x", bytes[i]);  // the 80 significant bits
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ void printBits(const char* name, long double x) {
 int main() {
     using namespace vesk;
     SessionState s{};
-    for (auto& v : s.variantOf) v = 1;
+    for (auto& v : s.variantOf)
+        v = 1;
     for (JulianDay jd = 0; jd <= LastDay; jd += 49999) {
         for (int v = 1; v <= 4; ++v) {
             s.variantOf[Maliki] = static_cast<std::uint8_t>(v);
@@ -44,7 +46,7 @@ int main() {
             printBits("V", u.nextPrincipalTerm);
             printBits("base", u.anomalyBase);
             for (int i = 1; i <= u.monthsInYear + 1; ++i) {
-                char name[8];
+                char name[16];
                 std::snprintf(name, sizeof name, "A%d", i);
                 printBits(name, u.meanNewMoon[i]);
                 std::snprintf(name, sizeof name, "C%d", i);
