@@ -49,9 +49,16 @@ inline int currentVariant(const SessionState& s, CalendarKind kind) {
     return (v >= 1 && v <= VariantCounts[kind]) ? v : 1;
 }
 
-// Bit i set: cycle year i of the 30-year Islamic cycle is a leap year in the
-// variant's scheme (16 for variants 1 and 3, 15 for 2 and 4).
-std::uint32_t islamicLeapMask(int variant);
+// Bit i set: cycle year i (1..29) of the 30-year Islamic cycle is a leap year.
+constexpr std::uint32_t IslamicScheme16 = (1u << 2) | (1u << 5) | (1u << 7) | (1u << 10) |
+                                          (1u << 13) | (1u << 16) | (1u << 18) | (1u << 21) |
+                                          (1u << 24) | (1u << 26) | (1u << 29);
+constexpr std::uint32_t IslamicScheme15 = (IslamicScheme16 & ~(1u << 16)) | (1u << 15);
+
+// The scheme of a variant: 16 for variants 1 and 3, 15 for 2 and 4.
+constexpr std::uint32_t islamicLeapMask(int variant) {
+    return (variant == 1 || variant == 3) ? IslamicScheme16 : IslamicScheme15;
+}
 
 // Days before each month of a January-based Julian or Gregorian common year.
 constexpr std::int32_t DaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,

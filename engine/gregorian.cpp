@@ -42,14 +42,15 @@ void dayToGregorianDate(SessionState& s, JulianDay day, std::int32_t& d, std::in
     s.status = Valid;
     // Days from 1 March -4800, twelve eras before 1 March 0; 1 January 1 is
     // E + 1 and lies 306 days after 1 March 0.
-    const std::int32_t z =
-        day - (EpochTable[Gregorian][0] + 1) + 306 + 12 * 146097;  // [32044, 10032043]
-    const std::int32_t era = z / 146097;                           // [0, 68]
-    const std::int32_t doe = z - era * 146097;                     // [0, 146096]
-    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const auto z = static_cast<std::uint32_t>(day - (EpochTable[Gregorian][0] + 1) + 306 +
+                                              12 * 146097);  // [32044, 10032043]
+    const std::uint32_t era = z / 146097;                    // [0, 68]
+    const std::uint32_t doe = z - era * 146097;              // [0, 146096]
+    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const auto doy =
+        static_cast<std::int32_t>(doe - (365 * yoe + yoe / 4 - yoe / 100));  // [0, 365]
     marchYearDay(doy, d, m);
-    y = era * 400 + yoe - 4800 + (m <= 2 ? 1 : 0);
+    y = static_cast<std::int32_t>(era * 400 + yoe) - 4800 + (m <= 2 ? 1 : 0);
 }
 
 }  // namespace vesk

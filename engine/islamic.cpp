@@ -1,7 +1,5 @@
 // The tabular Islamic calendar: 30-year cycles of 10631 days, the leap year
 // in cycle year 16 or 15, from the astronomical or the civil epoch.
-#include <bit>
-
 #include "engine/calendar.h"
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
@@ -12,6 +10,21 @@ namespace vesk {
 // even months 29, the last 30.
 constexpr std::int16_t IslamicThrough[13] = {0,   30,  59,  89,  118, 148, 177,
                                              207, 236, 266, 295, 325, 355};
+
+// LeapsThrough[scheme 16][r]: leap years among cycle years 1..r.
+struct LeapCounts {
+    std::int16_t through[30];
+};
+
+constexpr LeapCounts countLeaps(std::uint32_t mask) {
+    LeapCounts c{};
+    for (int r = 1; r < 30; ++r)
+        c.through[r] = std::int16_t(c.through[r - 1] + ((mask >> r) & 1u));
+    return c;
+}
+
+// Scheme 15 first, then 16.
+constexpr LeapCounts LeapsThrough[2] = {countLeaps(IslamicScheme15), countLeaps(IslamicScheme16)};
 
 // Checks in order: 30 Dhu'l-hijja of a common year, day beyond month. Any
 // 32-bit year; m in 1..12.
@@ -28,13 +41,22 @@ void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::i
     }
     s.status = Valid;
     const int v = currentVariant(s, Islamic);
-    const std::int64_t before = std::int64_t{y} - 1;  // completed years
-    const std::int64_t cycles = floorDiv(before, 30);
-    const auto inCycle = static_cast<std::uint32_t>(floorMod(before, 30));  // [0, 29]
-    // Leap years among cycle years 1..inCycle.
-    const int leaps = std::popcount(islamicLeapMask(v) & ((2u << inCycle) - 1u));
-    result = saturateDay(EpochTable[Islamic][v - 1] + cycles * DaysPerIslamicCycle +
-                         std::int64_t{inCycle} * 354 + leaps + m / 2 + (m - 1) * 29 + d);
+    // Completed years, moved up by 300 cycles where that keeps them
+    // positive (years above -8999), so that plain division serves.
+    const std::int64_t before = std::int64_t{y} - 1;
+    std::int64_t cycles;
+    std::int32_t inCycle;  // [0, 29]
+    if (before >= -9000) {
+        const auto shifted = static_cast<std::uint64_t>(before + 9000);
+        cycles = static_cast<std::int64_t>(shifted / 30) - 300;
+        inCycle = static_cast<std::int32_t>(shifted % 30);
+    } else {
+        cycles = floorDiv(before, 30);
+        inCycle = static_cast<std::int32_t>(floorMod(before, 30));
+    }
+    result = saturateDay(
+        EpochTable[Islamic][v - 1] + cycles * DaysPerIslamicCycle + std::int64_t{inCycle} * 354 +
+        LeapsThrough[v == 1 || v == 3].through[inCycle] + m / 2 + (m - 1) * 29 + d);
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).

@@ -43,14 +43,15 @@ void dayToJulianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
     const std::int32_t origin = v == 2 ? -2 : 0;  // year whose 1 March opens a cycle
     // Days from 1 March of (origin - 4 * 1250) to day; 1 January 1 is E + 1,
     // 306 + 365 * (-origin) days after 1 March of origin.
-    const std::int32_t z =
-        day - (EpochTable[Julian][v - 1] + 1) + 306 + 365 * -origin + 1250 * 1461;  // > 0
-    const std::int32_t cycle = z / 1461;                                            // [0, 8100]
-    const std::int32_t doc = z - cycle * 1461;                                      // [0, 1460]
-    const std::int32_t yoc = (doc - doc / 1460) / 365;                              // [0, 3]
-    const std::int32_t doy = doc - 365 * yoc;                                       // [0, 365]
+    const auto z = static_cast<std::uint32_t>(day - (EpochTable[Julian][v - 1] + 1) + 306 +
+                                              365 * -origin + 1250 * 1461);  // [105132, 10105131]
+    const std::uint32_t cycle = z / 1461;                                    // [71, 6916]
+    const std::uint32_t doc = z - cycle * 1461;                              // [0, 1460]
+    const std::uint32_t yoc = (doc - doc / 1460) / 365;                      // [0, 3]
+    const auto doy = static_cast<std::int32_t>(doc - 365 * yoc);             // [0, 365]
     marchYearDay(doy, d, m);
-    y = origin + (cycle - 1250) * 4 + yoc + (m <= 2 ? 1 : 0);
+    y = origin + (static_cast<std::int32_t>(cycle) - 1250) * 4 + static_cast<std::int32_t>(yoc) +
+        (m <= 2 ? 1 : 0);
 }
 
 }  // namespace vesk

@@ -7,12 +7,6 @@ namespace vesk {
 
 namespace {
 
-// Bit i set: cycle year i (1..29) of the 30-year Islamic cycle is a leap year.
-constexpr std::uint32_t IslamicScheme16 = (1u << 2) | (1u << 5) | (1u << 7) | (1u << 10) |
-                                          (1u << 13) | (1u << 16) | (1u << 18) | (1u << 21) |
-                                          (1u << 24) | (1u << 26) | (1u << 29);
-constexpr std::uint32_t IslamicScheme15 = (IslamicScheme16 & ~(1u << 16)) | (1u << 15);
-
 // Bit i set: a Hebrew year y with y mod 19 = i is a leap year.
 constexpr std::uint32_t HebrewLeapPositions =
     (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
@@ -33,10 +27,6 @@ std::int16_t julianMonthDays(std::int32_t p, bool leap) {
 }
 
 }  // namespace
-
-std::uint32_t islamicLeapMask(int variant) {
-    return (variant == 1 || variant == 3) ? IslamicScheme16 : IslamicScheme15;
-}
 
 // Every rule is a test of the year's residue. The residues are taken by
 // floor, so each rule holds for every 32-bit year, also far before the

@@ -14,8 +14,8 @@ namespace vesk {
 
 inline void engineFuzzFail(const char* what, int kind, int variant, std::int32_t a, std::int32_t b,
                            std::int32_t c) {
-    std::fprintf(stderr, "engine fuzz: %s (kind %d variant %d: %d %d %d)\n", what, kind, variant,
-                 a, b, c);
+    std::fprintf(stderr, "engine fuzz: %s (kind %d variant %d: %d %d %d)\n", what, kind, variant, a,
+                 b, c);
     std::abort();
 }
 
@@ -35,10 +35,12 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
     std::int32_t d = 11, m = 22, y = 33;
     dayToDate(s, kind, v[0], d, m, y);
     if (s.status == Valid && kind != DayNumber) {
-        if (v[0] < FirstDay || v[0] > LastDay) engineFuzzFail("day out of range accepted", kind, variant, v[0], 0, 0);
+        if (v[0] < FirstDay || v[0] > LastDay)
+            engineFuzzFail("day out of range accepted", kind, variant, v[0], 0, 0);
         JulianDay back = -5;
         dateToDay(s, kind, back, d, m, y);
-        if (s.status != Valid || back != v[0]) engineFuzzFail("day does not come back", kind, variant, v[0], s.status, back);
+        if (s.status != Valid || back != v[0])
+            engineFuzzFail("day does not come back", kind, variant, v[0], s.status, back);
     } else if (s.status != Valid && (d != 11 || m != 22 || y != 33)) {
         engineFuzzFail("failed day to date wrote its outputs", kind, variant, v[0], 0, 0);
     }
@@ -48,7 +50,8 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
     dateToDay(s, kind, day, v[0], v[1], v[2]);
     // Days below 1 are outside what the engine promises to check.
     if (s.status == Valid && kind != DayNumber && v[0] >= 1) {
-        if (day < FirstDay || day > LastDay) engineFuzzFail("date gave a day out of range", kind, variant, v[0], v[1], v[2]);
+        if (day < FirstDay || day > LastDay)
+            engineFuzzFail("date gave a day out of range", kind, variant, v[0], v[1], v[2]);
         std::int32_t d2 = 0, m2 = 0, y2 = 0;
         dayToDate(s, kind, day, d2, m2, y2);
         if (s.status != Valid || d2 != v[0] || m2 != v[1] || y2 != v[2])
@@ -66,12 +69,14 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
         const std::int32_t od = jd, om = jm, oy = jy;
         jumpByUnit(s, kind, key, jday, jd, jm, jy);
         if (s.status == Valid) {
-            if (jday < FirstDay || jday > LastDay) engineFuzzFail("jump left the range", kind, variant, start, key, jday);
+            if (jday < FirstDay || jday > LastDay)
+                engineFuzzFail("jump left the range", kind, variant, start, key, jday);
             if (kind != DayNumber) {
                 std::int32_t cd = 0, cm = 0, cy = 0;
                 dayToDate(s, kind, jday, cd, cm, cy);
                 if (s.status != Valid || cd != jd || cm != jm || cy != jy)
-                    engineFuzzFail("jump gave a date that is not its day's", kind, variant, start, key, jday);
+                    engineFuzzFail("jump gave a date that is not its day's", kind, variant, start,
+                                   key, jday);
             }
         } else if (jday != start || jd != od || jm != om || jy != oy) {
             engineFuzzFail("failed jump changed its values", kind, variant, start, key, jday);

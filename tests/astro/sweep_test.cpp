@@ -171,7 +171,7 @@ TEST_P(UighurSweep, EveryDayFromZeroComesBack) {
 TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
     const int variant = GetParam();
     Notes notes;
-    const long failures = sweepBlocks(-5976, 21403, [&](std::int32_t lo, std::int32_t hi, int) {
+    const long failures = sweepBlocks(-5976, 21599, [&](std::int32_t lo, std::int32_t hi, int) {
         SessionState s = sessionWith(Uighur, variant);
         long bad = 0;
         UighurYear next;

@@ -2,9 +2,11 @@
 // title screen by random keys, checking after every key what must always hold.
 //
 // VESK_STORM_SEEDS (default 8) seeds of VESK_STORM_KEYS (default 60000) keys
-// each; VESK_STORM_SEED=n replays one seed.
+// each, spread over the cores; VESK_STORM_SEED=n replays one seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/types.h"
@@ -32,10 +35,10 @@ long envNumber(const char* name, long fallback) {
 std::vector<KeyPress> stormKeys(std::uint32_t seed, long count) {
     std::mt19937 rng(seed);
     const std::vector<KeyPress> specials = {
-        KeyTab,     KeyShiftTab, KeyF1,      KeyF2,      KeyF3,     KeyF4,   KeyF5,
-        KeyF6,      KeyF7,       KeyF8,      KeyF9,      KeyShiftF1, KeyShiftF2, KeyShiftF3,
-        KeyShiftF7, KeyUp,       KeyDown,    KeyAltW,    KeyAltT,   KeyAltY, KeyAltD,
-        KeyAltC,    KeyAltM,     KeyBackspace, KeyLeft,  KeyRight};
+        KeyTab,     KeyShiftTab, KeyF1,        KeyF2,   KeyF3,      KeyF4,      KeyF5,
+        KeyF6,      KeyF7,       KeyF8,        KeyF9,   KeyShiftF1, KeyShiftF2, KeyShiftF3,
+        KeyShiftF7, KeyUp,       KeyDown,      KeyAltW, KeyAltT,    KeyAltY,    KeyAltD,
+        KeyAltC,    KeyAltM,     KeyBackspace, KeyLeft, KeyRight};
     const std::string typing = "0123456789-+DWMYTCdwmytcGJHEBCIPMUgjhebcipmuAZaz";
     std::uniform_int_distribution<int> percent(0, 999);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -71,12 +74,15 @@ std::string checkInvariants(const SessionState& s, const Console& c, bool formOp
         b.cursorRow > ScreenRows)
         why << "cursor outside the screen (" << b.cursorColumn << "," << b.cursorRow << "); ";
     if (!c.isFullScreenWindow() && std::getenv("VESK_STORM_LAX") == nullptr)
-        why << "window " << c.windowLeft() << "," << c.windowTop() << "," << c.windowRight()
-            << "," << c.windowBottom() << " while waiting for a key; ";
+        why << "window " << c.windowLeft() << "," << c.windowTop() << "," << c.windowRight() << ","
+            << c.windowBottom() << " while waiting for a key; ";
     if (c.textColour() != 14 || c.backgroundColour() != 1)
         why << "colours " << c.textColour() << "/" << c.backgroundColour()
             << " instead of ColoursNormal; ";
     if (c.scrollCount() != 0) why << "the screen scrolled; ";
+    // Nothing is typed on the title and the selection screens.
+    if ((s.screen == Title || s.screen == ChooseCalendar) && b.cursorVisible())
+        why << "cursor shown on screen " << s.screen << "; ";
     if (s.currentDay < FirstDay || s.currentDay > LastDay)
         why << "currentDay " << s.currentDay << "; ";
     if (s.currentCalendar >= CalendarCount) why << "currentCalendar " << +s.currentCalendar << "; ";
@@ -104,6 +110,23 @@ std::string checkInvariants(const SessionState& s, const Console& c, bool formOp
     return why.str();
 }
 
+// Empty when the program ended as it must, else what broke.
+std::string checkEnd(const SessionState& s, const Console& c) {
+    std::ostringstream why;
+    if (s.screen != Quit && !(s.screen >= -4 && s.screen <= -1))
+        why << "ended with screen " << s.screen << "; ";
+    if (!c.isFullScreenWindow()) why << "ended with a window; ";
+    const ScreenBuffer& b = c.buffer();
+    if (!b.cursorVisible()) why << "ended with the cursor hidden; ";
+    if (c.textColour() != 14 || c.backgroundColour() != 1) why << "ended in other colours; ";
+    bool blank = true;
+    for (int row = 1; row <= ScreenRows && blank; ++row)
+        for (int column = 1; column <= ScreenColumns && blank; ++column)
+            if (b.at(column, row).character != ' ') blank = false;
+    if (!blank) why << "screen not cleared at the end; ";
+    return why.str();
+}
+
 struct StormResult {
     long keys = 0;
     long sessions = 0;
@@ -123,7 +146,8 @@ StormResult runStorm(std::uint32_t seed, long count) {
         session->terminal.beforeKey = [&] {
             if (session->s.screen == EnterDate || session->s.yuan != 0) formOpened = true;
             if (!result.failure.empty()) return;
-            if (session->s.screen >= 1 && session->s.screen <= 4) ++result.onScreen[session->s.screen];
+            if (session->s.screen >= 1 && session->s.screen <= 4)
+                ++result.onScreen[session->s.screen];
             std::string why = checkInvariants(session->s, session->console, formOpened);
             if (!why.empty()) {
                 std::ostringstream msg;
@@ -136,6 +160,12 @@ StormResult runStorm(std::uint32_t seed, long count) {
         session->run(std::vector<KeyPress>(keys.begin() + static_cast<long>(next), keys.end()));
         next += session->terminal.keysRead();
         if (!session->programEnded) break;
+        if (const std::string why = checkEnd(session->s, session->console); !why.empty()) {
+            std::ostringstream msg;
+            msg << "seed " << seed << ", end after key " << next << ": " << why;
+            result.failure = msg.str();
+            break;
+        }
         if (session->terminal.keysRead() == 0) break;
     }
     result.keys = static_cast<long>(next);
@@ -145,18 +175,33 @@ StormResult runStorm(std::uint32_t seed, long count) {
 TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
     const long count = envNumber("VESK_STORM_KEYS", 60000);
     const long replay = envNumber("VESK_STORM_SEED", -1);
-    const long seeds = envNumber("VESK_STORM_SEEDS", 8);
+    const long seeds = replay >= 0 ? 1 : std::max(1L, envNumber("VESK_STORM_SEEDS", 8));
+    std::vector<StormResult> results(static_cast<std::size_t>(seeds));
+    std::atomic<long> nextSeed{0};
+    auto work = [&] {
+        for (long i; (i = nextSeed++) < seeds;) {
+            const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
+            results[static_cast<std::size_t>(i)] = runStorm(seed, count);
+        }
+    };
+    const long threads = std::min<long>(seeds, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (long t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+
     long total = 0, sessions = 0;
     long onScreen[5] = {};
-    for (long i = 0; i < (replay >= 0 ? 1 : seeds); ++i) {
+    for (long i = 0; i < seeds; ++i) {
+        const StormResult& r = results[static_cast<std::size_t>(i)];
         const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
-        const StormResult r = runStorm(seed, count);
         total += r.keys;
         sessions += r.sessions;
-        for (int i = 0; i < 5; ++i) onScreen[i] += r.onScreen[i];
-        ASSERT_TRUE(r.failure.empty())
-            << r.failure << "\nreplay with VESK_STORM_SEED=" << seed
-            << " VESK_STORM_KEYS=" << count;
+        for (int k = 0; k < 5; ++k)
+            onScreen[k] += r.onScreen[k];
+        EXPECT_TRUE(r.failure.empty()) << r.failure << "\nreplay with VESK_STORM_SEED=" << seed
+                                       << " VESK_STORM_KEYS=" << count;
     }
     std::printf(
         "key storm: %ld keys in %ld sessions; read on title %ld, selection %ld, entry %ld, "
