@@ -9,6 +9,9 @@ CMAKE_ARGS ?=
 
 .PHONY: all build run test test-sanitize bench storm install clean
 
+STORM_SEEDS ?= 64
+STORM_KEYS  ?= 100000
+
 all: build
 
 $(BUILD)/CMakeCache.txt:
@@ -33,6 +36,11 @@ test-sanitize:
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+
+# A long key storm: STORM_SEEDS seeds of STORM_KEYS random keys each.
+storm: build
+	VESK_STORM_SEEDS=$(STORM_SEEDS) VESK_STORM_KEYS=$(STORM_KEYS) \
+	  ./$(BUILD)/test_robust --gtest_filter='KeyStorm.*'
 
 install: build
 	cmake --install $(BUILD)

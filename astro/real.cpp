@@ -6,8 +6,6 @@ namespace vesk {
 
 namespace {
 
-constexpr long double Two63 = 9223372036854775808.0L;
-
 // pi/2 in three parts: the first two have few enough bits that k * part is
 // exact for the small k of a reduction.
 constexpr long double HalfPi1 = 0xc90fdaa22168c2p-55L;
@@ -60,24 +58,7 @@ long double reducedCos(long double r) {
     return 1.0L + z * p;
 }
 
-}  // namespace
-
-long double truncReal(long double x) {
-    // Adding 2^63 rounds a magnitude below it to a whole number; step back
-    // when that rounded up. Much cheaper than switching the x87 rounding mode.
-    const long double a = x < 0 ? -x : x;
-    if (!(a < Two63)) return x;  // already whole, or NaN
-    long double t = (a + Two63) - Two63;
-    if (t > a) t = t - 1.0L;
-    return x < 0 ? -t : t;
-}
-
-long double floorReal(long double x) {
-    const long double t = truncReal(x);
-    return t > x ? t - 1.0L : t;
-}
-
-long double sinReal(long double x) {
+inline long double sine(long double x) {
     // The library's extended sine is several times slower; the equinox search
     // calls this four times a pass.
     if (!(std::fabs(x) < 64.0L)) return std::sin(x);
@@ -93,6 +74,28 @@ long double sinReal(long double x) {
         default:
             return -reducedCos(r);
     }
+}
+
+inline long double reduceDegrees(long double x) {
+    const bool negative = x < 0;
+    const long double a = std::fabs(x);
+    const long double f = fracPart(a);
+    long double t = fracPart((a - f) / 360.0L) * 360.0L;  // whole degrees, [0, 360)
+    // The division leaves t a hair off a whole number; snap it back.
+    if (fracPart(t) >= 0.5L) t = t + 0.5L;
+    t = t - fracPart(t);
+    const long double r = t + f;
+    return negative ? 360.0L - r : r;
+}
+
+inline long double sineOfDegrees(long double x) {
+    return sine((Pi * x) / 180.0L);
+}
+
+}  // namespace
+
+long double sinReal(long double x) {
+    return sine(x);
 }
 
 std::int32_t truncToInt32(long double x) {
@@ -111,35 +114,23 @@ std::int32_t floorToLong(long double x) {
     return truncToInt32(x);
 }
 
-long double fracPart(long double x) {
-    return x - truncReal(x);
-}
-
 long double normalizeDegrees(long double x) {
-    const bool negative = x < 0;
-    const long double a = std::fabs(x);
-    const long double f = fracPart(a);
-    long double t = fracPart((a - f) / 360.0L) * 360.0L;  // whole degrees, [0, 360)
-    // The division leaves t a hair off a whole number; snap it back.
-    if (fracPart(t) >= 0.5L) t = t + 0.5L;
-    t = t - fracPart(t);
-    const long double r = t + f;
-    return negative ? 360.0L - r : r;
+    return reduceDegrees(x);
 }
 
 long double sinDegrees(long double x) {
-    return sinReal((Pi * x) / 180.0L);
+    return sineOfDegrees(x);
 }
 
 long double trueSolarLongitude(long double t) {
     const long double T = (t - 2415020.0L) / 36525.0L;  // Julian centuries from 1900
-    const long double L = normalizeDegrees((0.0003025L * T + 36000.76892L) * T + 279.69668L);
+    const long double L = reduceDegrees((0.0003025L * T + 36000.76892L) * T + 279.69668L);
     const long double M =
-        normalizeDegrees((35999.04975L - (0.0000033L * T + 0.00015L) * T) * T + 358.47583L);
-    const long double C = (1.91946L - (0.000014L * T + 0.004789L) * T) * sinDegrees(M) +
-                          (0.020094L - 0.0001L * T) * sinDegrees(M * 2.0L) +
-                          sinDegrees(M * 3.0L) * 0.000293L;
-    return normalizeDegrees(L + C);
+        reduceDegrees((35999.04975L - (0.0000033L * T + 0.00015L) * T) * T + 358.47583L);
+    const long double C = (1.91946L - (0.000014L * T + 0.004789L) * T) * sineOfDegrees(M) +
+                          (0.020094L - 0.0001L * T) * sineOfDegrees(M * 2.0L) +
+                          sineOfDegrees(M * 3.0L) * 0.000293L;
+    return reduceDegrees(L + C);
 }
 
 }  // namespace vesk

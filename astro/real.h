@@ -9,8 +9,21 @@ namespace vesk {
 constexpr long double Pi = 3.1415926535897932385L;
 
 // trunc and floor of an extended real, exact (no rounding happens in either).
-long double truncReal(long double x);
-long double floorReal(long double x);
+inline long double truncReal(long double x) {
+    // Adding 2^63 rounds a magnitude below it to a whole number; step back
+    // when that rounded up. Much cheaper than switching the x87 rounding mode.
+    constexpr long double Two63 = 9223372036854775808.0L;
+    const long double a = x < 0 ? -x : x;
+    if (!(a < Two63)) return x;  // already whole, or NaN
+    long double t = (a + Two63) - Two63;
+    if (t > a) t = t - 1.0L;
+    return x < 0 ? -t : t;
+}
+
+inline long double floorReal(long double x) {
+    const long double t = truncReal(x);
+    return t > x ? t - 1.0L : t;
+}
 
 // x cut toward zero; values beyond the signed 32-bit range saturate, NaN gives 0.
 std::int32_t truncToInt32(long double x);
@@ -20,7 +33,9 @@ std::int32_t truncToInt32(long double x);
 std::int32_t floorToLong(long double x);
 
 // x - trunc(x): negative for a negative non-integer x.
-long double fracPart(long double x);
+inline long double fracPart(long double x) {
+    return x - truncReal(x);
+}
 
 // x reduced into [0, 360]; a negative whole multiple of 360 gives 360.
 long double normalizeDegrees(long double x);

@@ -90,9 +90,11 @@ inline int fuzzConvertLineOnce(const std::uint8_t* data, std::size_t size) {
 
     // Each reported line is one that makes a record, in order.
     std::size_t next = 0;
-    for (std::size_t p = err.text().find("vesk-convert: line "); p != std::string::npos;
-         p = err.text().find("vesk-convert: line ", p + 1)) {
-        const std::size_t n = std::strtoul(err.text().c_str() + p + 19, nullptr, 10);
+    const std::string& e = err.text();
+    for (std::size_t at = 0; at < e.size(); at = e.find('\n', at) + 1) {
+        constexpr std::string_view Prefix = "vesk-convert: line ";
+        if (e.compare(at, Prefix.size(), Prefix) != 0) continue;
+        const std::size_t n = std::strtoul(e.c_str() + at + Prefix.size(), nullptr, 10);
         while (next < numbers.size() && numbers[next] < n)
             ++next;
         if (next == numbers.size() || numbers[next] != n)
