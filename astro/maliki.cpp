@@ -2,8 +2,7 @@
 // 366 days after it.
 #include "astro/maliki.h"
 
-#include <cmath>
-
+#include "astro/modern_equinox.h"
 #include "astro/real.h"
 
 namespace vesk {
@@ -66,51 +65,29 @@ long double malikiMeanEquinox(int variant, std::int32_t year) {
 
 namespace {
 
-long double firstGuessOfEquinox(std::int32_t year) {
-    return (static_cast<long double>(MalikiEpoch) + 0.6216L) +
-           static_cast<long double>(year - 1) * 365.2423L;
+bool inModernTable(std::int32_t year) {
+    // Subtracted in 64 bits: a year near the 32-bit limits must not wrap.
+    const std::int64_t i = static_cast<std::int64_t>(year) - ModernYearBaseFirstYear;
+    return i >= 0 && i < ModernYearBaseCount;
 }
 
-// About 58 days per unit of sine: a damped Newton step towards longitude 0.
-// Returns whether the step was small enough to stop.
-bool equinoxStep(long double& b) {
-    const long double d = sinDegrees(trueSolarLongitude(b)) * 58.0L;
-    b = b - d;
-    return std::fabs(d) < 0.000001L;
-}
-
-// Day 1 is the first day whose noon at 51.66 degrees east follows the
-// equinox. Floored, not cut toward zero: cut, the one year whose base is
-// negative (-5791) would begin a day late and have 364 days.
-JulianDay baseOfEquinox(long double b) {
-    return floorToLong(b + 0.1435L);
-}
-
-// The bases of year and year + 1. The two searches are independent; run side
-// by side they overlap in the processor, nearly halving the time of a pair.
+// The bases of year and year + 1.
 void modernYearBasePair(std::int32_t year, JulianDay& first, JulianDay& second) {
-    long double b1 = firstGuessOfEquinox(year);
-    long double b2 = firstGuessOfEquinox(year + 1);
-    bool done1 = false, done2 = false;
-    while (!done1 || !done2) {
-        if (!done1) done1 = equinoxStep(b1);
-        if (!done2) done2 = equinoxStep(b2);
+    if (inModernTable(year) && inModernTable(year + 1)) {
+        first = ModernYearBases[year - ModernYearBaseFirstYear];
+        second = ModernYearBases[year + 1 - ModernYearBaseFirstYear];
+        return;
     }
-    first = baseOfEquinox(b1);
-    second = baseOfEquinox(b2);
+    computeModernYearBasePair(year, first, second);
 }
 
 }  // namespace
 
-long double modernEquinox(std::int32_t year) {
-    long double b = firstGuessOfEquinox(year);
-    while (!equinoxStep(b)) {
-    }
-    return b;
-}
-
+// The search is costly; the years that days 0 to 9999999 and their jumps
+// reach come from the table built from it.
 JulianDay modernYearBase(std::int32_t year) {
-    return baseOfEquinox(modernEquinox(year));
+    if (inModernTable(year)) return ModernYearBases[year - ModernYearBaseFirstYear];
+    return computeModernYearBase(year);
 }
 
 JulianDay malikiYearBase(int variant, std::int32_t year) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/calendar.h"
+#include "present/names.h"
 #include "shell/startup.h"
 
 namespace vesk {
@@ -48,8 +49,10 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
     // A date to a day and back.
     JulianDay day = -7;
     dateToDay(s, kind, day, v[0], v[1], v[2]);
-    // Days below 1 are outside what the engine promises to check.
-    if (s.status == Valid && kind != DayNumber && v[0] >= 1) {
+    // Days below 1 and months beyond the calendar's count are outside what
+    // the engine promises to check.
+    const bool checked = v[0] >= 1 && v[1] >= 1 && v[1] <= MonthCounts[kind];
+    if (s.status == Valid && kind != DayNumber && checked) {
         if (day < FirstDay || day > LastDay)
             engineFuzzFail("date gave a day out of range", kind, variant, v[0], v[1], v[2]);
         std::int32_t d2 = 0, m2 = 0, y2 = 0;

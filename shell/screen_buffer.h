@@ -33,7 +33,11 @@ struct ScreenBuffer {
     friend bool operator==(const ScreenBuffer&, const ScreenBuffer&) = default;
 };
 
-inline int textColourOf(std::uint8_t attribute) { return attribute & 0x0F; }
-inline int backgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
+inline int textColourOf(std::uint8_t attribute) {
+    return attribute & 0x0F;
+}
+inline int backgroundOf(std::uint8_t attribute) {
+    return (attribute >> 4) & 0x07;
+}
 
 }  // namespace vesk

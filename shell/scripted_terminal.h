@@ -15,12 +15,14 @@ struct ScriptEnded : std::exception {
 };
 
 class ScriptedTerminal : public Terminal {
-public:
+  public:
     ScriptedTerminal() = default;
     explicit ScriptedTerminal(std::vector<KeyPress> keys) : keys_(std::move(keys)) {}
 
     void add(KeyPress key) { keys_.push_back(key); }
-    void add(const std::vector<KeyPress>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+    void add(const std::vector<KeyPress>& keys) {
+        keys_.insert(keys_.end(), keys.begin(), keys.end());
+    }
 
     void present(const ScreenBuffer& screen) override {
         presented_ = screen;
@@ -43,7 +45,7 @@ public:
     // Called each time a screen waits for a key, before the key is taken.
     std::function<void()> beforeKey;
 
-private:
+  private:
     std::vector<KeyPress> keys_;
     std::size_t next_ = 0;
     std::size_t keysRead_ = 0;

@@ -16,7 +16,7 @@ struct KeyPress {
 };
 
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     // Puts the buffer before the user; only what changed needs to be sent.
     virtual void present(const ScreenBuffer& screen) = 0;

@@ -23,7 +23,7 @@ for redirect in "</dev/null" "<$WORK/input.txt" ">$WORK/out.txt" "</dev/null >$W
     n=$((n + 1))
     : >"$WORK/out.txt"
     echo 2451545 >"$WORK/input.txt"
-    label="vesk $redirect"
+    label="vesk ${redirect//$WORK\//}"
     ROBUST_VESK_LINE="$VESK ${redirect%%[<>|]*} 2>$WORK/err.$n ${redirect#"${redirect%%[<>|]*}"}"
     stopServer
     ROBUST_RUN=$((ROBUST_RUN + 1))

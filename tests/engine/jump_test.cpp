@@ -96,6 +96,14 @@ const JumpCase JumpCases[] = {
     {Islamic, 1, 'M', 29, 12, 1, Valid, 29, 1, 2},
     {Islamic, 2, 'Y', 30, 12, 15, NotLeapYear, 0, 0, 0},
     {Islamic, 4, AltM, 30, 1, 16, Valid, 30, 12, 15},
+    // The astronomical calendars step through the same machinery.
+    {Uighur, 1, 'C', 1, 1, 761, Valid, 1, 1, 821},
+    {Uighur, 2, 'T', 1, 1, 761, Valid, 1, 1, 771},
+    {Uighur, 1, AltC, 1, 1, 761, Valid, 1, 1, 701},
+    {Maliki, 1, 'M', 6, 13, 2, Valid, 6, 1, 3},
+    {Maliki, 1, 'M', 10, 12, 1, Valid, 10, 1, 2},
+    {Maliki, 1, AltM, 10, 1, 2, Valid, 10, 12, 1},
+    {Maliki, 1, AltM, 3, 1, 2, Valid, 3, 13, 1},
 };
 
 class JumpTable : public ::testing::TestWithParam<JumpCase> {};
@@ -166,8 +174,10 @@ TEST_P(MonthRoundTrip, ForwardThenBack) {
     SessionState s = engineSession(cv.kind, cv.variant);
     std::mt19937 rng(7);
     std::uniform_int_distribution<JulianDay> anyDay(FirstDay, LastDay);
+    const bool astronomical = cv.kind == Maliki || cv.kind == Uighur;
+    const int samples = astronomical ? 1500 : 20000;
     int bothSucceeded = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < samples; ++i) {
         const JulianDay start = i < 400 ? 2451500 + i : anyDay(rng);
         for (auto [there, back] : {std::pair<std::uint8_t, std::uint8_t>{'M', AltM}, {AltM, 'M'}}) {
             std::int32_t d0, m0, y0;
@@ -188,10 +198,19 @@ TEST_P(MonthRoundTrip, ForwardThenBack) {
             ASSERT_EQ(dateText(d, m, y), dateText(d0, m0, y0));
         }
     }
-    EXPECT_GT(bothSucceeded, 30000);
+    EXPECT_GT(bothSucceeded, samples * 3 / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVariants, MonthRoundTrip, ::testing::ValuesIn(arithmeticVariants()),
+std::vector<CalendarVariant> calendarsWithDates() {
+    auto all = arithmeticVariants();
+    for (int v = 1; v <= 4; ++v)
+        all.push_back({Maliki, v});
+    for (int v = 1; v <= 2; ++v)
+        all.push_back({Uighur, v});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, MonthRoundTrip, ::testing::ValuesIn(calendarsWithDates()),
                          [](const auto& info) { return describe(info.param); });
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Every input the fuzzers kept, replayed through the bodies they ran. A body
+// aborts with what broke; VESK_CORPUS_VERBOSE=1 names each file before it
+// runs, to find the one that did.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/convert_args_bodies.h"
+#include "fuzz/convert_line_bodies.h"
+#include "fuzz/engine_bodies.h"
+
+namespace vesk {
+namespace {
+
+using Body = int (*)(const std::uint8_t*, std::size_t);
+
+// The corpus files of a target, in name order.
+std::vector<std::filesystem::path> corpus(const char* target) {
+    const std::filesystem::path dir =
+        std::filesystem::path(VESK_SOURCE_DIR) / "fuzz" / "corpus" / target;
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(dir))
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void replay(const char* target, Body body) {
+    const std::vector<std::filesystem::path> files = corpus(target);
+    ASSERT_FALSE(files.empty()) << "no corpus in fuzz/corpus/" << target;
+    const bool verbose = std::getenv("VESK_CORPUS_VERBOSE") != nullptr;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+        if (verbose) std::fprintf(stderr, "%s\n", file.string().c_str());
+        EXPECT_EQ(body(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0)
+            << file;
+    }
+}
+
+TEST(FuzzCorpus, Engine) {
+    replay("engine", fuzzEngineOnce);
+}
+TEST(FuzzCorpus, ConvertArgs) {
+    replay("convert_args", fuzzConvertArgsOnce);
+}
+TEST(FuzzCorpus, ConvertLine) {
+    replay("convert_line", fuzzConvertLineOnce);
+}
+
+}  // namespace
+}  // namespace vesk
