@@ -33,9 +33,10 @@ PY
 }
 
 # A key that would change each screen, pressed while it cannot be seen.
-declare -A blindKey=([title]=Enter [selection]=Down [entry]=5 [result]=Escape)
+declare -A blindKey=([title]=Enter [selection]=Down [entry]=5 [result]=Escape [prompt]=7
+    [specials]=Escape)
 
-for where in title selection entry result; do
+for where in title selection entry result prompt specials; do
     startProgram
     if ! goTo "$where"; then
         check "$where: reached the screen" false
@@ -69,8 +70,27 @@ for where in title selection entry result; do
     check "$where, 80 x 25 again: the screen returns as before" sameScreen "$colours" "$(screenColours)"
     check "$where, 80 x 25 again: the cursor as before" test "$(cursorState)" = "$cursor"
 
+    # The prompt knows no F10: Esc leaves it first.
+    [ "$where" = prompt ] && tm send-keys -t t Escape && sleep 0.2
     tm send-keys -t t F10
-    check "$where: F10 still ends the program" waitFor "EXIT=0"
+    check "$where: keys work again, F10 ends the program" waitFor "EXIT=0"
 done
+
+# One dimension short is too small as well.
+startProgram
+if goTo title; then
+    settle
+    colours=$(screenColours)
+    for size in "79 30" "120 24"; do
+        resize $size
+        check "title, ${size/ / x }: the message" waitFor "This one has ${size/ / x }."
+    done
+    resize 80 25
+    sleep 0.3
+    settle
+    check "title, 80 x 25 after both: the screen returns as before" sameScreen "$colours" "$(screenColours)"
+    tm send-keys -t t F10
+    check "title: F10 ends the program" waitFor "EXIT=0"
+fi
 
 exit $ROBUST_FAIL

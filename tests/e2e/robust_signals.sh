@@ -42,4 +42,26 @@ tm send-keys -t t C-c
 check "$label: exit status 130" waitFor "EXIT=130"
 checkRestored "$label"
 
+# Suspended (SIGTSTP) on the result screen: the shell gets a sane terminal
+# meanwhile, and after fg the screen is drawn again as it was.
+label="SIGTSTP on the result screen"
+startProgram
+if goTo result; then
+    settle
+    before=$(screenColours)
+    pid=$(programPid)
+    [ -n "$pid" ] && kill -TSTP "$pid"
+    check "$label: the job is stopped" waitFor "Stopped"
+    checkRestored "$label, while stopped"
+    tm send-keys -t t "clear; fg" Enter
+    sleep 0.5
+    settle
+    check "$label: after fg the screen as before" sameScreen "$before" "$(screenColours)"
+    tm send-keys -t t F10
+    sleep 0.3
+    check "$label: F10 after fg leaves the alternate screen" test "$(paneFormat '#{alternate_on}')" = 0
+else
+    check "$label: reached the screen" false
+fi
+
 exit $ROBUST_FAIL

@@ -14,6 +14,7 @@ stopServer() {
     rm -f "$ROBUST_SOCKDIR/$ROBUST_SOCK"
 }
 trap stopServer EXIT
+trap 'exit 1' INT TERM HUP
 
 check() {  # description, command...
     local what=$1
@@ -80,10 +81,15 @@ startProgram() {
 programPid() {
     local shell_pid
     shell_pid=$(paneFormat '#{pane_pid}')
-    pgrep -P "$shell_pid" 2>/dev/null | head -1
+    if command -v pgrep >/dev/null; then
+        pgrep -P "$shell_pid" | head -1
+    else
+        ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1
+    fi
 }
 
-# From the title to the screen named: title, selection, entry, result.
+# From the title to the screen named: title, selection, entry, result, or
+# on the result screen the day-count prompt or the specials.
 goTo() {
     waitFor "Press <ENTER> to start." >/dev/null || return 1
     [ "$1" = title ] && return 0
@@ -94,7 +100,24 @@ goTo() {
     waitFor "Enter a date in the Gregorian calendar:" >/dev/null || return 1
     [ "$1" = entry ] && return 0
     tm send-keys -t t 1 Enter Enter 2000 Enter
-    waitFor "Its Julian Day Number is 2451545" >/dev/null
+    waitFor "Its Julian Day Number is 2451545" >/dev/null || return 1
+    case $1 in
+        result) return 0 ;;
+        prompt)  # the day-count prompt: the cursor shows where digits go
+            settle
+            tm send-keys -t t F3
+            for _ in $(seq 50); do
+                [ "$(paneFormat '#{cursor_flag}')" = 1 ] && return 0
+                sleep 0.1
+            done
+            return 1
+            ;;
+        specials) # the second set of key hints
+            tm send-keys -t t F9
+            waitFor "Jump to epoch" >/dev/null
+            ;;
+        *) return 1 ;;
+    esac
 }
 
 # After the program ended: the shell's terminal is as it was. The pane

@@ -64,6 +64,8 @@ TEST(ConvertBinaryTest, StandardInputWithLineNumbers) {
                                  "2000-01-01\n# skip\n\n31 4 2000\n2000-13-01\n");
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.err,
+              "vesk-convert: line 4 \"31 4 2000\": The month April has only 30 days. "
+              "(DayBeyondMonth)\n"
               "vesk-convert: line 5 \"2000-13-01\": month \"13\" out of range (1 to 12 in the "
               "Gregorian calendar)\n");
     std::istringstream rows(o.out);

@@ -39,7 +39,14 @@ class Run {
             r.kind = Record::Kind::Converted;
             r.conversion = &conversion_;
         } else {
+            // A refused date is reported like an unreadable one, so that a
+            // script reading only standard error misses nothing.
             failed_ = true;
+            std::string_view why = conversion_.error;
+            constexpr std::string_view Banner = "ERROR !!   ";
+            if (why.substr(0, Banner.size()) == Banner) why.remove_prefix(Banner.size());
+            complain(where + " " + quotedForMessage(input) + ": " + std::string(why) + " (" +
+                     std::string(statusText(conversion_.status)) + ")");
             r.kind = Record::Kind::Failed;
             r.conversion = &conversion_;
             r.error = conversion_.error;
