@@ -9,8 +9,8 @@ CMAKE_ARGS ?=
 
 .PHONY: all build run test test-sanitize bench storm install clean
 
-STORM_SEEDS ?= 64
-STORM_KEYS  ?= 100000
+STORM_SEEDS ?= 256
+STORM_KEYS  ?= 200000
 
 all: build
 

@@ -8,16 +8,18 @@
 #include <cstring>
 
 #include "engine/calendar.h"
+#include "fuzz/fuzz_check.h"
 #include "present/names.h"
 #include "shell/startup.h"
 
 namespace vesk {
 
-inline void engineFuzzFail(const char* what, int kind, int variant, std::int32_t a, std::int32_t b,
-                           std::int32_t c) {
-    std::fprintf(stderr, "engine fuzz: %s (kind %d variant %d: %d %d %d)\n", what, kind, variant, a,
-                 b, c);
-    std::abort();
+[[noreturn]] inline void engineFuzzFail(const char* what, int kind, int variant, std::int32_t a,
+                                        std::int32_t b, std::int32_t c) {
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "%s (kind %d variant %d: %d %d %d)", what, kind, variant,
+                  a, b, c);
+    fuzz::fail("engine", detail);
 }
 
 // Bytes: kind, variant, key, then day, month, year as 32-bit numbers.

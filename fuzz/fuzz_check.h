@@ -3,14 +3,25 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vesk::fuzz {
 
+// A broken promise. The fuzzer needs an abort; the corpus test defines
+// VESK_FUZZ_THROW to hear of each one, file by file, and go on.
+struct BrokenPromise : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] inline void fail(const char* target, const std::string& what) {
+#ifdef VESK_FUZZ_THROW
+    throw BrokenPromise(std::string(target) + " fuzz: " + what);
+#else
     std::fprintf(stderr, "%s fuzz: %s\n", target, what.c_str());
     std::abort();
+#endif
 }
 
 // Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),

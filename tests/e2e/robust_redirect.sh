@@ -16,24 +16,21 @@ oneLine() {  # file
     [ "$(wc -l <"$1")" = 1 ] && grep -q '^vesk: .*terminal' "$1"
 }
 
-# Shell words after the program; its standard error goes to a file.
+# What follows the program on the command line: ERR, IN and OUT stand for
+# files of this run.
 n=0
-for redirect in "</dev/null" "<$WORK/input.txt" ">$WORK/out.txt" "</dev/null >$WORK/out.txt" \
-    "| cat >$WORK/out.txt" "JP </dev/null"; do
+for tail in "2>ERR </dev/null" "2>ERR <IN" "2>ERR >OUT" "2>ERR </dev/null >OUT" \
+    "2>ERR | cat >OUT" "JP 2>ERR </dev/null"; do
     n=$((n + 1))
     : >"$WORK/out.txt"
     echo 2451545 >"$WORK/input.txt"
-    label="vesk ${redirect//$WORK\//}"
-    ROBUST_VESK_LINE="$VESK ${redirect%%[<>|]*} 2>$WORK/err.$n ${redirect#"${redirect%%[<>|]*}"}"
-    stopServer
-    ROBUST_RUN=$((ROBUST_RUN + 1))
-    ROBUST_SOCK=vesk-robust-$$-$ROBUST_RUN
-    tm new-session -d -x 80 -y 25 -s t \
-        "env -i PATH=$PATH HOME=$HOME TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile"
-    tm send-keys -t t "clear; echo shell-before-vesk" Enter
-    waitFor shell-before-vesk >/dev/null
+    label="vesk ${tail/2>ERR /}"
+    tail=${tail//ERR/$WORK/err.$n}
+    tail=${tail//IN/$WORK/input.txt}
+    tail=${tail//OUT/$WORK/out.txt}
+    startShell
     # A pipeline's status is that of its last command: ask for the first.
-    tm send-keys -t t "$ROBUST_VESK_LINE; echo EXIT=\${PIPESTATUS[0]}" Enter
+    tm send-keys -t t "$VESK $tail; echo EXIT=\${PIPESTATUS[0]}" Enter
     check "$label: exit status 1" waitFor "EXIT=1"
     check "$label: one line on standard error" oneLine "$WORK/err.$n"
     check "$label: nothing on standard output" test ! -s "$WORK/out.txt"

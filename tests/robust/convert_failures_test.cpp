@@ -40,6 +40,22 @@ TEST(ConvertFailures, EveryFailedLineIsReportedWithItsNumber) {
         EXPECT_EQ(o.err.find(line), std::string::npos) << o.err;
 }
 
+// The refusal's wording is code page 437 (Uighur month names have letters
+// beyond ASCII); what the converter writes is UTF-8, letters kept.
+TEST(ConvertFailures, ARefusalNamesItsMonthInUtf8) {
+    // Day 31 of a Uighur month never exists.
+    const std::string month = "Uc\xC3\xBCnc";  // the third month, with u umlaut
+    for (const char* format : {"json", "csv", "text"}) {
+        StringLineSource in("31 3 100\n");
+        const Outcome o = runOn({"--from", "uighur", "--format", format}, in);
+        EXPECT_EQ(o.status, ExitSomeFailed) << format;
+        EXPECT_NE(o.err.find("month " + month), std::string::npos)
+            << format << ", standard error: " << o.err;
+        EXPECT_NE(o.out.find("month " + month), std::string::npos)
+            << format << ", output: " << o.out;
+    }
+}
+
 // A directory as standard input: reading fails at once (EISDIR).
 TEST(ConvertFailures, AFailedReadIsNotAnEmptyInput) {
     std::FILE* dir = std::fopen("/", "r");

@@ -1,6 +1,8 @@
-// Every input the fuzzers kept, replayed through the bodies they ran. A body
-// aborts with what broke; VESK_CORPUS_VERBOSE=1 names each file before it
-// runs, to find the one that did.
+// Every input the fuzzers kept, replayed through the bodies they ran; each
+// broken promise is reported with its file. VESK_CORPUS_VERBOSE=1 names each
+// file before it runs.
+#define VESK_FUZZ_THROW 1
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,8 +46,12 @@ void replay(const char* target, Body body) {
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
         if (verbose) std::fprintf(stderr, "%s\n", file.string().c_str());
-        EXPECT_EQ(body(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0)
-            << file;
+        try {
+            EXPECT_EQ(body(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0)
+                << file;
+        } catch (const fuzz::BrokenPromise& e) {
+            ADD_FAILURE() << file.filename().string() << ": " << e.what();
+        }
     }
 }
 

@@ -73,7 +73,7 @@ std::string checkInvariants(const SessionState& s, const Console& c, bool formOp
     if (b.cursorColumn < 1 || b.cursorColumn > ScreenColumns || b.cursorRow < 1 ||
         b.cursorRow > ScreenRows)
         why << "cursor outside the screen (" << b.cursorColumn << "," << b.cursorRow << "); ";
-    if (!c.isFullScreenWindow() && std::getenv("VESK_STORM_LAX") == nullptr)
+    if (!c.isFullScreenWindow())
         why << "window " << c.windowLeft() << "," << c.windowTop() << "," << c.windowRight() << ","
             << c.windowBottom() << " while waiting for a key; ";
     if (c.textColour() != 14 || c.backgroundColour() != 1)

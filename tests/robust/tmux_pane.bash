@@ -63,9 +63,9 @@ settle() {
     return 0
 }
 
-# A fresh server with a shell in an 80 x 25 pane (or columns rows), a line
-# of shell output on it, then the program started from that shell.
-startProgram() {
+# A fresh server with a shell in an 80 x 25 pane (or columns rows), and a
+# line of shell output on it.
+startShell() {
     stopServer
     ROBUST_RUN=$((ROBUST_RUN + 1))
     ROBUST_SOCK=vesk-robust-$$-$ROBUST_RUN
@@ -74,6 +74,11 @@ startProgram() {
     tm set-option -g escape-time 0 >/dev/null
     tm send-keys -t t "clear; echo shell-before-vesk" Enter
     waitFor shell-before-vesk >/dev/null
+}
+
+# The same, then the program started from that shell.
+startProgram() {
+    startShell "$@"
     tm send-keys -t t "$VESK; echo EXIT=\$?" Enter
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/calendar.h"
 #include "present/wording.h"
+#include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
 
@@ -42,7 +43,9 @@ bool Converter::toDay(const ParsedInput& input, JulianDay& day, std::int16_t& st
     }
     status = s_.status;
     if (status == Valid) return true;
-    message = composeValidationMessage(s_, from_, date.month).oneLine();
+    // The message is code page 437; everything vesk-convert writes is UTF-8.
+    message.clear();
+    appendCp437(message, composeValidationMessage(s_, from_, date.month).oneLine());
     return false;
 }
 

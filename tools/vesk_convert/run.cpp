@@ -166,6 +166,11 @@ int runConverter(const Options& options, LineSource& in, Sink& out, Sink& err) {
             run.one(text, "line " + std::to_string(number));
             if (in.interactive()) run.flush();
         }
+        if (in.failed()) {
+            run.complain("cannot read the input");
+            run.finish();
+            return ExitSomeFailed;
+        }
     }
     if (!run.finish()) return ExitSomeFailed;
     return run.failed() ? ExitSomeFailed : ExitConverted;

@@ -28,6 +28,8 @@ class LineSource {
     virtual bool next(std::string& line) = 0;
     // A person types the lines: answer each at once.
     virtual bool interactive() const { return false; }
+    // Reading stopped on an error rather than at the end of the input.
+    virtual bool failed() const { return false; }
 };
 
 class StringSink : public Sink {
@@ -68,6 +70,7 @@ class FileLineSource : public LineSource {
     ~FileLineSource() override;
     bool next(std::string& line) override;
     bool interactive() const override { return interactive_; }
+    bool failed() const override { return std::ferror(file_) != 0; }
 
   private:
     std::FILE* file_;
