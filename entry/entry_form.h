@@ -11,6 +11,14 @@
 
 namespace vesk {
 
+// Where the entry line of row 5 keeps its fields.
+constexpr int EntryRow = 5;
+constexpr int DayNumberColumn = 1;
+constexpr int DayColumn = 1;
+constexpr int MonthColumn = 6;
+constexpr int SignColumn = 26;
+constexpr int YearColumn = 27;
+
 // The values 0 to 3 select the help lines.
 enum EntryField : int {
     DayNumberField = 0,

@@ -9,11 +9,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int EntryRow = 5;
-constexpr int DayColumn = 1;
-constexpr int MonthColumn = 6;
-constexpr int SignColumn = 26;
-constexpr int YearColumn = 27;
 constexpr int ListColumn = 60;
 constexpr int ListFirstRow = 2;
 constexpr int ListLastRow = 16;

@@ -12,12 +12,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int EntryRow = 5;
-constexpr int DayNumberColumn = 1;
-constexpr int DayColumn = 1;
-constexpr int MonthColumn = 6;
-constexpr int SignColumn = 26;
-constexpr int YearColumn = 27;
 
 enum class FormKey {
     Other,
