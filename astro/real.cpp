@@ -98,16 +98,6 @@ long double sinReal(long double x) {
     return sine(x);
 }
 
-std::int32_t truncToInt32(long double x) {
-    // The cast is only defined inside (INT32_MIN - 1, INT32_MAX + 1).
-    if (!(x == x)) return 0;
-    if (x >= 2147483648.0L) return INT32_MAX;
-    if (x <= -2147483649.0L) return INT32_MIN;
-    // The cast switches the x87 rounding mode twice, which costs more than
-    // all the rest here; a whole number rounds to itself in any mode.
-    return static_cast<std::int32_t>(std::lrint(truncReal(x)));
-}
-
 std::int32_t floorToLong(long double x) {
     if (x > 0) return truncToInt32(x);
     if (x - truncReal(x) != 0) return -truncToInt32(1.0L - x);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace vesk {
 
@@ -25,8 +26,26 @@ inline long double floorReal(long double x) {
     return t > x ? t - 1.0L : t;
 }
 
+// A whole number w with |w| <= 2^31 as an integer. Adding 1.5 * 2^63 is exact
+// and leaves w, in two's complement, in the low bits of the 64-bit mantissa:
+// no conversion that switches the x87 rounding mode, no library call.
+inline std::int32_t wholeToInt32(long double w) {
+    static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
+                  "needs the 80-bit extended real");
+    constexpr long double Shift = 13835058055282163712.0L;  // 1.5 * 2^63
+    const long double u = w + Shift;
+    std::uint64_t mantissa = 0;
+    std::memcpy(&mantissa, &u, sizeof mantissa);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(mantissa));
+}
+
 // x cut toward zero; values beyond the signed 32-bit range saturate, NaN gives 0.
-std::int32_t truncToInt32(long double x);
+inline std::int32_t truncToInt32(long double x) {
+    if (!(x == x)) return 0;
+    if (x >= 2147483648.0L) return INT32_MAX;
+    if (x <= -2147483649.0L) return INT32_MIN;
+    return wholeToInt32(truncReal(x));
+}
 
 // The greatest integer not above x, formed as -trunc(1 - x) for a negative
 // non-integer x (that grouping fixes the rounding of the subtraction).
