@@ -4,6 +4,7 @@
 
 #include "astro/modern_equinox.h"
 #include "astro/real.h"
+#include "engine/engine_internal.h"
 
 namespace vesk {
 
@@ -19,11 +20,6 @@ constexpr long double Year3 = 365.24253487654320988L;      // 365;14,33,7,32
 // 75000 years from the epoch); such years cannot reach a day from 0 anyway.
 constexpr std::int32_t FarPastYear = -50000;
 constexpr std::int32_t FarFutureYear = 50000;
-
-int malikiVariant(const SessionState& s) {
-    const int v = s.variantOf[Maliki];
-    return v >= 1 && v <= 4 ? v : 1;
-}
 
 // Variants 1 to 3 by the year offset y0 from their anchor year (1, 83, 1).
 long double meanEquinoxByOffset(int variant, std::int32_t y0) {
@@ -96,7 +92,7 @@ JulianDay malikiYearBase(int variant, std::int32_t year) {
 }
 
 bool isMalikiLeapYear(const SessionState& s, std::int32_t year) {
-    const int v = malikiVariant(s);
+    const int v = currentVariant(s, Maliki);
     if (v == 4) return false;  // the Modern variant reports through malikiLeapFlag
     if (year < FarPastYear || year > FarFutureYear) return false;
     return malikiYearBase(v, year + 1) - malikiYearBase(v, year) == 366;
@@ -112,7 +108,7 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
         s.status = y < 0 ? TooEarly : TooLate;
         return;
     }
-    const int v = malikiVariant(s);
+    const int v = currentVariant(s, Maliki);
     JulianDay base;
     bool leap;
     if (v == 4) {
@@ -138,12 +134,12 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
 
 void dayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
                      std::int32_t& y) {
-    if (jd < FirstDay || jd > LastDay) {
+    if (!inDayRange(jd)) {
         s.status = NotRepresentable;
         return;
     }
     s.status = Valid;
-    const int v = malikiVariant(s);
+    const int v = currentVariant(s, Maliki);
     std::int32_t year;
     JulianDay base;
     if (v == 4) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "astro/modern_equinox.h"
 #include "engine/types.h"
 #include "shell/session_state.h"
 
@@ -19,9 +20,8 @@ bool isMalikiLeapYear(const SessionState& s, std::int32_t year);
 JulianDay malikiYearBase(int variant, std::int32_t year);
 JulianDay modernYearBase(std::int32_t year);
 
-// The instants behind the year bases: the mean equinox of variants 1 to 3 and
-// the converged true equinox of variant 4 (Julian Dates).
+// The instant behind the year base of variants 1 to 3: the mean equinox
+// (Julian Date). Variant 4's is modernEquinox.
 long double malikiMeanEquinox(int variant, std::int32_t year);
-long double modernEquinox(std::int32_t year);
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "astro/uighur.h"
 
 #include "astro/real.h"
+#include "engine/engine_internal.h"
 
 namespace vesk {
 
@@ -12,10 +13,6 @@ namespace {
 // every intermediate day count inside 32 bits.
 constexpr std::int32_t FarPastYear = -100000;
 constexpr std::int32_t FarFutureYear = 100000;
-
-int uighurVariant(const SessionState& s) {
-    return s.variantOf[Uighur] == 2 ? 2 : 1;
-}
 
 // Position i of a year with its leap month at position leap.
 std::int32_t monthNumberAt(int i, int leap) {
@@ -54,7 +51,7 @@ void placeLeapMonth(SessionState& s, UighurYear& u) {
 }
 
 void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value) {
-    const int variant = uighurVariant(s);
+    const int variant = currentVariant(s, Uighur);
     if (by == UighurLoad::ForDay) {
         u.absoluteYear =
             truncToInt32((static_cast<long double>(value) - PrincipalTermEpoch) / UighurYearLength);
@@ -82,7 +79,7 @@ void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t 
 
 void dayToUighurDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
                      std::int32_t& y) {
-    if (jd < FirstDay || jd > LastDay) {
+    if (!inDayRange(jd)) {
         s.status = NotRepresentable;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "astro/maliki.h"
 #include "astro/uighur.h"
+#include "engine/calendar.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ std::vector<JulianDay> spreadOfDays() {
 
 SessionState sessionFor(CalendarKind kind, int variant) {
     SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
+    initCalendarEngine(s);
     s.variantOf[kind] = static_cast<std::uint8_t>(variant);
     return s;
 }

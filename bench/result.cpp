@@ -135,31 +135,12 @@ void variantChange(benchmark::State& state, bool real) {
     b.report(state, cells0, presents0);
 }
 
-void BM_DayStep(benchmark::State& st) {
-    unitStep(st, keyFor('d'), KeyAltD, false);
-}
-void BM_MonthStep(benchmark::State& st) {
-    unitStep(st, keyFor('m'), KeyAltM, false);
-}
-void BM_VariantChange(benchmark::State& st) {
-    variantChange(st, false);
-}
-void BM_DayStepNcurses(benchmark::State& st) {
-    unitStep(st, keyFor('d'), KeyAltD, true);
-}
-void BM_MonthStepNcurses(benchmark::State& st) {
-    unitStep(st, keyFor('m'), KeyAltM, true);
-}
-void BM_VariantChangeNcurses(benchmark::State& st) {
-    variantChange(st, true);
-}
-
-BENCHMARK(BM_DayStep);
-BENCHMARK(BM_MonthStep);
-BENCHMARK(BM_VariantChange);
-BENCHMARK(BM_DayStepNcurses);
-BENCHMARK(BM_MonthStepNcurses);
-BENCHMARK(BM_VariantChangeNcurses);
+BENCHMARK_CAPTURE(unitStep, DayStep, keyFor('d'), KeyAltD, false);
+BENCHMARK_CAPTURE(unitStep, MonthStep, keyFor('m'), KeyAltM, false);
+BENCHMARK_CAPTURE(variantChange, VariantChange, false);
+BENCHMARK_CAPTURE(unitStep, DayStepNcurses, keyFor('d'), KeyAltD, true);
+BENCHMARK_CAPTURE(unitStep, MonthStepNcurses, keyFor('m'), KeyAltM, true);
+BENCHMARK_CAPTURE(variantChange, VariantChangeNcurses, true);
 
 }  // namespace
 }  // namespace vesk

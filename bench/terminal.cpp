@@ -42,13 +42,14 @@ NcursesOptions on(PtyCapture& pty) {
     return o;
 }
 
-void TitleFirstDraw(benchmark::State& state) {
+// The title drawn once into a fresh terminal; directVideo off is the JP path.
+void titleDraw(benchmark::State& state, bool directVideo) {
     double bytes = 0;
     for (auto _ : state) {
         PtyCapture pty;
         NcursesTerminal nt(on(pty));
         Driven d(nt, []() -> KeyPress { throw Stop{}; });
-        Console c(d);
+        Console c(d, directVideo);
         SessionState s;
         startSession(s);
         c.ColoursNormal();
@@ -61,6 +62,10 @@ void TitleFirstDraw(benchmark::State& state) {
         nt.restore();
     }
     state.counters["bytes"] = bytes;
+}
+
+void TitleFirstDraw(benchmark::State& state) {
+    titleDraw(state, true);
 }
 BENCHMARK(TitleFirstDraw)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -129,24 +134,7 @@ void KeyThatChangesNothing(benchmark::State& state) {
 BENCHMARK(KeyThatChangesNothing)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void TitleDrawJP(benchmark::State& state) {
-    double bytes = 0;
-    for (auto _ : state) {
-        PtyCapture pty;
-        NcursesTerminal nt(on(pty));
-        Driven d(nt, []() -> KeyPress { throw Stop{}; });
-        Console c(d, false);
-        SessionState s;
-        startSession(s);
-        c.ColoursNormal();
-        c.HideCursor();
-        try {
-            runTitleScreen(s, c);
-        } catch (const Stop&) {
-        }
-        bytes = static_cast<double>(pty.take().size());
-        nt.restore();
-    }
-    state.counters["bytes"] = bytes;
+    titleDraw(state, false);
 }
 BENCHMARK(TitleDrawJP)->Iterations(5)->Unit(benchmark::kMillisecond);
 

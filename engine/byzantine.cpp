@@ -15,9 +15,8 @@ constexpr ByzantineYearShape makeShape(int firstJulianMonth, bool leap) {
     ByzantineYearShape shape{};
     for (int p = 1; p <= 12; ++p) {
         const int julianMonth = (firstJulianMonth + p - 2) % 12 + 1;
-        shape.through[p] = static_cast<std::int16_t>(
-            shape.through[p - 1] + DaysBeforeMonth[julianMonth] - DaysBeforeMonth[julianMonth - 1] +
-            (julianMonth == 2 && leap ? 1 : 0));
+        shape.through[p] = static_cast<std::int16_t>(shape.through[p - 1] +
+                                                     julianYearMonthDays(julianMonth, leap));
     }
     return shape;
 }
@@ -66,7 +65,7 @@ void dayToByzantineDate(SessionState& s, JulianDay day, std::int32_t& d, std::in
     const std::int32_t q = (4 * n - 2) / 1461 + 1;                  // year + 10000
     n = n - q / 4 - (q - 1) * 365;                                  // [1, 366]
     y = q - 10000;
-    const bool leap = (y + 1) % 4 == 0;  // divisibility: the sign does not matter
+    const bool leap = isByzantineLeapYear(y);
     const std::int16_t* through = Shapes[v - 1][leap].through;
     m = positionOfDay(through, 12, 31, n);
     d = n - through[m - 1];

@@ -80,11 +80,10 @@ void dateToDay(SessionState& s, CalendarKind kind, JulianDay& day, std::int32_t 
                 s.status = TooLate;
                 return;
             }
-            std::int32_t cd = d, cm = m, cy = y;  // the conversion works on copies
             if (kind == Maliki)
-                malikiDateToDay(s, result, cd, cm, cy);
+                malikiDateToDay(s, result, d, m, y);
             else
-                uighurDateToDay(s, result, cd, cm, cy);
+                uighurDateToDay(s, result, d, m, y);
             break;
         }
         default:
@@ -100,7 +99,6 @@ void dateToDay(SessionState& s, CalendarKind kind, JulianDay& day, std::int32_t 
         return;
     }
     day = result;
-    s.status = Valid;
 }
 
 // Days outside 0..9999999 are NotRepresentable before any calendar is asked.
@@ -140,11 +138,9 @@ void dayToDate(SessionState& s, CalendarKind kind, JulianDay day, std::int32_t& 
         case Maliki:
             dayToMalikiDate(s, day, d, m, y);
             break;
-        case Uighur: {
-            JulianDay local = day;
-            dayToUighurDate(s, local, d, m, y);
+        case Uighur:
+            dayToUighurDate(s, day, d, m, y);
             break;
-        }
         default:  // Day Number
             break;
     }

@@ -13,6 +13,11 @@ namespace vesk {
 constexpr std::int32_t MonthPositions[CalendarCount] = {12, 12, 13, 13, 12, 13, 12, 13, 13, 13, 0};
 
 constexpr std::int32_t HebrewEpoch = 347997;
+
+// Bit i set: a Hebrew year y with y mod 19 = i is a leap year.
+constexpr std::uint32_t HebrewLeapPositions =
+    (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
+
 constexpr std::int32_t MonthsPerHebrewCycle = 235;
 constexpr std::int32_t DaysPerIslamicCycle = 10631;
 
@@ -41,6 +46,27 @@ constexpr bool inDayRange(std::int64_t n) {
     return n >= FirstDay && n <= LastDay;
 }
 
+// The fixed leap rules that conversions test inline; isLeapYear gives them
+// to every other caller. A remainder of 0 means divisible whatever the sign,
+// so plain remainders serve for every year.
+constexpr bool isGregorianLeapYear(std::int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+// Anno Domini (variant 1): y divisible by 4; Spanish era: y - 2.
+constexpr bool isJulianLeapYear(int variant, std::int64_t y) {
+    return (variant == 2 ? y - 2 : y) % 4 == 0;
+}
+
+constexpr bool isByzantineLeapYear(std::int64_t y) {
+    return (y + 1) % 4 == 0;
+}
+
+// Only the Mu`tadid era (variant 3) has leap years.
+constexpr bool isPersianLeapYear(int variant, std::int64_t y) {
+    return variant == 3 && (y + 3) % 4 == 0;
+}
+
 // The calendar's current variant, 1-based. A record that skipped
 // initCalendarEngine holds 0 here; it reads as variant 1 so that no table is
 // read out of bounds.
@@ -56,8 +82,12 @@ constexpr std::uint32_t IslamicScheme16 = (1u << 2) | (1u << 5) | (1u << 7) | (1
 constexpr std::uint32_t IslamicScheme15 = (IslamicScheme16 & ~(1u << 16)) | (1u << 15);
 
 // The scheme of a variant: 16 for variants 1 and 3, 15 for 2 and 4.
+constexpr bool islamicScheme16(int variant) {
+    return variant == 1 || variant == 3;
+}
+
 constexpr std::uint32_t islamicLeapMask(int variant) {
-    return (variant == 1 || variant == 3) ? IslamicScheme16 : IslamicScheme15;
+    return islamicScheme16(variant) ? IslamicScheme16 : IslamicScheme15;
 }
 
 // Days before each month of a January-based Julian or Gregorian common year.
@@ -65,7 +95,7 @@ constexpr std::int32_t DaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
                                               212, 243, 273, 304, 334, 365};
 
 // Days of month m (1..12, from January) of a Julian or Gregorian year.
-inline std::int32_t julianYearMonthDays(std::int32_t m, bool leap) {
+constexpr std::int32_t julianYearMonthDays(std::int32_t m, bool leap) {
     return DaysBeforeMonth[m] - DaysBeforeMonth[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 

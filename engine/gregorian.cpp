@@ -18,7 +18,7 @@ static std::int64_t gregorianDayOf(std::int64_t epoch, std::int32_t d, std::int3
 // (saturated to 32 bits) only on success. m in 1..12 (the dispatch sees to it).
 void gregorianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                         std::int32_t y) {
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const bool leap = isGregorianLeapYear(y);
     if (m == 2 && d == 29 && !leap) {
         s.status = NotLeapYear;
         return;

@@ -1,6 +1,5 @@
 // The Hebrew calendar: molad of Tishri, four postponements, six year lengths.
 #include <cstdint>
-#include <limits>
 
 #include "engine/calendar.h"
 #include "engine/calendars.h"
@@ -10,10 +9,8 @@ namespace vesk {
 
 namespace {
 
-constexpr std::uint32_t LeapCyclePositions =
-    (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
-constexpr std::uint32_t AfterLeapCyclePositions =
-    (1u << 1) | (1u << 4) | (1u << 7) | (1u << 9) | (1u << 12) | (1u << 15) | (1u << 18);
+// Years that follow a leap year of the cycle.
+constexpr std::uint32_t AfterLeapCyclePositions = HebrewLeapPositions << 1;
 
 constexpr std::int64_t PartsPerHour = 1080;
 constexpr std::int64_t PartsPerDay = 24 * PartsPerHour;
@@ -46,7 +43,7 @@ std::int64_t hebrewNewYearWide(std::int64_t y) {
         w = floorMod(days, 7);
         cycleYear = static_cast<std::uint32_t>(floorMod(y, 19));
     }
-    const bool leap = (LeapCyclePositions >> cycleYear) & 1u;
+    const bool leap = (HebrewLeapPositions >> cycleYear) & 1u;
     const bool afterLeap = (AfterLeapCyclePositions >> cycleYear) & 1u;
     std::int64_t newWeekday = w;
     if (!leap && w == 3 && time >= 9 * PartsPerHour + 204) {
@@ -60,53 +57,9 @@ std::int64_t hebrewNewYearWide(std::int64_t y) {
     return HebrewEpoch - 2 + days - w + newWeekday;
 }
 
-// Days through each position (index 0 = 0) for the six year lengths, in the
-// order 353, 354, 355, 383, 384, 385.
-struct HebrewYearShape {
-    std::int16_t through[14];
-};
-
-constexpr HebrewYearShape makeShape(int yearLength) {
-    const bool leap = yearLength > 355;
-    const std::int16_t lengths[13] = {30,
-                                      std::int16_t(yearLength % 10 == 5 ? 30 : 29),
-                                      std::int16_t(yearLength % 10 == 3 ? 29 : 30),
-                                      29,
-                                      30,
-                                      std::int16_t(leap ? 30 : 29),
-                                      std::int16_t(leap ? 29 : 0),
-                                      30,
-                                      29,
-                                      30,
-                                      29,
-                                      30,
-                                      29};
-    HebrewYearShape shape{};
-    for (int p = 1; p <= 13; ++p)
-        shape.through[p] = std::int16_t(shape.through[p - 1] + lengths[p - 1]);
-    return shape;
-}
-
-constexpr HebrewYearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape(355),
-                                       makeShape(383), makeShape(384), makeShape(385)};
-
-// The shape of a year of 353..355 or 383..385 days.
-const HebrewYearShape& shapeOf(std::int32_t yearLength) {
-    return Shapes[yearLength > 355 ? yearLength - 380 : yearLength - 353];
-}
-
-}  // namespace
-
-// The day before 1 Tishri of year (year >= 1; earlier years give the
-// proleptic extension). Exact up to year 5879000, beyond which the day no
-// longer fits 32 bits and saturates.
-JulianDay hebrewNewYear(std::int32_t year) {
-    return saturateDay(hebrewNewYearWide(year));
-}
-
 // Days of a month position in a year of yearLength days; 0 outside 1..13 and
 // for Ve-Adar in a common year.
-std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool leap) {
+constexpr std::int16_t monthDays(std::int32_t month, std::int32_t yearLength, bool leap) {
     switch (month) {
         case 1:
         case 5:
@@ -130,6 +83,41 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
         default:
             return 0;
     }
+}
+
+// Days through each position (index 0 = 0) for the six year lengths, in the
+// order 353, 354, 355, 383, 384, 385.
+struct HebrewYearShape {
+    std::int16_t through[14];
+};
+
+constexpr HebrewYearShape makeShape(int yearLength) {
+    HebrewYearShape shape{};
+    for (int p = 1; p <= 13; ++p)
+        shape.through[p] =
+            std::int16_t(shape.through[p - 1] + monthDays(p, yearLength, yearLength > 355));
+    return shape;
+}
+
+constexpr HebrewYearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape(355),
+                                       makeShape(383), makeShape(384), makeShape(385)};
+
+// The shape of a year of 353..355 or 383..385 days.
+const HebrewYearShape& shapeOf(std::int32_t yearLength) {
+    return Shapes[yearLength > 355 ? yearLength - 380 : yearLength - 353];
+}
+
+}  // namespace
+
+// The day before 1 Tishri of year (year >= 1; earlier years give the
+// proleptic extension). Exact up to year 5879000, beyond which the day no
+// longer fits 32 bits and saturates.
+JulianDay hebrewNewYear(std::int32_t year) {
+    return saturateDay(hebrewNewYearWide(year));
+}
+
+std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool leap) {
+    return monthDays(month, yearLength, leap);
 }
 
 // Checks in order: year below 1, Ve-Adar of a common year, short Marheshwan,

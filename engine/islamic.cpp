@@ -56,7 +56,7 @@ void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::i
     }
     result = saturateDay(
         EpochTable[Islamic][v - 1] + cycles * DaysPerIslamicCycle + std::int64_t{inCycle} * 354 +
-        LeapsThrough[v == 1 || v == 3].through[inCycle] + m / 2 + (m - 1) * 29 + d);
+        LeapsThrough[islamicScheme16(v)].through[inCycle] + m / 2 + (m - 1) * 29 + d);
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
@@ -73,7 +73,7 @@ void dayToIslamicDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
     std::int32_t year = ((n - 1) / DaysPerIslamicCycle) * 30;
     n = adjustedMod(n, DaysPerIslamicCycle);  // [1, 10631]
     std::int32_t k;                           // completed years of the cycle, [0, 29]
-    if (v == 1 || v == 3) {
+    if (islamicScheme16(v)) {
         k = (30 * n - 15) / DaysPerIslamicCycle;
         n -= (k * DaysPerIslamicCycle + 14) / 30;
     } else {

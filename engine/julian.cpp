@@ -12,7 +12,7 @@ namespace vesk {
 void julianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                      std::int32_t y) {
     const int v = currentVariant(s, Julian);
-    const bool leap = floorMod(v == 2 ? std::int64_t{y} - 2 : y, 4) == 0;
+    const bool leap = isJulianLeapYear(v, y);
     if (m == 2 && d == 29 && !leap) {
         s.status = NotLeapYear;
         return;

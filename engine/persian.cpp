@@ -63,7 +63,7 @@ void dayToPersianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
         n = adjustedMod(n, 365);
     }
     // n in [1, 366]
-    const bool leap = v == 3 && (year + 3) % 4 == 0;  // the sign does not matter
+    const bool leap = isPersianLeapYear(v, year);
     const std::int16_t* through = Shapes[v == 1 ? 0 : 1][leap].through;
     m = positionOfDay(through, 13, 30, n);
     d = n - through[m - 1];

@@ -127,12 +127,12 @@ void monthStep(SessionState& s, CalendarKind kind, int sign, JulianDay& day, std
 void dayNumberStep(SessionState& s, Unit unit, int sign, JulianDay& day) {
     static constexpr std::int32_t Amount[] = {0, 1, 10, 100, 1000, 10000, 100000};
     const std::int64_t target = std::int64_t{day} + sign * Amount[static_cast<int>(unit)];
-    if (unit == Unit::Month && !inDayRange(target)) {
-        s.status = sign > 0 ? TooLate : NotRepresentable;
+    if (inDayRange(target)) {
+        s.status = Valid;
+        day = static_cast<JulianDay>(target);
         return;
     }
-    s.status = inDayRange(target) ? Valid : NotRepresentable;
-    if (s.status == Valid) day = static_cast<JulianDay>(target);
+    s.status = unit == Unit::Month && sign > 0 ? TooLate : NotRepresentable;
 }
 
 }  // namespace

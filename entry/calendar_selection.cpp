@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "present/names.h"
+#include "shell/keys.h"
 #include "shell/screens.h"
 
 namespace vesk {
@@ -10,21 +11,9 @@ namespace {
 constexpr int ListColumn = 36;
 constexpr int FirstRow = 6;
 
-std::uint8_t upperCase(std::uint8_t c) {
-    return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
-}
-
 std::uint8_t initialOf(CalendarKind kind) {
     const std::string_view name = calendarName(kind);
     return name.empty() ? 0 : upperCase(static_cast<std::uint8_t>(name[0]));
-}
-
-CalendarKind nextCalendar(CalendarKind k) {
-    return static_cast<CalendarKind>((k + 1) % CalendarCount);
-}
-
-CalendarKind previousCalendar(CalendarKind k) {
-    return static_cast<CalendarKind>((k + CalendarCount - 1) % CalendarCount);
 }
 
 void writeName(Console& c, CalendarKind kind) {

@@ -18,6 +18,7 @@ constexpr int DayColumn = 1;
 constexpr int MonthColumn = 6;
 constexpr int SignColumn = 26;
 constexpr int YearColumn = 27;
+constexpr int MonthNameWidth = 18;  // the month field, dots or the padded name
 
 // The values 0 to 3 select the help lines.
 enum EntryField : int {
@@ -61,7 +62,6 @@ void unmarkMonth(EntryForm& f);
 void clearMonthList(EntryForm& f);
 void enterMonthField(EntryForm& f);
 void confirmMonth(EntryForm& f);
-void writeFormText(Console& c, int column, int row, const std::string& text);
 
 // The key dispatch (entry_form_keys.cpp).
 void handleKey(EntryForm& f, KeyPress key);

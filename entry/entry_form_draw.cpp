@@ -12,7 +12,6 @@ namespace {
 constexpr int ListColumn = 60;
 constexpr int ListFirstRow = 2;
 constexpr int ListLastRow = 16;
-constexpr int MonthNameWidth = 18;
 constexpr int HelpWidth = 54;
 
 struct HelpLines {
@@ -64,21 +63,15 @@ void drawKeyHints(EntryForm& f) {
 
 }  // namespace
 
-// Cut at column 79, so that nothing wraps or scrolls the screen.
-void writeFormText(Console& c, int column, int row, const std::string& text) {
-    c.MoveCursor(column, row);
-    c.Write(std::string_view(text).substr(0, static_cast<std::size_t>(ScreenColumns - column)));
-}
-
 void drawFieldHelp(EntryForm& f) {
     const HelpLines help = helpLines(f.field);
-    writeFormText(f.c, 1, 8, padded(help.first, HelpWidth));
-    writeFormText(f.c, 1, 9, padded(help.second, HelpWidth));
+    f.c.WriteAt(1, 8, padded(help.first, HelpWidth));
+    f.c.WriteAt(1, 9, padded(help.second, HelpWidth));
     if (f.field == YearField) drawYearHelp(f.c, f.kind);
 }
 
 void drawMonthList(EntryForm& f) {
-    writeFormText(f.c, ListColumn, ListFirstRow, "Months:");
+    f.c.WriteAt(ListColumn, ListFirstRow, "Months:");
     for (int m = 1; m <= f.monthCount; ++m)
         drawMonthLine(f, m);
 }
@@ -101,7 +94,7 @@ void clearMonthList(EntryForm& f) {
 }
 
 void enterMonthField(EntryForm& f) {
-    writeFormText(f.c, DayColumn, EntryRow, f.dayText + "  ");
+    f.c.WriteAt(DayColumn, EntryRow, f.dayText + "  ");
     f.field = MonthField;
     drawFieldHelp(f);
     drawMonthList(f);
@@ -112,7 +105,7 @@ void enterMonthField(EntryForm& f) {
 
 void confirmMonth(EntryForm& f) {
     f.monthText = padded(monthName(f.s, f.kind, f.chosenMonth()), MonthNameWidth);
-    writeFormText(f.c, MonthColumn, EntryRow, f.monthText);
+    f.c.WriteAt(MonthColumn, EntryRow, f.monthText);
     clearMonthList(f);
     f.field = YearField;
     drawFieldHelp(f);
@@ -124,32 +117,31 @@ void drawEntryForm(EntryForm& f) {
     Console& c = f.c;
     c.ClearScreen();
     drawKeyHints(f);
-    writeFormText(c, 1, 18, "Press <ENTER> to confirm your choice");
-    writeFormText(c, 1, 19, "Press <BACK SPACE> for corrections");
+    c.WriteAt(1, 18, "Press <ENTER> to confirm your choice");
+    c.WriteAt(1, 19, "Press <BACK SPACE> for corrections");
     drawFieldHelp(f);
     if (f.kind == DayNumber) {
-        writeFormText(c, 1, 2, "Enter the Julian Day Number:");
-        writeFormText(c, 1, EntryRow, ".......");
-        writeFormText(c, 1, EntryRow, f.dayNumberText);
+        c.WriteAt(1, 2, "Enter the Julian Day Number:");
+        c.WriteAt(1, EntryRow, ".......");
+        c.WriteAt(1, EntryRow, f.dayNumberText);
         return;
     }
     f.monthText = f.field == YearField
                       ? padded(monthName(f.s, f.kind, f.chosenMonth()), MonthNameWidth)
                       : std::string();
-    writeFormText(c, 1, 2,
-                  "Enter a date in the " + std::string(calendarName(f.kind)) + " calendar:");
-    writeFormText(c, 1, EntryRow, "..   ..................   ....   ");
+    c.WriteAt(1, 2, "Enter a date in the " + std::string(calendarName(f.kind)) + " calendar:");
+    c.WriteAt(1, EntryRow, "..   ..................   ....   ");
     drawEraField(c, f.s, f.kind, f.beforeEra);
-    writeFormText(c, DayColumn, EntryRow, f.dayText);
+    c.WriteAt(DayColumn, EntryRow, f.dayText);
     if (f.field == DayField) return;
     c.Write("  ");
     if (f.field == MonthField) {
         drawMonthList(f);
         markMonth(f);
     }
-    writeFormText(c, MonthColumn, EntryRow, f.monthText);
+    c.WriteAt(MonthColumn, EntryRow, f.monthText);
     if (f.field == YearField) {
-        writeFormText(c, SignColumn, EntryRow, f.minusSign ? "-" : " ");
+        c.WriteAt(SignColumn, EntryRow, f.minusSign ? "-" : " ");
         c.Write(f.yearText);
     }
 }

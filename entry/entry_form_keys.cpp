@@ -7,11 +7,11 @@
 #include "entry/entry_form.h"
 #include "present/draw.h"
 #include "present/names.h"
+#include "shell/keys.h"
 
 namespace vesk {
 
 namespace {
-
 
 enum class FormKey {
     Other,
@@ -36,9 +36,8 @@ struct DecodedKey {
 };
 
 DecodedKey decode(KeyPress press) {
-    std::uint8_t ch = press.character;
+    std::uint8_t ch = upperCase(press.character);
     if (ch == 0 && press.scan == 15) ch = 15;  // Shift-Tab
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<std::uint8_t>(ch - 'a' + 'A');
     if (ch == 0) {
         switch (press.scan) {
             case 59:
@@ -103,7 +102,7 @@ void keepPendingCursor(EntryForm& f) {
 
 void dropPendingOne(EntryForm& f) {
     f.monthText.clear();
-    writeFormText(f.c, MonthColumn, EntryRow, ".");
+    f.c.WriteAt(MonthColumn, EntryRow, ".");
 }
 
 void leave(EntryForm& f, ScreenState next) {
@@ -121,7 +120,7 @@ void changeVariant(EntryForm& f, char key) {
     if (monthShown) f.choose(monthFromNameIndex(f.s, f.kind, slot));
     switch (f.field) {
         case DayField:
-            writeFormText(f.c, DayColumn, EntryRow, f.dayText);
+            f.c.WriteAt(DayColumn, EntryRow, f.dayText);
             break;
         case MonthField:
             drawMonthList(f);
@@ -131,7 +130,7 @@ void changeVariant(EntryForm& f, char key) {
             break;
         case YearField:
             drawFieldHelp(f);
-            writeFormText(f.c, YearColumn, EntryRow, f.yearText);
+            f.c.WriteAt(YearColumn, EntryRow, f.yearText);
             break;
         case DayNumberField:
         case Committed:
@@ -223,9 +222,7 @@ void typeLetter(EntryForm& f, char letter) {
     for (int m = chosen % f.monthCount + 1; m != chosen; m = m % f.monthCount + 1) {
         const std::string_view name = monthName(f.s, f.kind, m);
         if (name.empty()) continue;
-        char initial = name[0];
-        if (initial >= 'a' && initial <= 'z') initial = static_cast<char>(initial - 'a' + 'A');
-        if (initial != letter) continue;
+        if (upperCase(static_cast<std::uint8_t>(name[0])) != letter) continue;
         unmarkMonth(f);
         f.choose(m);
         markMonth(f);
@@ -242,7 +239,7 @@ void typeMinus(EntryForm& f) {
     if (f.field != YearField) return;
     if (f.yearText.empty()) {
         f.minusSign = !f.minusSign;
-        writeFormText(f.c, SignColumn, EntryRow, f.minusSign ? "-" : " ");
+        f.c.WriteAt(SignColumn, EntryRow, f.minusSign ? "-" : " ");
         return;
     }
     if (f.minusSign || !hasYearsBeforeEra(f.kind)) return;
@@ -277,7 +274,7 @@ void backspace(EntryForm& f) {
             f.monthText.clear();
             clearMonthList(f);
             drawFieldHelp(f);
-            writeFormText(f.c, DayColumn, EntryRow, "..");
+            f.c.WriteAt(DayColumn, EntryRow, "..");
             f.c.WriteChar(8);
             f.c.WriteChar(8);
             f.c.ShowCursor();
@@ -288,11 +285,11 @@ void backspace(EntryForm& f) {
                 eraseLast(f, f.yearText, YearColumn);
             } else if (f.minusSign) {
                 f.minusSign = false;
-                writeFormText(f.c, SignColumn, EntryRow, " ");
+                f.c.WriteAt(SignColumn, EntryRow, " ");
             } else {
                 f.field = MonthField;
                 f.monthText.clear();
-                writeFormText(f.c, MonthColumn, EntryRow, std::string(18, '.'));
+                f.c.WriteAt(MonthColumn, EntryRow, std::string(MonthNameWidth, '.'));
                 drawFieldHelp(f);
                 drawMonthList(f);
                 markMonth(f);
@@ -322,7 +319,7 @@ void enter(EntryForm& f) {
             break;
         case YearField:
             if (f.yearText.empty()) break;
-            writeFormText(f.c, YearColumn, EntryRow, f.yearText + Blanks(3));
+            f.c.WriteAt(YearColumn, EntryRow, f.yearText + Blanks(3));
             f.field = Committed;
             break;
         case Committed:

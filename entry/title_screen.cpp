@@ -16,23 +16,18 @@ constexpr std::string_view MakerLines[6] = {
     "and the manual page vesk(1).",
 };
 
-void writeAt(Console& c, int column, int row, std::string_view text) {
-    c.MoveCursor(column, row);
-    c.Write(text);
-}
-
 void drawTitle(Console& c) {
     c.ClearScreen();
-    writeAt(c, 21, 3, "                  VESK");
-    writeAt(c, 21, 5, "      CALENDAR CONVERSION PROGRAM");
-    writeAt(c, 21, 6, "           Historical edition");
+    c.WriteAt(21, 3, "                  VESK");
+    c.WriteAt(21, 5, "      CALENDAR CONVERSION PROGRAM");
+    c.WriteAt(21, 6, "           Historical edition");
     c.ColourNotice();
-    writeAt(c, 21, 8, "       Version 1.2  November 1996");
+    c.WriteAt(21, 8, "       Version 1.2  November 1996");
     c.ColoursNormal();
     for (int i = 0; i < 6; ++i)
-        writeAt(c, 26, 12 + i, MakerLines[i]);
+        c.WriteAt(26, 12 + i, MakerLines[i]);
     c.ColourNotice();
-    writeAt(c, 21, 21, "         Press <ENTER> to start.");
+    c.WriteAt(21, 21, "         Press <ENTER> to start.");
     c.ColoursNormal();
     c.MoveCursor(1, 25);
     c.WriteKeyHint("ENTER  ", "Start");

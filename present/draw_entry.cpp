@@ -16,20 +16,12 @@ constexpr int EraColumn = 34;
 constexpr int EraWidth = 28;
 constexpr int UighurEraColumn = 45;
 
-// Writes text at (column, row), cut at the right edge of the screen so that
-// a long text can never wrap onto the next row or scroll the screen.
-void writeAt(Console& c, int column, int row, std::string_view text) {
-    const auto room = static_cast<std::size_t>(ScreenColumns - column);
-    c.MoveCursor(column, row);
-    c.Write(text.substr(0, room));
-}
-
 }  // namespace
 
 void drawEraField(Console& c, const SessionState& s, CalendarKind kind, bool before) {
     const int column = c.CursorColumn();
     const int row = c.CursorRow();
-    writeAt(c, EraColumn, EraRow, Blanks(EraWidth));
+    c.WriteAt(EraColumn, EraRow, Blanks(EraWidth));
     c.MoveCursor(EraColumn, EraRow);
     int eraColumn = EraColumn;
     if (kind == Uighur) {
@@ -48,13 +40,13 @@ void drawEraField(Console& c, const SessionState& s, CalendarKind kind, bool bef
 
 void drawYearHelp(Console& c, CalendarKind kind) {
     if (kind == Uighur) {
-        writeAt(c, 1, 13, "Use the plus sign (+) to change between  ");
-        writeAt(c, 1, 14, "  \"Shangyuan\", \"Zhongyuan\" and \"Xiayuan\" ");
+        c.WriteAt(1, 13, "Use the plus sign (+) to change between  ");
+        c.WriteAt(1, 14, "  \"Shangyuan\", \"Zhongyuan\" and \"Xiayuan\" ");
         return;
     }
-    writeAt(c, 1, 13, "Use the minus sign (-) to change between ");
-    writeAt(c, 1, 14, "  years before and after the epoch. Begin");
-    writeAt(c, 1, 15, "  astronomical year numbers with 0 or -. ");
+    c.WriteAt(1, 13, "Use the minus sign (-) to change between ");
+    c.WriteAt(1, 14, "  years before and after the epoch. Begin");
+    c.WriteAt(1, 15, "  astronomical year numbers with 0 or -. ");
 }
 
 void showValidationMessage(Console& c, const SessionState& s, CalendarKind kind, int month) {
@@ -62,9 +54,9 @@ void showValidationMessage(Console& c, const SessionState& s, CalendarKind kind,
     c.ClearScreen();
     c.SetWindow(1, 1, ScreenColumns, ScreenRows);
     const ValidationMessage message = composeValidationMessage(s, kind, month);
-    writeAt(c, 1, 9, message.firstRow);
-    if (!message.secondRow.empty()) writeAt(c, 12, 10, message.secondRow);
-    writeAt(c, 30, 17, "Press any key to continue.");
+    c.WriteAt(1, 9, message.firstRow);
+    if (!message.secondRow.empty()) c.WriteAt(12, 10, message.secondRow);
+    c.WriteAt(30, 17, "Press any key to continue.");
 }
 
 }  // namespace vesk

@@ -34,6 +34,13 @@ extern const std::string_view AnimalNames[13];  // 1..12
 extern const std::string_view YuanNames[4];     // 1..3
 
 std::string_view calendarName(CalendarKind kind);
+// The calendar after / before kind in the screens' lists, wrapping around.
+inline CalendarKind nextCalendar(CalendarKind kind) {
+    return static_cast<CalendarKind>((kind + 1) % CalendarCount);
+}
+inline CalendarKind previousCalendar(CalendarKind kind) {
+    return static_cast<CalendarKind>((kind + CalendarCount - 1) % CalendarCount);
+}
 std::string_view weekdayName(JulianDay day);
 // Number 1..27 of variant v of kind in VariantNames; 0 for Day Number.
 int variantNumber(CalendarKind kind, int variant);

@@ -20,12 +20,9 @@ UighurCycle uighurCycle(JulianDay day, std::int32_t year) {
     const long long y = static_cast<long long>(year) + 6120;
     UighurCycle c;
     c.cycleYear = cyclePlace(y, 60);
-    // ((year + 6119) div 60) mod 3 + 1: the 60-year block of the plain count.
-    long long block = (y - 1) / 60;
-    if (y - 1 < 0 && (y - 1) % 60 != 0) --block;
-    long long yuan = block % 3;
-    if (yuan < 0) yuan += 3;
-    c.yuan = static_cast<int>(yuan) + 1;
+    // ((year + 6119) div 60) mod 3 + 1: the 60-year block of the plain count,
+    // whose start lies cycleYear - 1 years back.
+    c.yuan = cyclePlace((y - c.cycleYear) / 60 + 1, 3);
     c.dayCycle = cyclePlace(static_cast<long long>(day) + 50, 60);
     c.dayStem = cyclePlace(c.dayCycle, 10);
     c.dayBranch = cyclePlace(c.dayCycle, 12);

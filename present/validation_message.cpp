@@ -26,7 +26,7 @@ std::string ValidationMessage::oneLine() const {
 
 ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind kind, int month) {
     ValidationMessage message;
-    message.firstRow = "ERROR !!   ";
+    message.firstRow = ValidationBanner;
     const std::string name(monthName(s, kind, month));
     const bool knownMonth = kind < DayNumber && month >= 1 && month <= 13;
     const std::string length = knownMonth ? std::to_string(quotedLength(s, kind, month)) : "?";

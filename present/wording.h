@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/types.h"
@@ -59,9 +60,12 @@ struct UighurCycle {
 };
 UighurCycle uighurCycle(JulianDay day, std::int32_t year);
 
+// What every first row of the message below starts with.
+constexpr std::string_view ValidationBanner = "ERROR !!   ";
+
 // The message for s.status after a refused date of kind with month (the
-// engine's position): row 9 from column 1 (starting "ERROR !!   ") and, for
-// two statuses, a second row from column 12.
+// engine's position): row 9 from column 1 (starting with ValidationBanner)
+// and, for two statuses, a second row from column 12.
 struct ValidationMessage {
     std::string firstRow;
     std::string secondRow;  // empty when there is none

@@ -35,10 +35,6 @@ constexpr CommandKey CommandKeys[] = {
     {KeyShiftF7.scan, jumpToNewYear},
 };
 
-std::uint8_t upperCase(std::uint8_t c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
-}
-
 Next commandKey(ResultScreen& r, std::uint8_t scan) {
     for (const CommandKey& k : CommandKeys)
         if (k.scan == scan) return k.run(r);

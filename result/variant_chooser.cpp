@@ -5,6 +5,7 @@
 #include "engine/calendar.h"
 #include "present/draw.h"
 #include "present/names.h"
+#include "shell/keys.h"
 
 namespace vesk {
 
@@ -21,10 +22,7 @@ void drawTotalJumpNote(const SessionState& s, Console& c) {
     if (s.totalJumpBase < FirstDay || s.totalJumpBase == s.currentDay) return;
     const long long jump = static_cast<long long>(s.currentDay) - s.totalJumpBase;
     c.MoveCursor(NoteColumn, NoteRow);
-    c.ColourKeyName();
-    c.Write("F6 ");
-    c.ColourKeyText();
-    c.Write("Reset total jump   Total jump: ");
+    c.WriteKeyHint("F6 ", "Reset total jump   Total jump: ");
     c.ColourKeyName();
     c.WriteNumber(jump, NoteNumberWidth);
     c.ColoursNormal();
@@ -54,25 +52,15 @@ void clearSelection(Console& c, CalendarKind selected) {
     c.Write(calendarName(selected));
 }
 
-CalendarKind previousKind(CalendarKind kind) {
-    return static_cast<CalendarKind>((kind + CalendarCount - 1) % CalendarCount);
-}
-
-CalendarKind nextKind(CalendarKind kind) {
-    return static_cast<CalendarKind>((kind + 1) % CalendarCount);
-}
-
 void moveSelection(const SessionState& s, Console& c, CalendarKind& selected, bool up) {
     clearSelection(c, selected);
-    selected = up ? previousKind(selected) : nextKind(selected);
+    selected = up ? previousCalendar(selected) : nextCalendar(selected);
     highlightSelection(s, c, selected);
 }
 
 CalendarKind calendarByInitial(CalendarKind selected, std::uint8_t ch) {
-    for (CalendarKind i = nextKind(selected); i != selected; i = nextKind(i)) {
-        std::uint8_t first = static_cast<std::uint8_t>(calendarName(i).front());
-        if (first >= 'a' && first <= 'z') first = static_cast<std::uint8_t>(first - 'a' + 'A');
-        if (first == ch) return i;
+    for (CalendarKind i = nextCalendar(selected); i != selected; i = nextCalendar(i)) {
+        if (upperCase(static_cast<std::uint8_t>(calendarName(i).front())) == ch) return i;
     }
     return selected;
 }

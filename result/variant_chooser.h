@@ -14,9 +14,6 @@ namespace vesk {
 void highlightSelection(const SessionState& s, Console& c, CalendarKind selected);
 void clearSelection(Console& c, CalendarKind selected);
 
-CalendarKind previousKind(CalendarKind kind);  // Gregorian wraps to Day Number
-CalendarKind nextKind(CalendarKind kind);      // Day Number wraps to Gregorian
-
 // Moves the selection one kind up or down.
 void moveSelection(const SessionState& s, Console& c, CalendarKind& selected, bool up);
 

@@ -129,6 +129,11 @@ void Console::WriteChar(std::uint8_t c) {
     afterWrite();
 }
 
+void Console::WriteAt(int column, int row, std::string_view text) {
+    MoveCursor(column, row);
+    Write(text.substr(0, static_cast<std::size_t>(ScreenColumns - column)));
+}
+
 void Console::WriteNumber(long long value, int width) {
     char digits[32];
     const int n = std::snprintf(digits, sizeof digits, "%lld", value);

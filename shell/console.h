@@ -27,6 +27,9 @@ class Console {
     void SetWindow(int left, int top, int right, int bottom);
     void Write(std::string_view text);  // code page 437 bytes
     void WriteChar(std::uint8_t c);
+    // Moves to (column, row) and writes text cut before column 80, so that a
+    // long text can never wrap onto the next row or scroll the screen.
+    void WriteAt(int column, int row, std::string_view text);
     // Right-aligned in width columns; wider numbers take the room they need.
     void WriteNumber(long long value, int width = 0);
     void TextColour(int colour);      // 0..15
@@ -63,7 +66,6 @@ class Console {
     bool isFullScreenWindow() const {
         return left_ == 1 && top_ == 1 && right_ == ScreenColumns && bottom_ == ScreenRows;
     }
-    bool directVideo() const { return directVideo_; }
     // How many times a window has scrolled since the console was made.
     long scrollCount() const { return scrolls_; }
 

@@ -45,6 +45,12 @@ std::uint8_t scanCodeOf(std::uint8_t c);
 // Scan code of the letter key for Alt-letter ('A'..'Z' or 'a'..'z'); 0 otherwise.
 std::uint8_t altScanCodeOf(char letter);
 
+// a..z as A..Z, other characters as they are: keys and initials compare in
+// upper case.
+constexpr std::uint8_t upperCase(std::uint8_t c) {
+    return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
+}
+
 // The key that types c, with its real scan code.
 KeyPress keyFor(std::uint8_t c);
 // One key per character of text.

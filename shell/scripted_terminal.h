@@ -19,7 +19,6 @@ class ScriptedTerminal : public Terminal {
     ScriptedTerminal() = default;
     explicit ScriptedTerminal(std::vector<KeyPress> keys) : keys_(std::move(keys)) {}
 
-    void add(KeyPress key) { keys_.push_back(key); }
     void add(const std::vector<KeyPress>& keys) {
         keys_.insert(keys_.end(), keys.begin(), keys.end());
     }
@@ -31,7 +30,6 @@ class ScriptedTerminal : public Terminal {
     KeyPress readKey() override {
         if (beforeKey) beforeKey();
         if (next_ >= keys_.size()) throw ScriptEnded{};
-        ++keysRead_;
         return keys_[next_++];
     }
     void beep() override { ++beeps_; }
@@ -39,7 +37,7 @@ class ScriptedTerminal : public Terminal {
     const ScreenBuffer& presented() const { return presented_; }
     int beeps() const { return beeps_; }
     long presents() const { return presents_; }
-    std::size_t keysRead() const { return keysRead_; }
+    std::size_t keysRead() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
 
     // Called each time a screen waits for a key, before the key is taken.
@@ -48,7 +46,6 @@ class ScriptedTerminal : public Terminal {
   private:
     std::vector<KeyPress> keys_;
     std::size_t next_ = 0;
-    std::size_t keysRead_ = 0;
     ScreenBuffer presented_;
     int beeps_ = 0;
     long presents_ = 0;

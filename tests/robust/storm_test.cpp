@@ -142,7 +142,7 @@ StormResult runStorm(std::uint32_t seed, long count) {
         auto session = std::make_unique<ScriptedSession>();
         ++result.sessions;
         bool formOpened = false;
-        std::size_t base = next;
+        const std::size_t base = next;
         session->terminal.beforeKey = [&] {
             if (session->s.screen == EnterDate || session->s.yuan != 0) formOpened = true;
             if (!result.failure.empty()) return;
@@ -176,13 +176,14 @@ TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
     const long count = envNumber("VESK_STORM_KEYS", 60000);
     const long replay = envNumber("VESK_STORM_SEED", -1);
     const long seeds = replay >= 0 ? 1 : std::max(1L, envNumber("VESK_STORM_SEEDS", 8));
+    const auto seedOf = [&](long i) {
+        return static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
+    };
     std::vector<StormResult> results(static_cast<std::size_t>(seeds));
     std::atomic<long> nextSeed{0};
     auto work = [&] {
-        for (long i; (i = nextSeed++) < seeds;) {
-            const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
-            results[static_cast<std::size_t>(i)] = runStorm(seed, count);
-        }
+        for (long i; (i = nextSeed++) < seeds;)
+            results[static_cast<std::size_t>(i)] = runStorm(seedOf(i), count);
     };
     const long threads = std::min<long>(seeds, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
@@ -195,12 +196,11 @@ TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
     long onScreen[5] = {};
     for (long i = 0; i < seeds; ++i) {
         const StormResult& r = results[static_cast<std::size_t>(i)];
-        const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1000 + i);
         total += r.keys;
         sessions += r.sessions;
         for (int k = 0; k < 5; ++k)
             onScreen[k] += r.onScreen[k];
-        EXPECT_TRUE(r.failure.empty()) << r.failure << "\nreplay with VESK_STORM_SEED=" << seed
+        EXPECT_TRUE(r.failure.empty()) << r.failure << "\nreplay with VESK_STORM_SEED=" << seedOf(i)
                                        << " VESK_STORM_KEYS=" << count;
     }
     std::printf(

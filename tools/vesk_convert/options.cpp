@@ -66,14 +66,15 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             out = args[++i];
             return true;
         };
-        auto noValue = [&]() { return !hasInlineValue; };
-        const std::string quotedName = quotedForMessage(name);
+        auto takesNoValue = [&]() {
+            return fail("option " + std::string(name) + " takes no value");
+        };
 
         if (name == "--help" || name == "-h") {
-            if (!noValue()) return fail("option --help takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.help = true;
         } else if (name == "--version") {
-            if (!noValue()) return fail("option --version takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.version = true;
         } else if (name == "--from") {
             std::string_view v;
@@ -98,7 +99,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             }
             o.variants[kind] = static_cast<std::uint8_t>(n);
         } else if (name == "--all-variants") {
-            if (!noValue()) return fail("option --all-variants takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.allVariants = true;
         } else if (name == "--format") {
             std::string_view v;
@@ -130,16 +131,16 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                             " is not a number from 1 to 9999999");
             stepGiven = true;
         } else if (name == "--no-month-numbers") {
-            if (!noValue()) return fail("option --no-month-numbers takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.showMonthNumbers = false;
         } else if (name == "--astronomical-years") {
-            if (!noValue()) return fail("option --astronomical-years takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.astronomicalCount = true;
         } else if (name == "--negative-years") {
-            if (!noValue()) return fail("option --negative-years takes no value");
+            if (hasInlineValue) return takesNoValue();
             o.negativeYears = true;
         } else {
-            return fail("unknown option " + quotedName);
+            return fail("unknown option " + quotedForMessage(name));
         }
     }
     if (o.help || o.version) {
@@ -151,13 +152,6 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         return fail("--range and INPUT arguments cannot be given together");
     result.ok = true;
     return result;
-}
-
-ParsedOptions parseArguments(int argc, const char* const* argv) {
-    std::vector<std::string_view> args;
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] != nullptr) args.emplace_back(argv[i]);
-    return parseArguments(args);
 }
 
 std::string_view usageText() {

@@ -38,7 +38,6 @@ struct ParsedOptions {
 
 // The arguments after the program name.
 ParsedOptions parseArguments(const std::vector<std::string_view>& args);
-ParsedOptions parseArguments(int argc, const char* const* argv);
 
 std::string_view usageText();
 std::string_view versionText();

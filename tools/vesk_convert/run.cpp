@@ -43,14 +43,13 @@ class Run {
             // script reading only standard error misses nothing.
             failed_ = true;
             std::string_view why = conversion_.error;
-            constexpr std::string_view Banner = "ERROR !!   ";
-            if (why.substr(0, Banner.size()) == Banner) why.remove_prefix(Banner.size());
+            if (why.starts_with(ValidationBanner)) why.remove_prefix(ValidationBanner.size());
+            r.status = statusName(conversion_.status);
             complain(where + " " + quotedForMessage(input) + ": " + std::string(why) + " (" +
-                     std::string(statusText(conversion_.status)) + ")");
+                     std::string(r.status) + ")");
             r.kind = Record::Kind::Failed;
             r.conversion = &conversion_;
             r.error = conversion_.error;
-            r.status = statusText(conversion_.status);
         }
         formatter_->record(buffer_, r);
         if (buffer_.size() >= FlushSize) flush();
@@ -108,8 +107,6 @@ class Run {
     bool writeOk() const { return writeOk_; }
 
   private:
-    static std::string_view statusText(std::int16_t status);
-
     const Options& options_;
     Converter converter_;
     std::unique_ptr<Formatter> formatter_;
@@ -123,16 +120,6 @@ class Run {
 };
 
 }  // namespace
-
-}  // namespace vesk::convert
-
-#include "present/wording.h"
-
-namespace vesk::convert {
-
-std::string_view Run::statusText(std::int16_t status) {
-    return statusName(status);
-}
 
 int runConverter(const Options& options, LineSource& in, Sink& out, Sink& err) {
     Run run(options, out, err);
