@@ -12,29 +12,30 @@ command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 0; }
 WORK=$(mktemp -d)
 trap 'stopServer; rm -rf "$WORK"' EXIT
 
-oneLine() {  # file
-    [ "$(wc -l <"$1")" = 1 ] && grep -q '^vesk: .*terminal' "$1"
-}
-
-# What follows the program on the command line: ERR, IN and OUT stand for
-# files of this run.
-n=0
-for tail in "2>ERR </dev/null" "2>ERR <IN" "2>ERR >OUT" "2>ERR </dev/null >OUT" \
-    "2>ERR | cat >OUT" "JP 2>ERR </dev/null"; do
-    n=$((n + 1))
-    : >"$WORK/out.txt"
-    echo 2451545 >"$WORK/input.txt"
-    label="vesk ${tail/2>ERR /}"
-    tail=${tail//ERR/$WORK/err.$n}
-    tail=${tail//IN/$WORK/input.txt}
-    tail=${tail//OUT/$WORK/out.txt}
+# The files of a run are made, used and read by the pane's own shell, in a
+# folder of its own: the checks read what that shell prints, so they do not
+# depend on the pane seeing the same files as this script.
+# What follows the program on the command line; its standard error always
+# goes to err.txt.
+has() { case "$result" in *"$1"*) ;; *) return 1 ;; esac; }
+for tail in "</dev/null" "<input.txt" ">out.txt" "</dev/null >out.txt" \
+    "| cat >out.txt" "JP </dev/null"; do
+    label="vesk $tail"
     startShell
+    tm send-keys -t t 'd=$(mktemp -d) && cd "$d" && echo 2451545 >input.txt && : >out.txt && echo MA""DE' Enter
+    waitFor MADE >/dev/null
     # A pipeline's status is that of its last command: ask for the first.
-    tm send-keys -t t "$VESK $tail; echo EXIT=\${PIPESTATUS[0]}" Enter
-    check "$label: exit status 1" waitFor "EXIT=1"
-    check "$label: one line on standard error" oneLine "$WORK/err.$n"
-    check "$label: nothing on standard output" test ! -s "$WORK/out.txt"
+    tm send-keys -t t "$VESK 2>err.txt $tail; s=\${PIPESTATUS[0]}; echo \"RE\"\"SULT status=\$s errlines=\$(wc -l <err.txt) named=\$(grep -c '^vesk: .*terminal' err.txt) outbytes=\$(wc -c <out.txt) END\"" Enter
+    waitFor "RESULT status=" >/dev/null
+    result=$(screen | grep -o 'RESULT status=.*' | head -1)
+    check "$label: exit status 1" has " status=1 "
+    check "$label: one line on standard error" has " errlines=1 "
+    check "$label: the line names the terminal" has " named=1 "
+    check "$label: nothing on standard output" has " outbytes=0 "
+    [ "$ROBUST_FAIL" = 0 ] || echo "--- $result"
     checkRestored "$label"
+    tm send-keys -t t 'cd / && rm -rf "$d" && echo CLEA""NED' Enter
+    waitFor CLEANED >/dev/null
 done
 
 # Outside any terminal: no controlling terminal at all.
