@@ -119,16 +119,7 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
         base = malikiYearBase(v, y);
         leap = malikiYearBase(v, y + 1) - base == 366;
     }
-    if (m == 13 && d == 6 && !leap) {
-        s.status = NotLeapYear;
-        return;
-    }
-    const std::int32_t length = m == 13 ? (leap ? 6 : 5) : 30;
-    if (d > length) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
+    if (!dayFitsMonth(s, m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30)) return;
     result = base + 30 * (m - 1) + d;
 }
 

@@ -7,6 +7,7 @@
 
 #include "astro/maliki.h"
 #include "astro/uighur.h"
+#include "bench/bench_session.h"
 #include "engine/calendar.h"
 
 namespace {
@@ -25,18 +26,11 @@ std::vector<JulianDay> spreadOfDays() {
     return days;
 }
 
-SessionState sessionFor(CalendarKind kind, int variant) {
-    SessionState s{};
-    initCalendarEngine(s);
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
-
 using DayToDate = void (*)(SessionState&, JulianDay, std::int32_t&, std::int32_t&, std::int32_t&);
 using DateToDay = void (*)(SessionState&, JulianDay&, std::int32_t, std::int32_t, std::int32_t);
 
 void benchDayToDate(benchmark::State& state, CalendarKind kind, DayToDate convert) {
-    SessionState s = sessionFor(kind, static_cast<int>(state.range(0)));
+    SessionState s = benchSession(kind, static_cast<int>(state.range(0)));
     const auto days = spreadOfDays();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -48,7 +42,7 @@ void benchDayToDate(benchmark::State& state, CalendarKind kind, DayToDate conver
 
 void benchDateToDay(benchmark::State& state, CalendarKind kind, DayToDate toDate,
                     DateToDay convert) {
-    SessionState s = sessionFor(kind, static_cast<int>(state.range(0)));
+    SessionState s = benchSession(kind, static_cast<int>(state.range(0)));
     std::vector<CalendarDate> dates;
     for (JulianDay jd : spreadOfDays()) {
         CalendarDate c;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_session.h"
 #include "engine/calendar.h"
 
 namespace {
@@ -36,15 +37,8 @@ std::vector<JulianDay> spreadDays(JulianDay first) {
     return days;
 }
 
-SessionState sessionFor(CalendarKind kind, int variant) {
-    SessionState s{};
-    initCalendarEngine(s);
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
-
 void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
-    SessionState s = sessionFor(kind, variant);
+    SessionState s = benchSession(kind, variant);
     const auto days = spreadDays(kind == Hebrew ? 347998 : FirstDay);
     std::size_t i = 0;
     std::int32_t d = 0, m = 0, y = 0;
@@ -58,7 +52,7 @@ void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
 }
 
 void engineDateToDay(benchmark::State& state, CalendarKind kind, int variant) {
-    SessionState s = sessionFor(kind, variant);
+    SessionState s = benchSession(kind, variant);
     const auto days = spreadDays(kind == Hebrew ? 347998 : FirstDay);
     std::vector<CalendarDate> dates(DayCount);
     for (int k = 0; k < DayCount; ++k)

@@ -36,15 +36,9 @@ void byzantineDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std:
                         std::int32_t y) {
     const int v = currentVariant(s, Byzantine);
     const bool leap = isLeapYear(s, Byzantine, y);
-    if (m == shubatPosition(v) && d == 29 && !leap) {
-        s.status = NotLeapYear;
+    if (!dayFitsMonth(s, m == shubatPosition(v) && d == 29 && !leap, d,
+                      monthLength(s, Byzantine, static_cast<std::int16_t>(m), leap)))
         return;
-    }
-    if (monthLength(s, Byzantine, static_cast<std::int16_t>(m), leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
     const std::int64_t yy = y;
     // floorDiv(y, 4) is (y + 10000) div 4 - 2500 wherever that is defined:
     // the leap years (y + 1 divisible by 4) before year y.

@@ -24,15 +24,9 @@ static std::int64_t copticLeapsBefore(int variant, std::int64_t y) {
 void copticDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                      std::int32_t y) {
     const bool leap = isLeapYear(s, Coptic, y);
-    if (m == 13 && d == 6 && !leap) {
-        s.status = NotLeapYear;
+    if (!dayFitsMonth(s, m == 13 && d == 6 && !leap, d,
+                      monthLength(s, Coptic, static_cast<std::int16_t>(m), leap)))
         return;
-    }
-    if (monthLength(s, Coptic, static_cast<std::int16_t>(m), leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
     const int v = currentVariant(s, Coptic);
     result = saturateDay(EpochTable[Coptic][v - 1] + std::int64_t{m - 1} * 30 +
                          (std::int64_t{y} - 1) * 365 + d + copticLeapsBefore(v, y));

@@ -9,11 +9,8 @@ namespace vesk {
 // Only check: day beyond month. Any 32-bit year; m in 1..13.
 void egyptianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                        std::int32_t y) {
-    if (monthLength(s, Egyptian, static_cast<std::int16_t>(m), false) < d) {
-        s.status = DayBeyondMonth;
+    if (!dayFitsMonth(s, false, d, monthLength(s, Egyptian, static_cast<std::int16_t>(m), false)))
         return;
-    }
-    s.status = Valid;
     const int v = currentVariant(s, Egyptian);
     result = saturateDay(EpochTable[Egyptian][v - 1] + std::int64_t{m - 1} * 30 +
                          (std::int64_t{y} - 1) * 365 + d);

@@ -90,6 +90,23 @@ constexpr std::uint32_t islamicLeapMask(int variant) {
     return islamicScheme16(variant) ? IslamicScheme16 : IslamicScheme15;
 }
 
+// The checks most calendars make of a date's day, in their order: the leap
+// day of a common year (NotLeapYear), then a day past the month's length
+// (DayBeyondMonth). Sets the status; true when the day fits.
+inline bool dayFitsMonth(SessionState& s, bool leapDayOfCommonYear, std::int32_t d,
+                         std::int32_t length) {
+    if (leapDayOfCommonYear) {
+        s.status = NotLeapYear;
+        return false;
+    }
+    if (length < d) {
+        s.status = DayBeyondMonth;
+        return false;
+    }
+    s.status = Valid;
+    return true;
+}
+
 // Days before each month of a January-based Julian or Gregorian common year.
 constexpr std::int32_t DaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
                                               212, 243, 273, 304, 334, 365};

@@ -19,15 +19,7 @@ static std::int64_t gregorianDayOf(std::int64_t epoch, std::int32_t d, std::int3
 void gregorianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                         std::int32_t y) {
     const bool leap = isGregorianLeapYear(y);
-    if (m == 2 && d == 29 && !leap) {
-        s.status = NotLeapYear;
-        return;
-    }
-    if (julianYearMonthDays(m, leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
+    if (!dayFitsMonth(s, m == 2 && d == 29 && !leap, d, julianYearMonthDays(m, leap))) return;
     result = saturateDay(gregorianDayOf(EpochTable[Gregorian][0], d, m, y, leap));
 }
 

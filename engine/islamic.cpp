@@ -31,15 +31,9 @@ constexpr LeapCounts LeapsThrough[2] = {countLeaps(IslamicScheme15), countLeaps(
 void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                       std::int32_t y) {
     const bool leap = isLeapYear(s, Islamic, y);
-    if (m == 12 && d == 30 && !leap) {
-        s.status = NotLeapYear;
+    if (!dayFitsMonth(s, m == 12 && d == 30 && !leap, d,
+                      monthLength(s, Islamic, static_cast<std::int16_t>(m), leap)))
         return;
-    }
-    if (monthLength(s, Islamic, static_cast<std::int16_t>(m), leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
     const int v = currentVariant(s, Islamic);
     // Completed years, moved up by 300 cycles where that keeps them
     // positive (years above -8999), so that plain division serves.

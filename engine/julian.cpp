@@ -13,15 +13,7 @@ void julianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
                      std::int32_t y) {
     const int v = currentVariant(s, Julian);
     const bool leap = isJulianLeapYear(v, y);
-    if (m == 2 && d == 29 && !leap) {
-        s.status = NotLeapYear;
-        return;
-    }
-    if (julianYearMonthDays(m, leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
+    if (!dayFitsMonth(s, m == 2 && d == 29 && !leap, d, julianYearMonthDays(m, leap))) return;
     const std::int64_t yy = y;
     // Leap years from year 1 to y - 1 under the variant's phase.
     const std::int64_t leapsBefore = v == 2 ? floorDiv(yy + 1, 4) : floorDiv(yy - 1, 4);

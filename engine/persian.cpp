@@ -29,11 +29,8 @@ constexpr PersianYearShape Shapes[2][2] = {{makeShape(13, false), makeShape(13, 
 void persianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
                       std::int32_t y) {
     const bool leap = isLeapYear(s, Persian, y);
-    if (monthLength(s, Persian, static_cast<std::int16_t>(m), leap) < d) {
-        s.status = DayBeyondMonth;
+    if (!dayFitsMonth(s, false, d, monthLength(s, Persian, static_cast<std::int16_t>(m), leap)))
         return;
-    }
-    s.status = Valid;
     const int v = currentVariant(s, Persian);
     const std::int64_t yy = y;
     std::int64_t day = EpochTable[Persian][v - 1] + (yy - 1) * 365 + d;

@@ -8,6 +8,7 @@
 #include "astro/uighur.h"
 #include "engine/calendar.h"
 #include "tests/astro/sweep.h"
+#include "tests/engine/engine_support.h"
 
 namespace vesk {
 namespace {
@@ -16,12 +17,7 @@ constexpr std::uint8_t Day = 68, Week = 87, Month = 77, Year = 89, Decade = 84, 
 constexpr std::uint8_t DayBack = 32, MonthBack = 50, YearBack = 21, DecadeBack = 20,
                        CenturyBack = 46;
 
-SessionState engineSession(CalendarKind kind, int variant) {
-    SessionState s{};
-    initCalendarEngine(s);
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
+using testing::engineSession;
 
 struct Position {
     JulianDay day;
