@@ -5,7 +5,7 @@
 
 #include "astro/modern_equinox.h"
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

@@ -5,7 +5,7 @@
 
 #include "astro/uighur_year.h"
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/calendar.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <functional>
 
-#include "shell/console.h"
-#include "shell/keys.h"
-#include "shell/ncurses_terminal.h"
-#include "shell/screens.h"
-#include "shell/startup.h"
-#include "shell/terminal_pty.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "terminal/ncurses_terminal.h"
+#include "entry/entry_screens.h"
+#include "result/result_screen.h"
+#include "app/startup.h"
+#include "tests/support/terminal_pty.h"
 
 namespace vesk {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

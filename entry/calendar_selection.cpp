@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "present/names.h"
-#include "shell/keys.h"
-#include "shell/screens.h"
+#include "console/keys.h"
+#include "entry/entry_screens.h"
 
 namespace vesk {
 

@@ -3,7 +3,7 @@
 #include "entry/entry_form.h"
 
 #include "present/names.h"
-#include "shell/screens.h"
+#include "entry/entry_screens.h"
 
 namespace vesk {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/types.h"
-#include "shell/console.h"
-#include "shell/session_state.h"
-#include "shell/terminal.h"
+#include "console/console.h"
+#include "engine/session_state.h"
+#include "console/terminal.h"
 
 namespace vesk {
 

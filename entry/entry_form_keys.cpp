@@ -7,7 +7,7 @@
 #include "entry/entry_form.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "shell/keys.h"
+#include "console/keys.h"
 
 namespace vesk {
 

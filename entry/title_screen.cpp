@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "shell/screens.h"
+#include "entry/entry_screens.h"
 
 namespace vesk {
 

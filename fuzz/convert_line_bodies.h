@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "present/names.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/run.h"
 

@@ -10,7 +10,7 @@
 #include "engine/calendar.h"
 #include "fuzz/fuzz_check.h"
 #include "present/names.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace vesk {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/types.h"
-#include "shell/console.h"
-#include "shell/session_state.h"
+#include "console/console.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

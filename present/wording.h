@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace vesk {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

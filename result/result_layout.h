@@ -2,8 +2,8 @@
 // hints and the panels that stand in rows 24 and 25 for a while.
 #pragma once
 
-#include "shell/console.h"
-#include "shell/session_state.h"
+#include "console/console.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

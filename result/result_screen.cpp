@@ -3,8 +3,8 @@
 #include "result/result_commands.h"
 #include "result/result_layout.h"
 #include "result/variant_chooser.h"
-#include "shell/keys.h"
-#include "shell/screens.h"
+#include "console/keys.h"
+#include "result/result_screen.h"
 
 namespace vesk {
 

@@ -5,7 +5,7 @@
 #include "engine/calendar.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "shell/keys.h"
+#include "console/keys.h"
 
 namespace vesk {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/types.h"
-#include "shell/console.h"
-#include "shell/session_state.h"
+#include "console/console.h"
+#include "engine/session_state.h"
 
 namespace vesk {
 

@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:?usage: entry_three_calendars.sh BUILD_DIR}
 vesk=$(cd "$build" && pwd)/vesk
 [[ -x $vesk ]] || { echo "no $vesk"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 77; }
 
 sock=vesk-entry-$$
 work=$(mktemp -d)

@@ -8,7 +8,7 @@ set -euo pipefail
 build=${1:?usage: result_road.sh BUILD_DIR}
 vesk=$(cd "$build" && pwd)/vesk
 [[ -x $vesk ]] || { echo "no $vesk"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 77; }
 
 sock=vesk-result-$$
 tm() { tmux -L "$sock" -f /dev/null "$@"; }

@@ -11,7 +11,7 @@ set -u
 BUILD=${1:?build directory}
 CONVERT=$(cd "$BUILD" && pwd)/vesk-convert
 [ -x "$CONVERT" ] || { echo "no $CONVERT"; exit 1; }
-command -v python3 >/dev/null || { echo "python3 not installed: skipped"; exit 0; }
+command -v python3 >/dev/null || { echo "python3 not installed: skipped"; exit 77; }
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 exec python3 - "$CONVERT" "$WORK" <<'PY'

@@ -8,8 +8,8 @@ set -u
 BUILD=${1:?build directory}
 VESK=$(cd "$BUILD" && pwd)/vesk
 [ -x "$VESK" ] || { echo "no $VESK"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 0; }
-command -v python3 >/dev/null || { echo "python3 not installed: skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
+command -v python3 >/dev/null || { echo "python3 not installed: skipped"; exit 77; }
 . "$(dirname "$0")/../robust/tmux_pane.bash"
 
 resize() { tm resize-window -t t -x "$1" -y "$2"; }

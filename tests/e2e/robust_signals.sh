@@ -6,7 +6,7 @@ set -u
 BUILD=${1:?build directory}
 VESK=$(cd "$BUILD" && pwd)/vesk
 [ -x "$VESK" ] || { echo "no $VESK"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
 . "$(dirname "$0")/../robust/tmux_pane.bash"
 
 for where in title selection entry result; do

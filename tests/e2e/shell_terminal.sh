@@ -6,7 +6,7 @@ set -u
 BUILD=${1:?build directory}
 VESK=$BUILD/vesk
 [ -x "$VESK" ] || { echo "no $VESK"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
 
 # A private server per run, so that one run's shutdown cannot race the next.
 RUN=0

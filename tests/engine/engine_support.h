@@ -11,7 +11,7 @@
 
 #include "engine/calendar.h"
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk::testing {
 

@@ -5,7 +5,7 @@
 
 #include "form_fixture.h"
 #include "present/draw.h"
-#include "shell/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace vesk {
 namespace {

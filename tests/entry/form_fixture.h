@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/keys.h"
-#include "shell/screens.h"
-#include "shell/scripted_session.h"
+#include "console/keys.h"
+#include "entry/entry_screens.h"
+#include "tests/support/scripted_session.h"
 
 namespace vesk::testing {
 

@@ -1,7 +1,7 @@
 // A session with every variant 1 and the toggles as a test sets them.
 #pragma once
 
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/types.h"
-#include "shell/keys.h"
-#include "shell/scripted_terminal.h"
+#include "console/keys.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace vesk {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/calendar.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "shell/keys.h"
-#include "shell/scripted_session.h"
+#include "console/keys.h"
+#include "tests/support/scripted_session.h"
 
 namespace vesk {
 namespace {

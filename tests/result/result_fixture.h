@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/keys.h"
-#include "shell/screens.h"
-#include "shell/scripted_session.h"
+#include "console/keys.h"
+#include "entry/entry_screens.h"
+#include "result/result_screen.h"
+#include "tests/support/scripted_session.h"
 
 namespace vesk::testing {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/types.h"
-#include "shell/keys.h"
-#include "shell/scripted_session.h"
+#include "console/keys.h"
+#include "tests/support/scripted_session.h"
 
 namespace vesk {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 #include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/options.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/types.h"
-#include "shell/session_state.h"
+#include "engine/session_state.h"
 
 namespace vesk::convert {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/cp437.h"
+#include "console/cp437.h"
 
 namespace vesk::convert {
 

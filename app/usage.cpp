@@ -1,0 +1,47 @@
+#include "app/usage.h"
+
+namespace vesk {
+
+const std::string_view VersionText =
+    "vesk 1.0.0 (calendar conversion program, historical edition)\n";
+
+const std::string_view UsageText =
+    "Usage: vesk [FAST | FSA | JP]\n"
+    "       vesk --help | --version\n"
+    "\n"
+    "Converts a day between the Gregorian, Julian, Hebrew, Egyptian, Byzantine,\n"
+    "Coptic, Islamic, Persian, Maliki and Uighur calendars and the Julian Day\n"
+    "Number, full screen, in a terminal of at least 80 x 25 characters.\n"
+    "\n"
+    "Options (any letter case; the first one given decides; others are ignored):\n"
+    "  FAST, FSA   draw the screen when the program waits for a key (default)\n"
+    "  JP          draw after every write (slower)\n"
+    "  --help      show this text      --version   show the version\n"
+    "\n"
+    "Title screen:         Enter start   Esc/F10 quit\n"
+    "Calendar selection:   Up/Down move the bar, Enter confirm, the first letter\n"
+    "                      of a calendar name chooses it   F10 quit   Esc quit\n"
+    "Date entry:           the day, then the month (Up/Down, its number or its\n"
+    "                      initial letter), then the year, each ended by Enter;\n"
+    "                      - before the era, + next yuan (Uighur), Backspace\n"
+    "                      erases, Tab/Shift-Tab change the variant;\n"
+    "                      F1 new calendar   F10 quit   Esc quit\n"
+    "Result screen:        D W M Y T C one day, week, month, year, ten years,\n"
+    "                      century later; Alt-D .. Alt-C the same earlier;\n"
+    "                      Up/Down or a first letter select a calendar,\n"
+    "                      Tab/Shift-Tab change its variant, F8 makes it current;\n"
+    "                      F1 new calendar  F2 new date  F3 jump by days\n"
+    "                      F4 save the day  F5 jump back  F6 reset total jump\n"
+    "                      F7 epoch  Shift-F7 New Year  F9 specials\n"
+    "                      Shift-F1 month numbers  Shift-F2 astronomical years\n"
+    "                      Shift-F3 negative years   F10 quit   Esc quit\n"
+    "\n"
+    "Keys a terminal may not send, and what to press instead:\n"
+    "  Shift-F1, Shift-F2   F11, F12, or Alt-! and Alt-@\n"
+    "  Shift-F3, Shift-F7   Alt-# and Alt-&  (Alt with the shifted digit)\n"
+    "  F1 .. F10            Alt-1 .. Alt-9, Alt-0\n"
+    "  Shift-Tab            Alt-Tab (Esc then Tab at once)\n"
+    "Alt may be sent as an Esc prefix or, outside UTF-8, as the eighth bit.\n"
+    "Ctrl-C leaves at once (exit status 130). See vesk(1).\n";
+
+}  // namespace vesk

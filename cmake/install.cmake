@@ -1,0 +1,39 @@
+# What `cmake --install` puts under the prefix: the programs and their manual
+# pages, the library (static and shared), its headers, a CMake package
+# (find_package(vesk CONFIG) -> vesk::vesk) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+if(VESK_PROGRAMS)
+  install(TARGETS vesk vesk-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/vesk.1 ${PROJECT_SOURCE_DIR}/doc/vesk-convert.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+install(TARGETS vesk_shared vesk_static EXPORT vesk-targets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+set(VESK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vesk)
+install(EXPORT vesk-targets NAMESPACE vesk:: DESTINATION ${VESK_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vesk-config.cmake.in
+                              ${PROJECT_BINARY_DIR}/vesk-config.cmake
+                              INSTALL_DESTINATION ${VESK_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/vesk-config-version.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/vesk-config.cmake ${PROJECT_BINARY_DIR}/vesk-config-version.cmake
+        DESTINATION ${VESK_CMAKE_DIR})
+
+# pkg-config wants the directories relative to its own prefix variable.
+if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
+  set(VESK_PC_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+else()
+  set(VESK_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
+  set(VESK_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+else()
+  set(VESK_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/vesk.pc.in ${PROJECT_BINARY_DIR}/vesk.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,12 @@
+// The result screen: draws itself, reads keys in its own loop, sets s.screen
+// and returns; returning with s.screen unchanged runs it again.
+#pragma once
+
+#include "console/console.h"
+#include "engine/session_state.h"
+
+namespace vesk {
+
+void runResultScreen(SessionState& s, Console& c);
+
+}  // namespace vesk

@@ -1,0 +1,76 @@
+// The real terminal: the 80 x 25 buffer through ncursesw at the top left of
+// the terminal, keys read as raw bytes and decoded by terminal/key_decoder.h.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "terminal/key_decoder.h"
+#include "console/screen_buffer.h"
+#include "console/terminal.h"
+#include "terminal/terminal_signals.h"
+
+namespace vesk {
+
+struct NcursesOptions {
+    int inFd = 0;
+    std::FILE* in = stdin;
+    std::FILE* out = stdout;
+    const char* term = nullptr;  // nullptr: $TERM
+    bool handleSignals = true;
+    // Colours unless the terminal has none or NO_COLOR is set.
+    bool colour = true;
+    // Milliseconds of quiet after Esc before it counts as the Esc key.
+    int escDelay = 60;
+};
+
+enum class ColourMode { Full16, Bold8, Mono };
+
+class NcursesTerminal : public Terminal {
+  public:
+    explicit NcursesTerminal(NcursesOptions options = {});
+    ~NcursesTerminal() override;
+    NcursesTerminal(const NcursesTerminal&) = delete;
+    NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+    void present(const ScreenBuffer& screen) override;
+    // Throws TerminalExit on Ctrl-C, on a signal that ends the program and
+    // when the terminal goes away.
+    KeyPress readKey() override;
+    void beep() override;
+
+    // Gives the terminal back to the user; safe to call twice.
+    void restore();
+
+    ColourMode colourMode() const { return mode_; }
+    bool unicode() const { return utf8_; }
+
+  private:
+    struct Screen;
+    void render(bool force);
+    void drawTooSmall();
+    void checkSize();
+    void onResize();
+    void waitForInput(int timeoutMs, bool& input);
+    void setCursorShape(bool visible);
+    void emit(const char* sequence);
+
+    NcursesOptions options_;
+    std::unique_ptr<SignalPipe> signals_;
+    Screen* screen_ = nullptr;
+    bool utf8_ = false;
+    bool linuxConsole_ = false;
+    bool shapeCursor_ = false;
+    ColourMode mode_ = ColourMode::Mono;
+    bool tooSmall_ = false;
+    bool restored_ = false;
+    bool beeped_ = false;
+    bool haveLast_ = false;
+    ScreenBuffer wanted_;
+    ScreenBuffer last_;
+    int cursorState_ = -1;  // -1 unknown, 0 hidden, 1 shown
+    std::string pending_;   // bytes read but not yet decoded
+};
+
+}  // namespace vesk
