@@ -5,33 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/name_tables.h"
 #include "engine/types.h"
 #include "engine/session_state.h"
 
 namespace vesk {
-
-extern const std::string_view CalendarNames[CalendarCount];
-// Numbered 1..27 in calendar order; index 0 is unused.
-extern const std::string_view VariantNames[28];
-// The naming groups of MonthNames.
-enum MonthNameGroup : int {
-    JulianNames = 0,
-    HebrewNames,
-    EgyptianNames,
-    ByzantineNames,
-    CopticNames,
-    IslamicNames,
-    PersianNames,
-    UighurNames,
-    MonthNameGroupCount
-};
-// [group][slot - 1]; an empty view marks an empty slot.
-extern const std::string_view MonthNames[MonthNameGroupCount][13];
-extern const std::string_view WeekdayNames[7];
-extern const std::string_view StemNames[11];    // 1..10
-extern const std::string_view BranchNames[13];  // 1..12
-extern const std::string_view AnimalNames[13];  // 1..12
-extern const std::string_view YuanNames[4];     // 1..3
 
 std::string_view calendarName(CalendarKind kind);
 // The calendar after / before kind in the screens' lists, wrapping around.
@@ -57,8 +35,5 @@ void cycleVariant(SessionState& s, CalendarKind kind, std::uint8_t key);
 bool hasYearsBeforeEra(CalendarKind kind);
 void resetYuan(SessionState& s);
 void advanceYuan(SessionState& s, CalendarKind kind);
-
-// Number of months the entry form offers, by kind (Day Number 0).
-extern const int MonthCounts[CalendarCount];
 
 }  // namespace vesk

@@ -1,6 +1,6 @@
 #include "terminal/key_decoder.h"
 
-#include "console/cp437.h"
+#include "engine/cp437.h"
 #include "console/keys.h"
 
 namespace vesk {

@@ -17,7 +17,7 @@
 #include <cwchar>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "engine/cp437.h"
 
 // term.h defines these as macros over the terminfo capabilities.
 #undef lines

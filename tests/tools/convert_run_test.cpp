@@ -9,7 +9,7 @@
 #include "json_check.h"
 #include "present/names.h"
 #include "present/wording.h"
-#include "console/cp437.h"
+#include "engine/cp437.h"
 #include "tools/vesk_convert/run.h"
 #include "tools/vesk_convert/text_utils.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "console/cp437.h"
+#include "engine/cp437.h"
 
 namespace vesk::convert {
 

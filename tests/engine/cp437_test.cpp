@@ -1,5 +1,5 @@
 // Code page 437 against ICU's converter for it.
-#include "console/cp437.h"
+#include "engine/cp437.h"
 
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>

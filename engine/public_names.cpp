@@ -1,0 +1,243 @@
+// Names and machine keys of the public interface. The names are the code
+// page 437 tables of the screens, turned into UTF-8 at compile time.
+#include <array>
+
+#include "engine/cp437.h"
+#include "engine/name_tables.h"
+#include "engine/public_internal.h"
+#include "vesk/vesk.h"
+
+namespace vesk {
+
+namespace {
+
+// Long enough for every name of the tables (a code page 437 byte becomes at
+// most three bytes of UTF-8).
+struct Utf8Name {
+    char bytes[64] = {};
+    std::uint8_t size = 0;
+    constexpr std::string_view view() const { return {bytes, size}; }
+};
+
+constexpr Utf8Name toUtf8(std::string_view text) {
+    Utf8Name n;
+    for (char ch : text) {
+        const char32_t cp = cp437ToUnicode(static_cast<std::uint8_t>(ch));
+        if (cp < 0x80) {
+            n.bytes[n.size++] = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            n.bytes[n.size++] = static_cast<char>(0xC0 | (cp >> 6));
+            n.bytes[n.size++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            n.bytes[n.size++] = static_cast<char>(0xE0 | (cp >> 12));
+            n.bytes[n.size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            n.bytes[n.size++] = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return n;
+}
+
+template <std::size_t N>
+constexpr std::array<Utf8Name, N> toUtf8(const std::string_view (&names)[N]) {
+    std::array<Utf8Name, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = toUtf8(names[i]);
+    return out;
+}
+
+constexpr auto CalendarNamesUtf8 = toUtf8(CalendarNames);
+constexpr auto VariantNamesUtf8 = toUtf8(VariantNames);
+constexpr auto WeekdayNamesUtf8 = toUtf8(WeekdayNames);
+
+constexpr std::array<std::array<Utf8Name, 13>, MonthNameGroupCount> monthNamesUtf8() {
+    std::array<std::array<Utf8Name, 13>, MonthNameGroupCount> out{};
+    for (int g = 0; g < MonthNameGroupCount; ++g)
+        out[g] = toUtf8(MonthNames[g]);
+    return out;
+}
+constexpr auto MonthNamesUtf8 = monthNamesUtf8();
+
+constexpr std::string_view CalendarKeys[CalendarCount] = {
+    "gregorian", "julian",  "hebrew", "egyptian", "byzantine", "coptic",
+    "islamic",   "persian", "maliki", "uighur",   "jd",
+};
+
+// The part of each variant's key after the slash, numbered as VariantNames;
+// [28] is Day Number's.
+constexpr std::string_view VariantParts[29] = {
+    "",
+    "anno-domini",        // Gregorian
+    "anno-domini",        // Julian
+    "spanish-era",
+    "anno-mundi",         // Hebrew
+    "nabonassar",         // Egyptian
+    "philippus",
+    "hadrian",
+    "antoninus",
+    "alexander-tishrin",  // Byzantine
+    "alexander-aylul",
+    "diocletian",         // Coptic
+    "martyrs",
+    "augustus",
+    "philippus",
+    "astronomical-16",    // Islamic
+    "astronomical-15",
+    "civil-16",
+    "civil-15",
+    "yazdegird-late",     // Persian
+    "yazdegird-early",
+    "mutadid",
+    "al-tusi",            // Maliki
+    "al-baghdadi",
+    "ulugh-beg",
+    "modern",
+    "al-tusi",            // Uighur
+    "al-kashi",
+    "day-number",         // Day Number
+};
+
+// "julian/spanish-era", or the calendar's key for a calendar of one variant.
+struct FullKey {
+    char bytes[40] = {};
+    std::uint8_t size = 0;
+    constexpr std::string_view view() const { return {bytes, size}; }
+};
+
+constexpr std::array<FullKey, 29> fullKeys() {
+    std::array<FullKey, 29> out{};
+    int number = 1;
+    for (int k = 0; k < CalendarCount; ++k) {
+        for (int v = 1; v <= VariantCounts[k]; ++v, ++number) {
+            FullKey& f = out[number];
+            auto add = [&](std::string_view t) {
+                for (char ch : t)
+                    f.bytes[f.size++] = ch;
+            };
+            add(CalendarKeys[k]);
+            if (VariantCounts[k] > 1) {
+                add("/");
+                add(VariantParts[number]);
+            }
+        }
+    }
+    return out;
+}
+constexpr auto FullKeys = fullKeys();
+
+constexpr char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+int variantIndex(Variant v) noexcept {
+    if (!is_valid(v)) return 0;
+    int number = v.number;
+    for (int k = 0; k < static_cast<int>(v.calendar); ++k)
+        number += VariantCounts[k];
+    return number;  // [1, 28]; 28 is Day Number
+}
+
+std::string_view calendar_name(Calendar c) noexcept {
+    const auto k = static_cast<unsigned>(c);
+    return k < CalendarCount ? CalendarNamesUtf8[k].view() : std::string_view{};
+}
+
+std::string_view variant_name(Variant v) noexcept {
+    const int i = variantIndex(v);
+    return i >= 1 && i <= 27 ? VariantNamesUtf8[i].view() : std::string_view{};
+}
+
+std::string_view month_name(Variant v, int month) noexcept {
+    if (!is_valid(v) || month < 1 || month > 13) return {};
+    const auto kind = static_cast<CalendarKind>(v.calendar);
+    const int group = monthNameGroup(kind);
+    const int slot = monthSlot(kind, v.number, month);
+    if (group < 0 || slot < 1 || slot > 13) return {};
+    return MonthNamesUtf8[group][slot - 1].view();
+}
+
+std::string_view weekday_name(int weekday) noexcept {
+    return weekday >= 0 && weekday < 7 ? WeekdayNamesUtf8[weekday].view() : std::string_view{};
+}
+
+std::string_view calendar_key(Calendar c) noexcept {
+    const auto k = static_cast<unsigned>(c);
+    return k < CalendarCount ? CalendarKeys[k] : std::string_view{};
+}
+
+std::string_view variant_key(Variant v) noexcept {
+    const int i = variantIndex(v);
+    return i >= 1 ? FullKeys[i].view() : std::string_view{};
+}
+
+std::string_view variant_part(Variant v) noexcept {
+    const int i = variantIndex(v);
+    return i >= 1 ? VariantParts[i] : std::string_view{};
+}
+
+std::string_view status_key(Status s) noexcept {
+    switch (s) {
+        case Status::not_representable:
+            return "not_representable";
+        case Status::valid:
+            return "valid";
+        case Status::day_beyond_month:
+            return "day_beyond_month";
+        case Status::not_leap_year:
+            return "not_leap_year";
+        case Status::too_early:
+            return "too_early";
+        case Status::month_absent:
+            return "month_absent";
+        case Status::heshvan_short:
+            return "heshvan_short";
+        case Status::kislev_short:
+            return "kislev_short";
+        case Status::too_late:
+            return "too_late";
+        case Status::month_of_29_days:
+            return "month_of_29_days";
+        case Status::no_such_day_earlier:
+            return "no_such_day_earlier";
+    }
+    return {};
+}
+
+bool parse_calendar_key(std::string_view text, Calendar& out) noexcept {
+    for (int k = 0; k < CalendarCount; ++k) {
+        if (sameKey(text, CalendarKeys[k])) {
+            out = static_cast<Calendar>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parse_variant_key(std::string_view text, Variant& out) noexcept {
+    const std::size_t slash = text.find('/');
+    Calendar c{};
+    if (!parse_calendar_key(text.substr(0, slash), c)) return false;
+    if (slash == std::string_view::npos) {
+        out = Variant{c, 1};
+        return true;
+    }
+    const std::string_view part = text.substr(slash + 1);
+    for (int v = 1; v <= variant_count(c); ++v) {
+        const Variant candidate{c, static_cast<std::uint8_t>(v)};
+        if (sameKey(part, variant_part(candidate))) {
+            out = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vesk
