@@ -41,6 +41,13 @@ std::int16_t monthLength(const SessionState& s, CalendarKind kind, std::int16_t 
 JulianDay hebrewNewYear(std::int32_t year);
 std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool leap);
 
+enum class JumpUnit : std::uint8_t { Day, Week, Month, Year, TenYears, Century, None };
+
+// One step (sign +1 or -1) by calendar units. On failure all four values are
+// unchanged.
+void jumpByUnit(SessionState& s, CalendarKind kind, JumpUnit unit, int sign, JulianDay& day,
+                std::int32_t& d, std::int32_t& m, std::int32_t& y);
+
 // One step by calendar units; key is the upper-case letter (forward) or the
 // Alt scan code (back). On failure all four values are unchanged.
 void jumpByUnit(SessionState& s, CalendarKind kind, std::uint8_t key, JulianDay& day,

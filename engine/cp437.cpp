@@ -21,7 +21,7 @@ char cp437ToAscii(std::uint8_t c) {
 int unicodeToCp437(char32_t cp) {
     if (cp < 128) return static_cast<int>(cp);
     for (int c = 128; c < 256; ++c)
-        if (High[c - 128] == cp) return c;
+        if (cp437_detail::High[c - 128] == cp) return c;
     return -1;
 }
 

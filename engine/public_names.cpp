@@ -168,6 +168,22 @@ std::string_view weekday_name(int weekday) noexcept {
     return weekday >= 0 && weekday < 7 ? WeekdayNamesUtf8[weekday].view() : std::string_view{};
 }
 
+std::string_view stem_name(int stem) noexcept {
+    return stem >= 1 && stem <= 10 ? StemNames[stem] : std::string_view{};
+}
+
+std::string_view branch_name(int branch) noexcept {
+    return branch >= 1 && branch <= 12 ? BranchNames[branch] : std::string_view{};
+}
+
+std::string_view animal_name(int animal) noexcept {
+    return animal >= 1 && animal <= 12 ? AnimalNames[animal] : std::string_view{};
+}
+
+std::string_view yuan_name(int yuan) noexcept {
+    return yuan >= 1 && yuan <= 3 ? YuanNames[yuan] : std::string_view{};
+}
+
 std::string_view calendar_key(Calendar c) noexcept {
     const auto k = static_cast<unsigned>(c);
     return k < CalendarCount ? CalendarKeys[k] : std::string_view{};

@@ -7,7 +7,7 @@ namespace vesk {
 
 namespace {
 
-enum class Unit : std::uint8_t { None, Day, Week, Month, Year, TenYears, Century };
+using Unit = JumpUnit;
 
 struct Step {
     Unit unit = Unit::None;
@@ -125,7 +125,7 @@ void monthStep(SessionState& s, CalendarKind kind, int sign, JulianDay& day, std
 
 // Day Number steps: 1, 10, 100, 1000, 10000, 100000 days.
 void dayNumberStep(SessionState& s, Unit unit, int sign, JulianDay& day) {
-    static constexpr std::int32_t Amount[] = {0, 1, 10, 100, 1000, 10000, 100000};
+    static constexpr std::int32_t Amount[] = {1, 10, 100, 1000, 10000, 100000};
     const std::int64_t target = std::int64_t{day} + sign * Amount[static_cast<int>(unit)];
     if (inDayRange(target)) {
         s.status = Valid;
@@ -137,13 +137,19 @@ void dayNumberStep(SessionState& s, Unit unit, int sign, JulianDay& day) {
 
 }  // namespace
 
-// A key outside the twelve step keys (or a kind outside the table) is no step:
-// it fails with NotRepresentable and changes nothing, so a caller that beeps
-// on failure beeps for it.
 void jumpByUnit(SessionState& s, CalendarKind kind, std::uint8_t key, JulianDay& day,
                 std::int32_t& d, std::int32_t& m, std::int32_t& y) {
     const Step step = stepOfKey(key);
-    if (step.unit == Unit::None || kind >= CalendarCount) {
+    jumpByUnit(s, kind, step.unit, step.sign, day, d, m, y);
+}
+
+// No unit, a sign other than +-1 or a kind outside the table is no step: it
+// fails with NotRepresentable and changes nothing, so a caller that beeps on
+// failure beeps for it.
+void jumpByUnit(SessionState& s, CalendarKind kind, JumpUnit unit, int sign, JulianDay& day,
+                std::int32_t& d, std::int32_t& m, std::int32_t& y) {
+    const Step step{unit, sign};
+    if (step.unit == Unit::None || (sign != 1 && sign != -1) || kind >= CalendarCount) {
         s.status = NotRepresentable;
         return;
     }

@@ -25,41 +25,13 @@ std::string ValidationMessage::oneLine() const {
 }
 
 ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind kind, int month) {
-    ValidationMessage message;
-    message.firstRow = ValidationBanner;
-    const std::string name(monthName(s, kind, month));
     const bool knownMonth = kind < DayNumber && month >= 1 && month <= 13;
-    const std::string length = knownMonth ? std::to_string(quotedLength(s, kind, month)) : "?";
-    switch (s.status) {
-        case DayBeyondMonth:
-            message.firstRow += "The month " + name + " has only " + length + " days.";
-            break;
-        case NotLeapYear:
-            message.firstRow += "Since this is not a leap year,";
-            message.secondRow = "the month " + name + " has only " + length + " days";
-            break;
-        case TooEarly:
-            message.firstRow += "This date is too early.";
-            break;
-        case MonthAbsent:
-            message.firstRow += "Since this year is not a leap year,";
-            message.secondRow = "the month " + name + " does not occur.";
-            break;
-        case HeshvanShort:
-            message.firstRow += "In this year the month Heshvan has only 29 days.";
-            break;
-        case KislevShort:
-            message.firstRow += "In this year the month Kislev has only 29 days.";
-            break;
-        case TooLate:
-            message.firstRow += "This date is too late.";
-            break;
-        case MonthOf29Days:
-            message.firstRow += "In this year the month " + name + " has only 29 days.";
-            break;
-        default:
-            break;
-    }
+    const int variant = kind < CalendarCount ? s.variantOf[kind] : 1;
+    RefusalText text = refusalText(kind, variant, s.status, month,
+                                   knownMonth ? quotedLength(s, kind, month) : 0);
+    ValidationMessage message;
+    message.firstRow = std::string(ValidationBanner) + text.firstRow;
+    message.secondRow = std::move(text.secondRow);
     return message;
 }
 

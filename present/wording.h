@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/texts.h"
 #include "engine/types.h"
 #include "engine/session_state.h"
 
@@ -46,19 +47,6 @@ DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay
 // Maliki (variant 4) conversion left.
 bool leapMarkFor(const SessionState& s, CalendarKind kind, std::int32_t year);
 
-// The Uighur places of a day and of a year (the plain count) in the sixty-day
-// and sixty-year cycles, with the yuan and the indices of the cycle names.
-struct UighurCycle {
-    int cycleYear = 1;  // 1..60
-    int yuan = 1;       // 1..3, YuanNames
-    int dayCycle = 1;   // 1..60
-    int dayStem = 1;    // 1..10, StemNames
-    int dayBranch = 1;  // 1..12, BranchNames
-    int animal = 1;     // 1..12, AnimalNames
-    int yearStem = 1;
-    int yearBranch = 1;
-};
-UighurCycle uighurCycle(JulianDay day, std::int32_t year);
 
 // What every first row of the message below starts with.
 constexpr std::string_view ValidationBanner = "ERROR !!   ";

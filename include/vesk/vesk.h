@@ -90,9 +90,8 @@ enum class Status : std::int16_t {
 
 // Facts of the year of a converted date.
 struct YearFacts {
-    bool leap = false;               // the year has the calendar's leap day or leap month
-    std::int16_t year_length = 0;    // days of the year (Hebrew: 353..355, 383..385)
-    std::int8_t leap_month = 0;      // Uighur: position 1..13 of the leap month, else 0
+    bool leap = false;                     // the year has the leap day or leap month
+    std::int16_t hebrew_year_length = 0;  // Hebrew: 353..355, 383..385; else 0
 };
 
 struct DateResult {
@@ -202,11 +201,30 @@ VESK_API std::string_view status_key(Status s) noexcept;  // "not_leap_year"
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
 
-// The sentence that explains a refused date of month position month
-// ("The month Shebat has only 30 days."), as UTF-8; empty for valid and
-// not_representable. Written into out (cleared first); false when the
-// status has no sentence. The only function that allocates: it may fail
-// for want of memory, and then returns false with out cleared.
-VESK_API bool refusal_message(Variant v, Status s, int month, std::string& out) noexcept;
+// The sentence that explains why date was refused with status s ("The
+// month Shebat has only 30 days."), as UTF-8, written into out (cleared
+// first). False, out empty, for a status without a sentence (valid,
+// not_representable, no_such_day_earlier). The only function that
+// allocates: for want of memory it returns false with out empty.
+VESK_API bool refusal_message(Variant v, Status s, Date date, std::string& out) noexcept;
+
+// The Uighur places of a day and of a year (the plain count) in the sixty-day
+// and sixty-year cycles. Any 32-bit values.
+struct UighurCycleResult {
+    int cycle_year = 1;   // 1..60
+    int yuan = 1;         // 1..3
+    int day_cycle = 1;    // 1..60
+    int day_stem = 1;     // 1..10
+    int day_branch = 1;   // 1..12
+    int animal = 1;       // 1..12
+    int year_stem = 1;    // 1..10
+    int year_branch = 1;  // 1..12
+};
+VESK_API UighurCycleResult uighur_cycle(Day day, std::int32_t year) noexcept;
+// The names of the places above, UTF-8; empty outside their ranges.
+VESK_API std::string_view stem_name(int stem) noexcept;
+VESK_API std::string_view branch_name(int branch) noexcept;
+VESK_API std::string_view animal_name(int animal) noexcept;
+VESK_API std::string_view yuan_name(int yuan) noexcept;
 
 }  // namespace vesk

@@ -1,0 +1,209 @@
+// The public conversions over the engine's dispatch.
+#include <new>
+
+#include "astro/maliki.h"
+#include "engine/calendar.h"
+#include "engine/engine_internal.h"
+#include "engine/name_tables.h"
+#include "engine/texts.h"
+#include "engine/cp437.h"
+#include "vesk/vesk.h"
+
+namespace vesk {
+
+namespace {
+
+static_assert(static_cast<int>(Calendar::day_number) == DayNumber);
+static_assert(static_cast<int>(Status::no_such_day_earlier) == NoSuchDayEarlier);
+
+constexpr CalendarKind kindOf(Variant v) {
+    return static_cast<CalendarKind>(v.calendar);
+}
+
+// A record holding only the variant: what the dispatch reads.
+SessionState recordFor(Variant v) {
+    SessionState s{};
+    for (auto& n : s.variantOf)
+        n = 1;
+    s.variantOf[kindOf(v)] = v.number;
+    return s;
+}
+
+Status statusOf(const SessionState& s) {
+    return static_cast<Status>(s.status);
+}
+
+}  // namespace
+
+bool is_valid(Variant v) noexcept {
+    const auto k = static_cast<unsigned>(v.calendar);
+    return k < CalendarCount && v.number >= 1 && v.number <= VariantCounts[k];
+}
+
+int variant_count(Calendar c) noexcept {
+    const auto k = static_cast<unsigned>(c);
+    return k < CalendarCount ? VariantCounts[k] : 0;
+}
+
+int month_positions(Calendar c) noexcept {
+    const auto k = static_cast<unsigned>(c);
+    return k < CalendarCount ? MonthPositions[k] : 0;
+}
+
+DateResult to_date(Variant v, Day day) noexcept {
+    DateResult r;
+    if (!is_valid(v)) return r;
+    const CalendarKind kind = kindOf(v);
+    if (kind == DayNumber) {
+        if (!inDayRange(day)) return r;
+        r.status = Status::valid;
+        r.date = Date{day, 0, 0};
+        return r;
+    }
+    SessionState s = recordFor(v);
+    Date d;
+    dayToDate(s, kind, day, d.day, d.month, d.year);
+    r.status = statusOf(s);
+    if (!r.ok()) return r;
+    r.date = d;
+    if (kind == Maliki && v.number == 4)
+        r.facts.leap = s.malikiLeapFlag;
+    else if (kind == Uighur)
+        r.facts.leap = s.uighurLeapFlag;
+    else
+        r.facts.leap = isLeapYear(s, kind, d.year);
+    if (kind == Hebrew) r.facts.hebrew_year_length = static_cast<std::int16_t>(s.hebrewYearLength);
+    return r;
+}
+
+DayResult to_day(Variant v, Date date) noexcept {
+    DayResult r;
+    if (!is_valid(v)) return r;
+    const CalendarKind kind = kindOf(v);
+    if (kind == DayNumber) {
+        r.status = date.day < FirstDay ? Status::too_early
+                   : date.day > LastDay ? Status::too_late
+                                        : Status::valid;
+        if (r.ok()) r.day = date.day;
+        return r;
+    }
+    SessionState s = recordFor(v);
+    JulianDay day = 0;
+    dateToDay(s, kind, day, date.day, date.month, date.year);
+    r.status = statusOf(s);
+    if (r.ok()) r.day = day;
+    return r;
+}
+
+bool is_leap_year(Variant v, std::int32_t year) noexcept {
+    if (!is_valid(v)) return false;
+    const CalendarKind kind = kindOf(v);
+    SessionState s = recordFor(v);
+    if (kind == Uighur) {
+        // Loading the year tells whether it has a leap month.
+        JulianDay day = 0;
+        dateToDay(s, kind, day, 1, 1, year);
+        return s.uighurLeapFlag && (s.status == Valid || s.status == TooEarly || s.status == TooLate);
+    }
+    if (kind == Maliki && v.number == 4) {
+        JulianDay day = 0;
+        dateToDay(s, kind, day, 6, 13, year);
+        return s.status != NotLeapYear && s.status != NotRepresentable;
+    }
+    return isLeapYear(s, kind, year);
+}
+
+int month_length(Variant v, int month, bool leap) noexcept {
+    if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
+    const CalendarKind kind = kindOf(v);
+    if (kind == Uighur) return 0;
+    const SessionState s = recordFor(v);
+    return monthLength(s, kind, static_cast<std::int16_t>(month), leap);
+}
+
+int month_length_in_year(Variant v, int month, std::int32_t year) noexcept {
+    if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
+    const CalendarKind kind = kindOf(v);
+    if (kind != Hebrew && kind != Uighur && kind != Maliki) {
+        return month_length(v, month, is_leap_year(v, year));
+    }
+    // The lunisolar and astronomical months: the longest day that converts.
+    for (int d = 31; d >= 1; --d) {
+        const DayResult r = to_day(v, Date{d, month, year});
+        if (r.ok()) return d;
+        if (r.status == Status::too_early || r.status == Status::too_late ||
+            r.status == Status::month_absent || r.status == Status::not_representable)
+            return 0;
+    }
+    return 0;
+}
+
+int year_length(Variant v, std::int32_t year) noexcept {
+    if (!is_valid(v)) return 0;
+    int total = 0;
+    for (int m = 1; m <= month_positions(v.calendar); ++m)
+        total += month_length_in_year(v, m, year);
+    return total;
+}
+
+Day era_first_day(Variant v) noexcept {
+    if (!is_valid(v)) return 0;
+    const SessionState s = recordFor(v);
+    return eraFirstDay(s, kindOf(v));
+}
+
+JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) noexcept {
+    JumpResult r;
+    r.day = from;
+    r.date = date;
+    if (!is_valid(v) || static_cast<unsigned>(unit) > static_cast<unsigned>(Unit::century) ||
+        count < -1000000 || count > 1000000)
+        return r;
+    SessionState s = recordFor(v);
+    const int sign = count < 0 ? -1 : 1;
+    r.status = Status::valid;
+    for (std::int32_t i = 0; i != count; i += sign) {
+        jumpByUnit(s, kindOf(v), static_cast<JumpUnit>(unit), sign, r.day, r.date.day,
+                   r.date.month, r.date.year);
+        r.status = statusOf(s);
+        if (!r.ok()) break;
+    }
+    return r;
+}
+
+UighurCycleResult uighur_cycle(Day day, std::int32_t year) noexcept {
+    const UighurCycle c = uighurCycle(day, year);
+    return UighurCycleResult{c.cycleYear, c.yuan,    c.dayCycle, c.dayStem,
+                             c.dayBranch, c.animal,  c.yearStem, c.yearBranch};
+}
+
+bool refusal_message(Variant v, Status status, Date date, std::string& out) noexcept {
+    out.clear();
+    if (!is_valid(v)) return false;
+    const CalendarKind kind = kindOf(v);
+    int days = 0;
+    if (date.month >= 1 && date.month <= 13) {
+        const auto m = static_cast<std::int16_t>(date.month);
+        if (kind == Uighur) {
+            days = month_length_in_year(v, date.month, date.year);
+        } else {
+            const SessionState s = recordFor(v);
+            days = monthLength(s, kind, m, false);
+            if (days == 0) days = monthLength(s, kind, m, true);
+        }
+    }
+    try {
+        const RefusalText text =
+            refusalText(kind, v.number, static_cast<int>(status), date.month, days);
+        if (text.firstRow.empty()) return false;
+        std::string line = text.firstRow;
+        if (!text.secondRow.empty()) line += " " + text.secondRow;
+        out = cp437ToUtf8(line);
+        return true;
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return false;
+    }
+}
+
+}  // namespace vesk
