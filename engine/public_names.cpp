@@ -223,6 +223,8 @@ std::string_view status_key(Status s) noexcept {
             return "month_of_29_days";
         case Status::no_such_day_earlier:
             return "no_such_day_earlier";
+        case Status::skipped_day:
+            return "skipped_day";
     }
     return {};
 }

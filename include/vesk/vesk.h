@@ -51,8 +51,13 @@ enum class Calendar : std::uint8_t {
     maliki = 8,
     uighur = 9,
     day_number = 10,
+    western = 11,  // the historical Western calendar by region (vesk/western.h)
 };
+// The calendars of the program's screens, gregorian to day_number: the ones
+// a caller lists by default.
 inline constexpr int calendar_count = 11;
+// With western.
+inline constexpr int extended_calendar_count = 12;
 
 // A variant (era or reckoning) of a calendar, numbered from 1.
 // Variants per calendar, in calendar order: 1 2 1 4 2 4 4 3 4 2 1.
@@ -86,6 +91,7 @@ enum class Status : std::int16_t {
     too_late = 8,            // after last_day
     month_of_29_days = 9,    // day 30 of a Uighur month of 29 days
     no_such_day_earlier = 10,  // a month jump back found no day of the same number
+    skipped_day = 11,        // western: a day the region skipped at its reform
 };
 
 // Facts of the year of a converted date.
@@ -228,3 +234,5 @@ VESK_API std::string_view animal_name(int animal) noexcept;
 VESK_API std::string_view yuan_name(int yuan) noexcept;
 
 }  // namespace vesk
+
+#include "vesk/western.h"
