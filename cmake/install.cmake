@@ -24,7 +24,16 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/vesk-config-version.cmake
 install(FILES ${PROJECT_BINARY_DIR}/vesk-config.cmake ${PROJECT_BINARY_DIR}/vesk-config-version.cmake
         DESTINATION ${VESK_CMAKE_DIR})
 
-# pkg-config wants the directories relative to its own prefix variable.
+# pkg-config wants the directories relative to its own prefix variable; the
+# prefix is found from the file's own place, so that `cmake --install
+# --prefix`, DESTDIR and a moved tree all give a working file.
+if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
+  set(VESK_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+else()
+  file(RELATIVE_PATH VESK_PC_UP /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+  string(REGEX REPLACE "/$" "" VESK_PC_UP "${VESK_PC_UP}")
+  set(VESK_PC_PREFIX "\${pcfiledir}/${VESK_PC_UP}")
+endif()
 if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
   set(VESK_PC_LIBDIR ${CMAKE_INSTALL_LIBDIR})
 else()
@@ -37,3 +46,4 @@ else()
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vesk.pc.in ${PROJECT_BINARY_DIR}/vesk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
