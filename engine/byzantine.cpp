@@ -32,37 +32,35 @@ static std::int32_t shubatPosition(int variant) {
 
 // Checks in order: 29 Shubat of a common year, day beyond month. Any 32-bit
 // year; m in 1..12.
-void byzantineDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                        std::int32_t y) {
-    const int v = currentVariant(s, Byzantine);
-    const bool leap = isLeapYear(s, Byzantine, y);
-    if (!dayFitsMonth(s, m == shubatPosition(v) && d == 29 && !leap, d,
-                      monthLength(s, Byzantine, static_cast<std::int16_t>(m), leap)))
-        return;
+ConversionStatus byzantineDateToDay(int v, std::int32_t d, std::int32_t m, std::int32_t y,
+                                    JulianDay& result) {
+    const bool leap = isByzantineLeapYear(y);
+    const ConversionStatus status =
+        dayFitStatus(m == shubatPosition(v) && d == 29 && !leap, d,
+                     Shapes[v - 1][leap].through[m] - Shapes[v - 1][leap].through[m - 1]);
+    if (status != Valid) return status;
     const std::int64_t yy = y;
     // floorDiv(y, 4) is (y + 10000) div 4 - 2500 wherever that is defined:
     // the leap years (y + 1 divisible by 4) before year y.
     result = saturateDay(EpochTable[Byzantine][v - 1] + floorDiv(yy, 4) + (yy - 1) * 365 +
                          Shapes[v - 1][leap].through[m - 1] + d);
+    return Valid;
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
-void dayToByzantineDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                        std::int32_t& y) {
-    if (!inDayRange(day)) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    const int v = currentVariant(s, Byzantine);
+ConversionStatus dayToByzantineDate(int v, JulianDay day, CalendarDate& date) {
+    if (!inDayRange(day)) return NotRepresentable;
     std::int32_t n = day - EpochTable[Byzantine][v - 1] + 3652500;  // [2044762, 12044791]
     const std::int32_t q = (4 * n - 2) / 1461 + 1;                  // year + 10000
     n = n - q / 4 - (q - 1) * 365;                                  // [1, 366]
-    y = q - 10000;
+    const std::int32_t y = q - 10000;
     const bool leap = isByzantineLeapYear(y);
     const std::int16_t* through = Shapes[v - 1][leap].through;
-    m = positionOfDay(through, 12, 31, n);
-    d = n - through[m - 1];
+    const std::int32_t m = positionOfDay(through, 12, 31, n);
+    date.day = n - through[m - 1];
+    date.month = m;
+    date.year = y;
+    return Valid;
 }
 
 }  // namespace vesk

@@ -1,24 +1,23 @@
-// Each calendar's pair of conversions, reached only through the dispatch of
-// engine/calendar.h. Date to day writes result only on success; day to date
-// writes the date only on success.
+// Each arithmetic calendar's pair of conversions, reached only through the
+// dispatch of engine/calendar.h. Stateless: the variant (1-based, valid) comes
+// in, the status goes out. Date to day writes result only on Valid (the day
+// before the range checks, saturated to 32 bits); day to date writes the
+// date only on Valid.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/types.h"
-#include "engine/session_state.h"
 
 namespace vesk {
 
 #define VESK_CALENDAR_PAIR(name, Name)                                                       \
-    void name##DateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m, \
-                         std::int32_t y);                                                    \
-    void dayTo##Name##Date(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m, \
-                           std::int32_t& y)
+    ConversionStatus name##DateToDay(int variant, std::int32_t d, std::int32_t m,             \
+                                     std::int32_t y, JulianDay& result);                      \
+    ConversionStatus dayTo##Name##Date(int variant, JulianDay day, CalendarDate& date)
 
 VESK_CALENDAR_PAIR(gregorian, Gregorian);
 VESK_CALENDAR_PAIR(julian, Julian);
-VESK_CALENDAR_PAIR(hebrew, Hebrew);
 VESK_CALENDAR_PAIR(egyptian, Egyptian);
 VESK_CALENDAR_PAIR(byzantine, Byzantine);
 VESK_CALENDAR_PAIR(coptic, Coptic);
@@ -26,5 +25,16 @@ VESK_CALENDAR_PAIR(islamic, Islamic);
 VESK_CALENDAR_PAIR(persian, Persian);
 
 #undef VESK_CALENDAR_PAIR
+
+ConversionStatus hebrewDateToDay(int variant, std::int32_t d, std::int32_t m, std::int32_t y,
+                                 JulianDay& result);
+// Also gives the year's length (353..355, 383..385) on Valid.
+ConversionStatus dayToHebrewDate(int variant, JulianDay day, CalendarDate& date,
+                                 std::int16_t& yearLength);
+
+// The leap rule and month lengths of the arithmetic calendars (Gregorian to
+// Persian) in a variant; Maliki, Uighur and Day Number give false and 0.
+bool arithmeticLeapYear(CalendarKind kind, int variant, std::int32_t year);
+std::int16_t arithmeticMonthLength(CalendarKind kind, int variant, std::int16_t month, bool leap);
 
 }  // namespace vesk

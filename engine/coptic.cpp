@@ -21,26 +21,20 @@ static std::int64_t copticLeapsBefore(int variant, std::int64_t y) {
 
 // Checks in order: 6 Nisa of a common year, day beyond month. Any 32-bit
 // year; m in 1..13.
-void copticDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                     std::int32_t y) {
-    const bool leap = isLeapYear(s, Coptic, y);
-    if (!dayFitsMonth(s, m == 13 && d == 6 && !leap, d,
-                      monthLength(s, Coptic, static_cast<std::int16_t>(m), leap)))
-        return;
-    const int v = currentVariant(s, Coptic);
+ConversionStatus copticDateToDay(int v, std::int32_t d, std::int32_t m, std::int32_t y,
+                                 JulianDay& result) {
+    const bool leap = isCopticLeapYear(v, y);
+    const ConversionStatus status =
+        dayFitStatus(m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30);
+    if (status != Valid) return status;
     result = saturateDay(EpochTable[Coptic][v - 1] + std::int64_t{m - 1} * 30 +
                          (std::int64_t{y} - 1) * 365 + d + copticLeapsBefore(v, y));
+    return Valid;
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
-void dayToCopticDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                     std::int32_t& y) {
-    if (!inDayRange(day)) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    const int v = currentVariant(s, Coptic);
+ConversionStatus dayToCopticDate(int v, JulianDay day, CalendarDate& date) {
+    if (!inDayRange(day)) return NotRepresentable;
     std::int32_t n = day - EpochTable[Coptic][v - 1] + 3652500;  // [1827471, 12049177]
     std::int32_t q;                                              // years before, + 9999
     switch (v) {
@@ -58,9 +52,10 @@ void dayToCopticDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
             break;
     }
     // n in [1, 366]
-    y = q - 9999;
-    m = ceilDiv(n, 30);      // [1, 13]
-    d = adjustedMod(n, 30);  // [1, 30]; 1..6 in month 13
+    date.year = q - 9999;
+    date.month = ceilDiv(n, 30);    // [1, 13]
+    date.day = adjustedMod(n, 30);  // [1, 30]; 1..6 in month 13
+    return Valid;
 }
 
 }  // namespace vesk

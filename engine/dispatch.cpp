@@ -1,4 +1,6 @@
-// The two conversions every caller uses, chosen by calendar kind.
+// The two conversions every caller uses, chosen by calendar kind: the
+// stateless ones of the arithmetic calendars, and the session's, which add
+// the astronomical calendars and their facts.
 #include "astro/maliki.h"
 #include "astro/uighur.h"
 #include "engine/calendar.h"
@@ -16,6 +18,10 @@ namespace {
 constexpr std::int32_t AstroYearBelowRange = -10000;
 constexpr std::int32_t AstroYearAboveRange = 30000;
 
+constexpr ConversionStatus rangeStatus(JulianDay day) {
+    return day < FirstDay ? TooEarly : day > LastDay ? TooLate : Valid;
+}
+
 }  // namespace
 
 void initCalendarEngine(SessionState& s) {
@@ -28,77 +34,98 @@ void initCalendarEngine(SessionState& s) {
 
 // Order: the date's shape (a month position outside the calendar's count or a
 // day below 1 is NotRepresentable: no month to measure or to name), then the
-// calendar's own checks, then the range 0..9999999. Day Number computes
-// nothing and leaves day as it is, Valid.
+// calendar's own checks, then the range 0..9999999.
+ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d, std::int32_t m,
+                                     std::int32_t y, JulianDay& day) {
+    if (kind > Persian || d < 1 || m < 1 || m > MonthPositions[kind]) return NotRepresentable;
+    JulianDay result = 0;
+    ConversionStatus status = NotRepresentable;
+    switch (kind) {
+        case Gregorian:
+            status = gregorianDateToDay(v, d, m, y, result);
+            break;
+        case Julian:
+            status = julianDateToDay(v, d, m, y, result);
+            break;
+        case Hebrew:
+            status = hebrewDateToDay(v, d, m, y, result);
+            break;
+        case Egyptian:
+            status = egyptianDateToDay(v, d, m, y, result);
+            break;
+        case Byzantine:
+            status = byzantineDateToDay(v, d, m, y, result);
+            break;
+        case Coptic:
+            status = copticDateToDay(v, d, m, y, result);
+            break;
+        case Islamic:
+            status = islamicDateToDay(v, d, m, y, result);
+            break;
+        case Persian:
+            status = persianDateToDay(v, d, m, y, result);
+            break;
+        default:
+            break;
+    }
+    if (status != Valid) return status;
+    status = rangeStatus(result);
+    if (status == Valid) day = result;
+    return status;
+}
+
+ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day, CalendarDate& date,
+                                     std::int16_t& hebrewYearLength) {
+    switch (kind) {
+        case Gregorian:
+            return dayToGregorianDate(v, day, date);
+        case Julian:
+            return dayToJulianDate(v, day, date);
+        case Hebrew:
+            return dayToHebrewDate(v, day, date, hebrewYearLength);
+        case Egyptian:
+            return dayToEgyptianDate(v, day, date);
+        case Byzantine:
+            return dayToByzantineDate(v, day, date);
+        case Coptic:
+            return dayToCopticDate(v, day, date);
+        case Islamic:
+            return dayToIslamicDate(v, day, date);
+        case Persian:
+            return dayToPersianDate(v, day, date);
+        default:
+            return NotRepresentable;
+    }
+}
+
+ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t d,
+                                std::int32_t m, std::int32_t y, JulianDay& day) {
+    if (d < 1 || m < 1 || m > MonthPositions[kind]) return NotRepresentable;
+    if (y < AstroYearBelowRange) return TooEarly;
+    if (y > AstroYearAboveRange) return TooLate;
+    JulianDay result = 0;
+    if (kind == Maliki)
+        malikiDateToDay(s, result, d, m, y);
+    else
+        uighurDateToDay(s, result, d, m, y);
+    if (s.status != Valid) return static_cast<ConversionStatus>(s.status);
+    const ConversionStatus status = rangeStatus(result);
+    if (status == Valid) day = result;
+    return status;
+}
+
+// Day Number computes nothing and leaves day as it is, Valid.
 void dateToDay(SessionState& s, CalendarKind kind, JulianDay& day, std::int32_t d, std::int32_t m,
                std::int32_t y) {
     if (kind >= CalendarCount) {
         s.status = NotRepresentable;
-        return;
-    }
-    if (kind == DayNumber) {
+    } else if (kind == DayNumber) {
         s.status = Valid;
-        return;
+    } else if (kind == Maliki || kind == Uighur) {
+        s.status = astroDateToDay(s, kind, d, m, y, day);
+    } else {
+        s.status = arithmeticDateToDay(kind, currentVariant(s, kind), d, m, y, day);
     }
-    if (d < 1 || m < 1 || m > MonthPositions[kind]) {
-        s.status = NotRepresentable;
-        return;
-    }
-    JulianDay result = 0;
-    switch (kind) {
-        case Gregorian:
-            gregorianDateToDay(s, result, d, m, y);
-            break;
-        case Julian:
-            julianDateToDay(s, result, d, m, y);
-            break;
-        case Hebrew:
-            hebrewDateToDay(s, result, d, m, y);
-            break;
-        case Egyptian:
-            egyptianDateToDay(s, result, d, m, y);
-            break;
-        case Byzantine:
-            byzantineDateToDay(s, result, d, m, y);
-            break;
-        case Coptic:
-            copticDateToDay(s, result, d, m, y);
-            break;
-        case Islamic:
-            islamicDateToDay(s, result, d, m, y);
-            break;
-        case Persian:
-            persianDateToDay(s, result, d, m, y);
-            break;
-        case Maliki:
-        case Uighur: {
-            if (y < AstroYearBelowRange) {
-                s.status = TooEarly;
-                return;
-            }
-            if (y > AstroYearAboveRange) {
-                s.status = TooLate;
-                return;
-            }
-            if (kind == Maliki)
-                malikiDateToDay(s, result, d, m, y);
-            else
-                uighurDateToDay(s, result, d, m, y);
-            break;
-        }
-        default:
-            break;
-    }
-    if (s.status != Valid) return;
-    if (result < FirstDay) {
-        s.status = TooEarly;
-        return;
-    }
-    if (result > LastDay) {
-        s.status = TooLate;
-        return;
-    }
-    day = result;
 }
 
 // Days outside 0..9999999 are NotRepresentable before any calendar is asked.
@@ -110,40 +137,23 @@ void dayToDate(SessionState& s, CalendarKind kind, JulianDay day, std::int32_t& 
         s.status = NotRepresentable;
         return;
     }
-    switch (kind) {
-        case Gregorian:
-            dayToGregorianDate(s, day, d, m, y);
-            break;
-        case Julian:
-            dayToJulianDate(s, day, d, m, y);
-            break;
-        case Hebrew:
-            dayToHebrewDate(s, day, d, m, y);
-            break;
-        case Egyptian:
-            dayToEgyptianDate(s, day, d, m, y);
-            break;
-        case Byzantine:
-            dayToByzantineDate(s, day, d, m, y);
-            break;
-        case Coptic:
-            dayToCopticDate(s, day, d, m, y);
-            break;
-        case Islamic:
-            dayToIslamicDate(s, day, d, m, y);
-            break;
-        case Persian:
-            dayToPersianDate(s, day, d, m, y);
-            break;
-        case Maliki:
-            dayToMalikiDate(s, day, d, m, y);
-            break;
-        case Uighur:
-            dayToUighurDate(s, day, d, m, y);
-            break;
-        default:  // Day Number
-            break;
+    if (kind == DayNumber) return;
+    if (kind == Maliki) {
+        dayToMalikiDate(s, day, d, m, y);
+        return;
     }
+    if (kind == Uighur) {
+        dayToUighurDate(s, day, d, m, y);
+        return;
+    }
+    CalendarDate date;
+    std::int16_t yearLength = 0;
+    s.status = arithmeticDayToDate(kind, currentVariant(s, kind), day, date, yearLength);
+    if (s.status != Valid) return;
+    d = date.day;
+    m = date.month;
+    y = date.year;
+    if (kind == Hebrew) s.hebrewYearLength = yearLength;
 }
 
 JulianDay eraFirstDay(const SessionState& s, CalendarKind kind) {

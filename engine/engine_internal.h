@@ -92,19 +92,19 @@ constexpr std::uint32_t islamicLeapMask(int variant) {
 
 // The checks most calendars make of a date's day, in their order: the leap
 // day of a common year (NotLeapYear), then a day past the month's length
-// (DayBeyondMonth). Sets the status; true when the day fits.
+// (DayBeyondMonth).
+constexpr ConversionStatus dayFitStatus(bool leapDayOfCommonYear, std::int32_t d,
+                                        std::int32_t length) {
+    if (leapDayOfCommonYear) return NotLeapYear;
+    if (length < d) return DayBeyondMonth;
+    return Valid;
+}
+
+// The same on a session record: sets the status; true when the day fits.
 inline bool dayFitsMonth(SessionState& s, bool leapDayOfCommonYear, std::int32_t d,
                          std::int32_t length) {
-    if (leapDayOfCommonYear) {
-        s.status = NotLeapYear;
-        return false;
-    }
-    if (length < d) {
-        s.status = DayBeyondMonth;
-        return false;
-    }
-    s.status = Valid;
-    return true;
+    s.status = dayFitStatus(leapDayOfCommonYear, d, length);
+    return s.status == Valid;
 }
 
 // Days before each month of a January-based Julian or Gregorian common year.
@@ -122,6 +122,20 @@ inline void marchYearDay(std::int32_t d0, std::int32_t& d, std::int32_t& m) {
     const std::int32_t mp = (5 * d0 + 2) / 153;  // [0, 11], March = 0
     d = d0 - (153 * mp + 2) / 5 + 1;             // [1, 31]
     m = mp < 10 ? mp + 3 : mp - 9;               // [1, 12]
+}
+
+// The Coptic leap rule: the year's phase by variant (y + 1, y, y + 2
+// divisible by 4 for variants 1 and 2, 3, 4).
+constexpr bool isCopticLeapYear(int variant, std::int64_t y) {
+    return floorMod(variant == 3 ? y : variant == 4 ? y + 2 : y + 1, 4) == 0;
+}
+
+constexpr bool isIslamicLeapYear(int variant, std::int64_t y) {
+    return (islamicLeapMask(variant) >> floorMod(y, 30)) & 1u;
+}
+
+constexpr bool isHebrewLeapYear(std::int64_t y) {
+    return (HebrewLeapPositions >> floorMod(y, 19)) & 1u;
 }
 
 // The position holding the n-th day of a year (n >= 1), given through[p],

@@ -123,45 +123,27 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
 // Checks in order: year below 1, Ve-Adar of a common year, short Marheshwan,
 // short Kislew, day beyond month. Any 32-bit year (the wide new-year count
 // keeps y + 1 and the year length exact); m in 1..13.
-void hebrewDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                     std::int32_t y) {
-    if (y <= 0) {
-        s.status = TooEarly;
-        return;
-    }
-    const bool leap = isLeapYear(s, Hebrew, y);
-    if (m == 7 && !leap) {
-        s.status = MonthAbsent;
-        return;
-    }
+ConversionStatus hebrewDateToDay(int, std::int32_t d, std::int32_t m, std::int32_t y,
+                                 JulianDay& result) {
+    if (y <= 0) return TooEarly;
+    const bool leap = isHebrewLeapYear(y);
+    if (m == 7 && !leap) return MonthAbsent;
     const std::int64_t start = hebrewNewYearWide(y);
     const auto yearLength =
         static_cast<std::int16_t>(hebrewNewYearWide(std::int64_t{y} + 1) - start);
-    if (m == 2 && d == 30 && yearLength != 355 && yearLength != 385) {
-        s.status = HeshvanShort;
-        return;
-    }
-    if (m == 3 && d == 30 && (yearLength == 353 || yearLength == 383)) {
-        s.status = KislevShort;
-        return;
-    }
-    if (hebrewMonthLength(static_cast<std::int16_t>(m), yearLength, leap) < d) {
-        s.status = DayBeyondMonth;
-        return;
-    }
-    s.status = Valid;
+    if (m == 2 && d == 30 && yearLength != 355 && yearLength != 385) return HeshvanShort;
+    if (m == 3 && d == 30 && (yearLength == 353 || yearLength == 383)) return KislevShort;
+    if (hebrewMonthLength(static_cast<std::int16_t>(m), yearLength, leap) < d)
+        return DayBeyondMonth;
     result = saturateDay(start + shapeOf(yearLength).through[m - 1] + d);
+    return Valid;
 }
 
 // Date of a day in 347998..9999999; other days give NotRepresentable and
-// write nothing (hebrewYearLength included).
-void dayToHebrewDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                     std::int32_t& y) {
-    if (day <= HebrewEpoch || day > LastDay) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
+// write nothing (yearLength included).
+ConversionStatus dayToHebrewDate(int, JulianDay day, CalendarDate& date,
+                                 std::int16_t& yearLengthOut) {
+    if (day <= HebrewEpoch || day > LastDay) return NotRepresentable;
     // The estimate is the true year or the one before it for every day here.
     std::int32_t year =
         static_cast<std::int32_t>((day - 347635.138413) / 365.2468222);  // [1, 26427]
@@ -179,10 +161,11 @@ void dayToHebrewDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
     const auto n = static_cast<std::int32_t>(day - start);  // [1, yearLength]
     const std::int16_t* through = shapeOf(yearLength).through;
     const std::int32_t month = positionOfDay(through, 13, 30, n);
-    d = n - through[month - 1];
-    m = month;
-    y = year;
-    s.hebrewYearLength = yearLength;
+    date.day = n - through[month - 1];
+    date.month = month;
+    date.year = year;
+    yearLengthOut = yearLength;
+    return Valid;
 }
 
 }  // namespace vesk

@@ -28,13 +28,12 @@ constexpr LeapCounts LeapsThrough[2] = {countLeaps(IslamicScheme15), countLeaps(
 
 // Checks in order: 30 Dhu'l-hijja of a common year, day beyond month. Any
 // 32-bit year; m in 1..12.
-void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                      std::int32_t y) {
-    const bool leap = isLeapYear(s, Islamic, y);
-    if (!dayFitsMonth(s, m == 12 && d == 30 && !leap, d,
-                      monthLength(s, Islamic, static_cast<std::int16_t>(m), leap)))
-        return;
-    const int v = currentVariant(s, Islamic);
+ConversionStatus islamicDateToDay(int v, std::int32_t d, std::int32_t m, std::int32_t y,
+                                  JulianDay& result) {
+    const bool leap = isIslamicLeapYear(v, y);
+    const ConversionStatus status =
+        dayFitStatus(m == 12 && d == 30 && !leap, d, (m % 2 == 1 || (m == 12 && leap)) ? 30 : 29);
+    if (status != Valid) return status;
     // Completed years, moved up by 300 cycles where that keeps them
     // positive (years above -8999), so that plain division serves.
     const std::int64_t before = std::int64_t{y} - 1;
@@ -51,17 +50,12 @@ void islamicDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::i
     result = saturateDay(
         EpochTable[Islamic][v - 1] + cycles * DaysPerIslamicCycle + std::int64_t{inCycle} * 354 +
         LeapsThrough[islamicScheme16(v)].through[inCycle] + m / 2 + (m - 1) * 29 + d);
+    return Valid;
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
-void dayToIslamicDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                      std::int32_t& y) {
-    if (!inDayRange(day)) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    const int v = currentVariant(s, Islamic);
+ConversionStatus dayToIslamicDate(int v, JulianDay day, CalendarDate& date) {
+    if (!inDayRange(day)) return NotRepresentable;
     // Day of a count whose day 1 is 1 Muharram of year -8999.
     std::int32_t n = day - EpochTable[Islamic][v - 1] + 300 * DaysPerIslamicCycle;  // > 1240000
     std::int32_t year = ((n - 1) / DaysPerIslamicCycle) * 30;
@@ -76,9 +70,11 @@ void dayToIslamicDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
     }
     // n in [1, 355]
     year += k + 1 - 9000;
-    m = positionOfDay(IslamicThrough, 12, 30, n);
-    d = n - IslamicThrough[m - 1];
-    y = year;
+    const std::int32_t m = positionOfDay(IslamicThrough, 12, 30, n);
+    date.day = n - IslamicThrough[m - 1];
+    date.month = m;
+    date.year = year;
+    return Valid;
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 // Leap rules and month lengths of every calendar and variant.
 #include "astro/maliki.h"
 #include "engine/calendar.h"
+#include "engine/calendars.h"
 #include "engine/engine_internal.h"
 
 namespace vesk {
@@ -9,40 +10,32 @@ namespace vesk {
 // floor, so each rule holds for every 32-bit year, also far before the
 // offsets of the classical formulas (year + 9500, year + 9000) keep a
 // truncating remainder positive; where those offsets hold the two agree.
-bool isLeapYear(const SessionState& s, CalendarKind kind, std::int32_t year) {
-    if (kind >= CalendarCount) return false;
+bool arithmeticLeapYear(CalendarKind kind, int v, std::int32_t year) {
     const std::int64_t y = year;
-    const int v = currentVariant(s, kind);
     switch (kind) {
         case Gregorian:
             return isGregorianLeapYear(y);
         case Julian:
             return isJulianLeapYear(v, y);
         case Hebrew:
-            return (HebrewLeapPositions >> floorMod(y, 19)) & 1u;
+            return isHebrewLeapYear(y);
         case Byzantine:
             return isByzantineLeapYear(y);
         case Coptic:
-            return floorMod(v == 3 ? y : v == 4 ? y + 2 : y + 1, 4) == 0;
+            return isCopticLeapYear(v, y);
         case Islamic:
-            return (islamicLeapMask(v) >> floorMod(y, 30)) & 1u;
+            return isIslamicLeapYear(v, y);
         case Persian:
             return isPersianLeapYear(v, y);
-        case Maliki:
-            return isMalikiLeapYear(s, year);
-        default:  // Egyptian, Uighur, Day Number
+        default:  // Egyptian, and the calendars that are not arithmetic
             return false;
     }
 }
 
 // Positions outside 1..count (which no caller passes) give 0, so that a
 // length never vouches for a month that does not exist.
-std::int16_t monthLength(const SessionState& s, CalendarKind kind, std::int16_t month, bool leap) {
-    if (kind >= CalendarCount) return 0;
-    if (kind == DayNumber) return -1;
-    if (kind == Uighur) return static_cast<std::int16_t>(s.uighurMonthLength);
-    if (month < 1 || month > MonthPositions[kind]) return 0;
-    const int v = currentVariant(s, kind);
+std::int16_t arithmeticMonthLength(CalendarKind kind, int v, std::int16_t month, bool leap) {
+    if (kind >= CalendarCount || month < 1 || month > MonthPositions[kind]) return 0;
     switch (kind) {
         case Gregorian:
         case Julian:
@@ -64,6 +57,19 @@ std::int16_t monthLength(const SessionState& s, CalendarKind kind, std::int16_t 
         default:
             return 0;
     }
+}
+
+bool isLeapYear(const SessionState& s, CalendarKind kind, std::int32_t year) {
+    if (kind >= CalendarCount) return false;
+    if (kind == Maliki) return isMalikiLeapYear(s, year);
+    return arithmeticLeapYear(kind, currentVariant(s, kind), year);
+}
+
+std::int16_t monthLength(const SessionState& s, CalendarKind kind, std::int16_t month, bool leap) {
+    if (kind >= CalendarCount) return 0;
+    if (kind == DayNumber) return -1;
+    if (kind == Uighur) return static_cast<std::int16_t>(s.uighurMonthLength);
+    return arithmeticMonthLength(kind, currentVariant(s, kind), month, leap);
 }
 
 }  // namespace vesk

@@ -26,28 +26,23 @@ constexpr PersianYearShape Shapes[2][2] = {{makeShape(13, false), makeShape(13, 
 
 // Only check: day beyond month (a sixth Andarjah day of a common year fails
 // here). Any 32-bit year; m in 1..13.
-void persianDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                      std::int32_t y) {
-    const bool leap = isLeapYear(s, Persian, y);
-    if (!dayFitsMonth(s, false, d, monthLength(s, Persian, static_cast<std::int16_t>(m), leap)))
-        return;
-    const int v = currentVariant(s, Persian);
+ConversionStatus persianDateToDay(int v, std::int32_t d, std::int32_t m, std::int32_t y,
+                                  JulianDay& result) {
+    const bool leap = isPersianLeapYear(v, y);
+    const std::int16_t* through = Shapes[v == 1 ? 0 : 1][leap].through;
+    const ConversionStatus status = dayFitStatus(false, d, through[m] - through[m - 1]);
+    if (status != Valid) return status;
     const std::int64_t yy = y;
     std::int64_t day = EpochTable[Persian][v - 1] + (yy - 1) * 365 + d;
     // Leap years (y + 3 divisible by 4) before year y: (y + 10002) div 4 - 2500.
     if (v == 3) day += floorDiv(yy + 2, 4);
-    result = saturateDay(day + Shapes[v == 1 ? 0 : 1][leap].through[m - 1]);
+    result = saturateDay(day + through[m - 1]);
+    return Valid;
 }
 
 // Date of a day in 0..9999999 (else NotRepresentable, nothing written).
-void dayToPersianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                      std::int32_t& y) {
-    if (!inDayRange(day)) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    const int v = currentVariant(s, Persian);
+ConversionStatus dayToPersianDate(int v, JulianDay day, CalendarDate& date) {
+    if (!inDayRange(day)) return NotRepresentable;
     std::int32_t n = day - EpochTable[Persian][v - 1] + 3650000;  // [1601883, 11697937]
     std::int32_t year;
     if (v == 3) {
@@ -62,9 +57,11 @@ void dayToPersianDate(SessionState& s, JulianDay day, std::int32_t& d, std::int3
     // n in [1, 366]
     const bool leap = isPersianLeapYear(v, year);
     const std::int16_t* through = Shapes[v == 1 ? 0 : 1][leap].through;
-    m = positionOfDay(through, 13, 30, n);
-    d = n - through[m - 1];
-    y = year;
+    const std::int32_t m = positionOfDay(through, 13, 30, n);
+    date.day = n - through[m - 1];
+    date.month = m;
+    date.year = year;
+    return Valid;
 }
 
 }  // namespace vesk

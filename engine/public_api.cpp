@@ -3,6 +3,7 @@
 
 #include "astro/maliki.h"
 #include "engine/calendar.h"
+#include "engine/calendars.h"
 #include "engine/engine_internal.h"
 #include "engine/name_tables.h"
 #include "engine/texts.h"
@@ -54,6 +55,16 @@ DateResult to_date(Variant v, Day day) noexcept {
     DateResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);
+    if (kind <= Persian) {
+        CalendarDate date;
+        std::int16_t yearLength = 0;
+        r.status = static_cast<Status>(arithmeticDayToDate(kind, v.number, day, date, yearLength));
+        if (!r.ok()) return r;
+        r.date = Date{date.day, date.month, date.year};
+        r.facts.leap = arithmeticLeapYear(kind, v.number, date.year);
+        r.facts.hebrew_year_length = yearLength;
+        return r;
+    }
     if (kind == DayNumber) {
         if (!inDayRange(day)) return r;
         r.status = Status::valid;
@@ -72,7 +83,6 @@ DateResult to_date(Variant v, Day day) noexcept {
         r.facts.leap = s.uighurLeapFlag;
     else
         r.facts.leap = isLeapYear(s, kind, d.year);
-    if (kind == Hebrew) r.facts.hebrew_year_length = static_cast<std::int16_t>(s.hebrewYearLength);
     return r;
 }
 
@@ -80,6 +90,11 @@ DayResult to_day(Variant v, Date date) noexcept {
     DayResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);
+    if (kind <= Persian) {
+        r.status = static_cast<Status>(
+            arithmeticDateToDay(kind, v.number, date.day, date.month, date.year, r.day));
+        return r;
+    }
     if (kind == DayNumber) {
         r.status = date.day < FirstDay ? Status::too_early
                    : date.day > LastDay ? Status::too_late
@@ -88,10 +103,7 @@ DayResult to_day(Variant v, Date date) noexcept {
         return r;
     }
     SessionState s = recordFor(v);
-    JulianDay day = 0;
-    dateToDay(s, kind, day, date.day, date.month, date.year);
-    r.status = statusOf(s);
-    if (r.ok()) r.day = day;
+    r.status = static_cast<Status>(astroDateToDay(s, kind, date.day, date.month, date.year, r.day));
     return r;
 }
 
