@@ -1,5 +1,6 @@
 // Each arithmetic calendar's pair of conversions, reached only through the
-// dispatch of engine/calendar.h. Stateless: the variant (1-based, valid) comes
+// dispatch of engine/calendar.h. The Gregorian, Julian and Islamic pairs are
+// the inline ones of include/vesk/fast.h. Stateless: the variant (1-based, valid) comes
 // in, the status goes out. Date to day writes result only on Valid (the day
 // before the range checks, saturated to 32 bits); day to date writes the
 // date only on Valid.
@@ -16,12 +17,9 @@ namespace vesk {
                                      std::int32_t y, JulianDay& result);                      \
     ConversionStatus dayTo##Name##Date(int variant, JulianDay day, CalendarDate& date)
 
-VESK_CALENDAR_PAIR(gregorian, Gregorian);
-VESK_CALENDAR_PAIR(julian, Julian);
 VESK_CALENDAR_PAIR(egyptian, Egyptian);
 VESK_CALENDAR_PAIR(byzantine, Byzantine);
 VESK_CALENDAR_PAIR(coptic, Coptic);
-VESK_CALENDAR_PAIR(islamic, Islamic);
 VESK_CALENDAR_PAIR(persian, Persian);
 
 #undef VESK_CALENDAR_PAIR

@@ -6,6 +6,7 @@
 #include "engine/calendar.h"
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
+#include "vesk/fast.h"
 
 namespace vesk {
 
@@ -20,6 +21,16 @@ constexpr std::int32_t AstroYearAboveRange = 30000;
 
 constexpr ConversionStatus rangeStatus(JulianDay day) {
     return day < FirstDay ? TooEarly : day > LastDay ? TooLate : Valid;
+}
+
+ConversionStatus fromPublic(const DayResult& r, JulianDay& day) {
+    if (r.ok()) day = r.day;
+    return static_cast<ConversionStatus>(r.status);
+}
+
+ConversionStatus fromPublic(const DateResult& r, CalendarDate& date) {
+    if (r.ok()) date = CalendarDate{r.date.day, r.date.month, r.date.year};
+    return static_cast<ConversionStatus>(r.status);
 }
 
 }  // namespace
@@ -42,11 +53,11 @@ ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d, s
     ConversionStatus status = NotRepresentable;
     switch (kind) {
         case Gregorian:
-            status = gregorianDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::gregorian_to_day(Date{d, m, y}), day);
         case Julian:
-            status = julianDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::julian_to_day(v, Date{d, m, y}), day);
+        case Islamic:
+            return fromPublic(fast::islamic_to_day(v, Date{d, m, y}), day);
         case Hebrew:
             status = hebrewDateToDay(v, d, m, y, result);
             break;
@@ -58,9 +69,6 @@ ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d, s
             break;
         case Coptic:
             status = copticDateToDay(v, d, m, y, result);
-            break;
-        case Islamic:
-            status = islamicDateToDay(v, d, m, y, result);
             break;
         case Persian:
             status = persianDateToDay(v, d, m, y, result);
@@ -78,9 +86,9 @@ ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day, Ca
                                      std::int16_t& hebrewYearLength) {
     switch (kind) {
         case Gregorian:
-            return dayToGregorianDate(v, day, date);
+            return fromPublic(fast::gregorian_to_date(day), date);
         case Julian:
-            return dayToJulianDate(v, day, date);
+            return fromPublic(fast::julian_to_date(v, day), date);
         case Hebrew:
             return dayToHebrewDate(v, day, date, hebrewYearLength);
         case Egyptian:
@@ -90,7 +98,7 @@ ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day, Ca
         case Coptic:
             return dayToCopticDate(v, day, date);
         case Islamic:
-            return dayToIslamicDate(v, day, date);
+            return fromPublic(fast::islamic_to_date(v, day), date);
         case Persian:
             return dayToPersianDate(v, day, date);
         default:

@@ -8,6 +8,7 @@
 #include "engine/name_tables.h"
 #include "engine/texts.h"
 #include "engine/cp437.h"
+#include "vesk/fast.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -55,6 +56,16 @@ DateResult to_date(Variant v, Day day) noexcept {
     DateResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);
+    switch (kind) {
+        case Gregorian:
+            return fast::gregorian_to_date(day);
+        case Julian:
+            return fast::julian_to_date(v.number, day);
+        case Islamic:
+            return fast::islamic_to_date(v.number, day);
+        default:
+            break;
+    }
     if (kind <= Persian) {
         CalendarDate date;
         std::int16_t yearLength = 0;
@@ -90,6 +101,16 @@ DayResult to_day(Variant v, Date date) noexcept {
     DayResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);
+    switch (kind) {
+        case Gregorian:
+            return fast::gregorian_to_day(date);
+        case Julian:
+            return fast::julian_to_day(v.number, date);
+        case Islamic:
+            return fast::islamic_to_day(v.number, date);
+        default:
+            break;
+    }
     if (kind <= Persian) {
         r.status = static_cast<Status>(
             arithmeticDateToDay(kind, v.number, date.day, date.month, date.year, r.day));

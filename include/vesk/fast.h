@@ -1,0 +1,246 @@
+// Inline conversions of the Gregorian, Julian and tabular Islamic calendars,
+// for callers that know the calendar at compile time. They are the library's
+// own: the generic to_date / to_day of vesk/vesk.h give the same results
+// (statuses included) through them.
+//
+// The day to date algorithms are Euclidean affine functions after Neri and
+// Schneider (2022): a year count from a shifted origin that keeps every
+// quantity unsigned and 32 bits wide, then the month from the day of a year
+// that begins on 1 March. Years are clamped once at the door: outside the
+// clamp a valid date lies wholly before first_day or after last_day.
+#pragma once
+
+#include <cstdint>
+
+#include "vesk/vesk.h"
+
+namespace vesk::fast {
+
+namespace detail {
+
+// Years beyond which every date lies outside first_day..last_day, so that
+// the range alone refuses them: day 0 falls in the Julian and Gregorian
+// years -4713/-4712 and in AH -5498; day 9999999 in 22666 and AH 22722.
+inline constexpr std::int32_t year_below_range = -4750;
+inline constexpr std::int32_t islamic_year_below_range = -5600;
+inline constexpr std::int32_t year_above_range = 24000;
+
+// Day of the year from 1 March (0..365) to month 1..12 and day 1..31.
+constexpr void march_day(std::uint32_t n_y, std::int32_t& month, std::int32_t& day,
+                         bool& january_or_february) noexcept {
+    const std::uint32_t n3 = 2141 * n_y + 197913;          // n_y in [0, 365]
+    const auto m = static_cast<std::int32_t>(n3 >> 16);    // [3, 14]
+    day = static_cast<std::int32_t>((n3 & 0xFFFF) / 2141) + 1;  // [1, 31]
+    january_or_february = n_y >= 306;
+    month = january_or_february ? m - 12 : m;
+}
+
+// Days before month m (1..12) of a year that begins on 1 March, as counted
+// from 1 March: 0 for March.
+constexpr std::uint32_t days_before_march_month(std::uint32_t m_shifted) noexcept {
+    return (979 * m_shifted - 2919) / 32;  // m_shifted in [3, 14]
+}
+
+constexpr bool gregorian_leap(std::int32_t y) noexcept {
+    // y % 100 != 0 ? y % 4 == 0 : y % 400 == 0, with y % 400 == 0 read as
+    // y % 16 == 0 once y is a multiple of 100.
+    return (y % 100 != 0) ? (y % 4 == 0) : (y % 16 == 0);
+}
+
+constexpr int julian_month_days(std::int32_t m, bool leap) noexcept {
+    return m == 2 ? (leap ? 29 : 28) : 30 | (m ^ (m >> 3));
+}
+
+constexpr Status range_of(std::int64_t day) noexcept {
+    return day < first_day ? Status::too_early : day > last_day ? Status::too_late : Status::valid;
+}
+
+}  // namespace detail
+
+// Gregorian (proleptic, astronomical years).
+// to_date: valid for first_day..last_day, else not_representable.
+constexpr DateResult gregorian_to_date(Day day) noexcept {
+    DateResult r;
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day)) return r;
+    // Days from 1 March of year -4800 (twelve 400-year eras before year 0).
+    const std::uint32_t n_u = static_cast<std::uint32_t>(day) - 1721120u + 12u * 146097u;
+    const std::uint32_t n1 = 4 * n_u + 3;                      // < 2^27
+    const std::uint32_t century = n1 / 146097;                 // centuries from -4800
+    const std::uint32_t n2 = (n1 % 146097) | 3;                // 4 * day of century + 3
+    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+    const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);        // [0, 99]
+    const std::uint32_t n_y = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
+    bool jan_feb = false;
+    detail::march_day(n_y, r.date.month, r.date.day, jan_feb);
+    r.date.year = static_cast<std::int32_t>(100 * century + year_of_century) - 4800 + jan_feb;
+    r.facts.leap = detail::gregorian_leap(r.date.year);
+    r.status = Status::valid;
+    return r;
+}
+
+// to_day: checks in order: month or day outside its shape (not_representable),
+// 29 February of a common year (not_leap_year), a day past the month
+// (day_beyond_month), then the range. Any 32-bit values.
+constexpr DayResult gregorian_to_day(Date date) noexcept {
+    DayResult r;
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (d < 1 || m < 1 || m > 12) return r;
+    const bool leap = detail::gregorian_leap(y);
+    if (m == 2 && d == 29 && !leap) {
+        r.status = Status::not_leap_year;
+        return r;
+    }
+    if (d > detail::julian_month_days(m, leap)) {
+        r.status = Status::day_beyond_month;
+        return r;
+    }
+    if (y < detail::year_below_range || y > detail::year_above_range) {
+        r.status = y < 0 ? Status::too_early : Status::too_late;
+        return r;
+    }
+    const bool jan_feb = m <= 2;
+    const auto y_shifted = static_cast<std::uint32_t>(y + 4800 - jan_feb);  // > 0
+    const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
+    const std::uint32_t century = y_shifted / 100;
+    const std::uint32_t days = 1461 * y_shifted / 4 - century + century / 4 +
+                               detail::days_before_march_month(m_shifted) +
+                               static_cast<std::uint32_t>(d) - 1;
+    const std::int64_t day = std::int64_t{days} + 1721120 - 12 * 146097;
+    r.status = detail::range_of(day);
+    if (r.ok()) r.day = static_cast<Day>(day);
+    return r;
+}
+
+// Julian (proleptic). variant 1: Anno Domini; variant 2: the Spanish era,
+// year n being year n - 38 AD (the same leap days). Other variants:
+// not_representable.
+constexpr DateResult julian_to_date(int variant, Day day) noexcept {
+    DateResult r;
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        (variant != 1 && variant != 2))
+        return r;
+    // Days from 1 March of year -4800 (1200 four-year cycles before year 0).
+    const std::uint32_t n_u = static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u;
+    const std::uint32_t n1 = 4 * n_u + 3;
+    const std::uint32_t years = n1 / 1461;            // from -4800
+    const std::uint32_t n_y = (n1 % 1461) / 4;        // [0, 365]
+    bool jan_feb = false;
+    detail::march_day(n_y, r.date.month, r.date.day, jan_feb);
+    const std::int32_t ad = static_cast<std::int32_t>(years) - 4800 + jan_feb;
+    r.facts.leap = ad % 4 == 0;
+    r.date.year = variant == 2 ? ad + 38 : ad;
+    r.status = Status::valid;
+    return r;
+}
+
+constexpr DayResult julian_to_day(int variant, Date date) noexcept {
+    DayResult r;
+    const std::int32_t d = date.day, m = date.month;
+    if ((variant != 1 && variant != 2) || d < 1 || m < 1 || m > 12) return r;
+    // The Spanish era's leap rule is (y - 2) divisible by 4: AD's, 38 years on.
+    const std::int64_t ad = variant == 2 ? std::int64_t{date.year} - 38 : date.year;
+    const bool leap = ad % 4 == 0;
+    if (m == 2 && d == 29 && !leap) {
+        r.status = Status::not_leap_year;
+        return r;
+    }
+    if (d > detail::julian_month_days(m, leap)) {
+        r.status = Status::day_beyond_month;
+        return r;
+    }
+    if (ad < detail::year_below_range || ad > detail::year_above_range) {
+        r.status = ad < 0 ? Status::too_early : Status::too_late;
+        return r;
+    }
+    const bool jan_feb = m <= 2;
+    const auto y_shifted = static_cast<std::uint32_t>(ad + 4800 - jan_feb);
+    const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
+    const std::uint32_t days = 1461 * y_shifted / 4 + detail::days_before_march_month(m_shifted) +
+                               static_cast<std::uint32_t>(d) - 1;
+    const std::int64_t day = std::int64_t{days} + 1721118 - 1200 * 1461;
+    r.status = detail::range_of(day);
+    if (r.ok()) r.day = static_cast<Day>(day);
+    return r;
+}
+
+// Tabular Islamic: 30-year cycles of 10631 days. Variants 1 and 2 count from
+// the astronomical epoch (1 Muharram 1 = day 1948439), 3 and 4 from the civil
+// one (day 1948440); 1 and 3 put the leap year of the cycle's 16th year, 2
+// and 4 of its 15th. Other variants: not_representable.
+namespace detail {
+
+constexpr std::int32_t islamic_epoch(int variant) noexcept {
+    return variant <= 2 ? 1948438 : 1948439;  // the day before 1 Muharram 1
+}
+
+// Leap years among cycle years 1..r (r in [0, 29]): floor((11 r + c) / 30)
+// with c = 14 (16th-year scheme) or 15 (15th-year scheme).
+constexpr std::int32_t islamic_leaps_through(std::int32_t r, bool scheme16) noexcept {
+    return (11 * r + (scheme16 ? 14 : 15)) / 30;
+}
+
+}  // namespace detail
+
+constexpr DateResult islamic_to_date(int variant, Day day) noexcept {
+    DateResult r;
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) || variant < 1 ||
+        variant > 4)
+        return r;
+    const bool scheme16 = variant == 1 || variant == 3;
+    // Days from 1 Muharram of year -8999 (300 cycles before year 1), from 0.
+    const auto n = static_cast<std::uint32_t>(day - detail::islamic_epoch(variant) - 1 +
+                                              300 * 10631);  // < 2^24
+    const std::uint32_t cycles = n / 10631;
+    const std::uint32_t in_cycle = n % 10631;  // [0, 10630]
+    // Whole years of the cycle: the largest k with 354 k + leaps(k) <= in_cycle.
+    const std::uint32_t k = (30 * in_cycle + (scheme16 ? 15 : 14)) / 10631;  // [0, 29]
+    const std::uint32_t n0 =
+        in_cycle - 354 * k - static_cast<std::uint32_t>(detail::islamic_leaps_through(
+                                 static_cast<std::int32_t>(k), scheme16));  // [0, 354]
+    const std::uint32_t m0 = (2 * n0) / 59;                                 // [0, 12]
+    const std::uint32_t month = m0 < 12 ? m0 + 1 : 12;
+    r.date.month = static_cast<std::int32_t>(month);
+    r.date.day = static_cast<std::int32_t>(n0 - 29 * (month - 1) - month / 2) + 1;
+    const std::int32_t year = static_cast<std::int32_t>(30 * cycles + k) - 8999;
+    r.date.year = year;
+    const std::int32_t place = static_cast<std::int32_t>(k) + 1;  // cycle year of `year`
+    r.facts.leap = detail::islamic_leaps_through(place, scheme16) !=
+                   detail::islamic_leaps_through(place - 1, scheme16);
+    r.status = Status::valid;
+    return r;
+}
+
+constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
+    DayResult r;
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (variant < 1 || variant > 4 || d < 1 || m < 1 || m > 12) return r;
+    const bool scheme16 = variant == 1 || variant == 3;
+    // The cycle year from 0, by floor, for every 32-bit year.
+    const std::int64_t before = std::int64_t{y} - 1;
+    const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
+    const bool leap = detail::islamic_leaps_through(place + 1, scheme16) !=
+                      detail::islamic_leaps_through(place, scheme16);
+    if (m == 12 && d == 30 && !leap) {
+        r.status = Status::not_leap_year;
+        return r;
+    }
+    if (d > ((m % 2 == 1 || (m == 12 && leap)) ? 30 : 29)) {
+        r.status = Status::day_beyond_month;
+        return r;
+    }
+    if (y < detail::islamic_year_below_range || y > detail::year_above_range) {
+        r.status = y < 0 ? Status::too_early : Status::too_late;
+        return r;
+    }
+    const auto shifted = static_cast<std::uint32_t>(before + 9000);  // cycles from -8999
+    const std::uint32_t cycles = shifted / 30;
+    const std::int32_t k = static_cast<std::int32_t>(shifted % 30);
+    const std::int64_t day = std::int64_t{detail::islamic_epoch(variant)} +
+                             (std::int64_t{cycles} - 300) * 10631 + 354 * k +
+                             detail::islamic_leaps_through(k, scheme16) + 29 * (m - 1) + m / 2 + d;
+    r.status = detail::range_of(day);
+    if (r.ok()) r.day = static_cast<Day>(day);
+    return r;
+}
+
+}  // namespace vesk::fast
