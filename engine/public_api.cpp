@@ -52,7 +52,7 @@ int month_positions(Calendar c) noexcept {
     return k < CalendarCount ? MonthPositions[k] : 0;
 }
 
-DateResult to_date(Variant v, Day day) noexcept {
+DateResult detail::library_to_date(Variant v, Day day) noexcept {
     DateResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);
@@ -97,7 +97,7 @@ DateResult to_date(Variant v, Day day) noexcept {
     return r;
 }
 
-DayResult to_day(Variant v, Date date) noexcept {
+DayResult detail::library_to_day(Variant v, Date date) noexcept {
     DayResult r;
     if (!is_valid(v)) return r;
     const CalendarKind kind = kindOf(v);

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "vesk/vesk.h"
+#include "vesk/types.h"
 
 namespace vesk::fast {
 
@@ -84,13 +84,14 @@ constexpr DateResult gregorian_to_date(Day day) noexcept {
 constexpr DayResult gregorian_to_day(Date date) noexcept {
     DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (d < 1 || m < 1 || m > 12) return r;
-    const bool leap = detail::gregorian_leap(y);
-    if (m == 2 && d == 29 && !leap) {
-        r.status = Status::not_leap_year;
-        return r;
-    }
-    if (d > detail::julian_month_days(m, leap)) {
+    if (d < 1 || static_cast<std::uint32_t>(m - 1) >= 12) return r;
+    // Only February needs the leap rule, so it alone pays for it.
+    if (m == 2) {
+        if (d > 28 && (d > 29 || !detail::gregorian_leap(y))) {
+            r.status = d == 29 ? Status::not_leap_year : Status::day_beyond_month;
+            return r;
+        }
+    } else if (d > (30 | (m ^ (m >> 3)))) {
         r.status = Status::day_beyond_month;
         return r;
     }
@@ -99,15 +100,20 @@ constexpr DayResult gregorian_to_day(Date date) noexcept {
         return r;
     }
     const bool jan_feb = m <= 2;
-    const auto y_shifted = static_cast<std::uint32_t>(y + 4800 - jan_feb);  // > 0
+    const auto y_shifted = static_cast<std::uint32_t>(y + 4800 - jan_feb);  // [49, 28800]
     const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
     const std::uint32_t century = y_shifted / 100;
     const std::uint32_t days = 1461 * y_shifted / 4 - century + century / 4 +
                                detail::days_before_march_month(m_shifted) +
                                static_cast<std::uint32_t>(d) - 1;
-    const std::int64_t day = std::int64_t{days} + 1721120 - 12 * 146097;
-    r.status = detail::range_of(day);
-    if (r.ok()) r.day = static_cast<Day>(day);
+    // days - 32044 is the day; the range is 32044..10032043 of days.
+    const std::uint32_t from_first = days - 32044u;
+    if (from_first > static_cast<std::uint32_t>(last_day)) {
+        r.status = days < 32044u ? Status::too_early : Status::too_late;
+        return r;
+    }
+    r.status = Status::valid;
+    r.day = static_cast<Day>(from_first);
     return r;
 }
 
@@ -135,31 +141,38 @@ constexpr DateResult julian_to_date(int variant, Day day) noexcept {
 
 constexpr DayResult julian_to_day(int variant, Date date) noexcept {
     DayResult r;
-    const std::int32_t d = date.day, m = date.month;
-    if ((variant != 1 && variant != 2) || d < 1 || m < 1 || m > 12) return r;
-    // The Spanish era's leap rule is (y - 2) divisible by 4: AD's, 38 years on.
-    const std::int64_t ad = variant == 2 ? std::int64_t{date.year} - 38 : date.year;
-    const bool leap = ad % 4 == 0;
-    if (m == 2 && d == 29 && !leap) {
-        r.status = Status::not_leap_year;
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(m - 1) >= 12)
         return r;
-    }
-    if (d > detail::julian_month_days(m, leap)) {
+    // The Spanish era's year n is n - 38 AD, with the same leap days: (n - 2)
+    // divisible by 4. Residues mod 4 survive unsigned wrap-around.
+    const std::int32_t shift = variant == 2 ? 38 : 0;
+    if (m == 2) {
+        if (d > 28 && (d > 29 || ((static_cast<std::uint32_t>(y) - 2u * (shift != 0)) & 3u) != 0)) {
+            r.status = d == 29 ? Status::not_leap_year : Status::day_beyond_month;
+            return r;
+        }
+    } else if (d > (30 | (m ^ (m >> 3)))) {
         r.status = Status::day_beyond_month;
         return r;
     }
-    if (ad < detail::year_below_range || ad > detail::year_above_range) {
-        r.status = ad < 0 ? Status::too_early : Status::too_late;
+    if (y < detail::year_below_range + shift || y > detail::year_above_range + shift) {
+        r.status = y < 0 ? Status::too_early : Status::too_late;
         return r;
     }
     const bool jan_feb = m <= 2;
-    const auto y_shifted = static_cast<std::uint32_t>(ad + 4800 - jan_feb);
+    const auto y_shifted = static_cast<std::uint32_t>(y - shift + 4800 - jan_feb);
     const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
     const std::uint32_t days = 1461 * y_shifted / 4 + detail::days_before_march_month(m_shifted) +
                                static_cast<std::uint32_t>(d) - 1;
-    const std::int64_t day = std::int64_t{days} + 1721118 - 1200 * 1461;
-    r.status = detail::range_of(day);
-    if (r.ok()) r.day = static_cast<Day>(day);
+    // days - 32082 is the day.
+    const std::uint32_t from_first = days - 32082u;
+    if (from_first > static_cast<std::uint32_t>(last_day)) {
+        r.status = days < 32082u ? Status::too_early : Status::too_late;
+        return r;
+    }
+    r.status = Status::valid;
+    r.day = static_cast<Day>(from_first);
     return r;
 }
 
@@ -213,18 +226,22 @@ constexpr DateResult islamic_to_date(int variant, Day day) noexcept {
 constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
     DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (variant < 1 || variant > 4 || d < 1 || m < 1 || m > 12) return r;
+    if (variant < 1 || variant > 4 || d < 1 || static_cast<std::uint32_t>(m - 1) >= 12) return r;
     const bool scheme16 = variant == 1 || variant == 3;
-    // The cycle year from 0, by floor, for every 32-bit year.
-    const std::int64_t before = std::int64_t{y} - 1;
-    const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
-    const bool leap = detail::islamic_leaps_through(place + 1, scheme16) !=
-                      detail::islamic_leaps_through(place, scheme16);
-    if (m == 12 && d == 30 && !leap) {
-        r.status = Status::not_leap_year;
-        return r;
-    }
-    if (d > ((m % 2 == 1 || (m == 12 && leap)) ? 30 : 29)) {
+    // Odd months have 30 days, even ones 29; only Dhu'l-hijja needs the leap
+    // rule, by the cycle year from 0, taken by floor for every 32-bit year.
+    if (m == 12) {
+        if (d > 29) {
+            const std::int64_t before = std::int64_t{y} - 1;
+            const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
+            const bool leap = detail::islamic_leaps_through(place + 1, scheme16) !=
+                              detail::islamic_leaps_through(place, scheme16);
+            if (d > 30 || !leap) {
+                r.status = d == 30 ? Status::not_leap_year : Status::day_beyond_month;
+                return r;
+            }
+        }
+    } else if (d > 29 + (m & 1)) {
         r.status = Status::day_beyond_month;
         return r;
     }
@@ -232,14 +249,20 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
         r.status = y < 0 ? Status::too_early : Status::too_late;
         return r;
     }
-    const auto shifted = static_cast<std::uint32_t>(before + 9000);  // cycles from -8999
+    const auto shifted = static_cast<std::uint32_t>(y - 1 + 9000);  // years from -8999
     const std::uint32_t cycles = shifted / 30;
-    const std::int32_t k = static_cast<std::int32_t>(shifted % 30);
-    const std::int64_t day = std::int64_t{detail::islamic_epoch(variant)} +
-                             (std::int64_t{cycles} - 300) * 10631 + 354 * k +
-                             detail::islamic_leaps_through(k, scheme16) + 29 * (m - 1) + m / 2 + d;
-    r.status = detail::range_of(day);
-    if (r.ok()) r.day = static_cast<Day>(day);
+    const std::uint32_t k = shifted % 30;
+    const std::uint32_t days = cycles * 10631 + 354 * k + (11 * k + (scheme16 ? 14u : 15u)) / 30 +
+                               static_cast<std::uint32_t>(29 * (m - 1) + m / 2 + d);
+    // days from the day before 1 Muharram -8999; that day is epoch - 300 cycles.
+    const std::uint32_t offset = 300u * 10631u - static_cast<std::uint32_t>(detail::islamic_epoch(variant));
+    const std::uint32_t from_first = days - offset;
+    if (from_first > static_cast<std::uint32_t>(last_day)) {
+        r.status = days < offset ? Status::too_early : Status::too_late;
+        return r;
+    }
+    r.status = Status::valid;
+    r.day = static_cast<Day>(from_first);
     return r;
 }
 

@@ -21,97 +21,9 @@
 #include <string>
 #include <string_view>
 
-#if defined(__GNUC__)
-#define VESK_API __attribute__((visibility("default")))
-#else
-#define VESK_API
-#endif
+#include "vesk/types.h"
 
 namespace vesk {
-
-// Version of the library.
-inline constexpr int version_major = 1;
-inline constexpr int version_minor = 2;
-inline constexpr int version_patch = 0;
-
-using Day = std::int32_t;
-inline constexpr Day first_day = 0;
-inline constexpr Day last_day = 9999999;
-
-// The calendars, in the order of every table and list of the program.
-enum class Calendar : std::uint8_t {
-    gregorian = 0,
-    julian = 1,
-    hebrew = 2,
-    egyptian = 3,
-    byzantine = 4,
-    coptic = 5,
-    islamic = 6,
-    persian = 7,
-    maliki = 8,
-    uighur = 9,
-    day_number = 10,
-    western = 11,  // the historical Western calendar by region (vesk/western.h)
-};
-// The calendars of the program's screens, gregorian to day_number: the ones
-// a caller lists by default.
-inline constexpr int calendar_count = 11;
-// With western.
-inline constexpr int extended_calendar_count = 12;
-
-// A variant (era or reckoning) of a calendar, numbered from 1.
-// Variants per calendar, in calendar order: 1 2 1 4 2 4 4 3 4 2 1.
-struct Variant {
-    Calendar calendar = Calendar::gregorian;
-    std::uint8_t number = 1;
-
-    friend constexpr bool operator==(const Variant&, const Variant&) = default;
-};
-inline constexpr int variant_total = 27;
-
-// A date of a calendar; see the conventions above.
-struct Date {
-    std::int32_t day = 0;
-    std::int32_t month = 0;
-    std::int32_t year = 0;
-
-    friend constexpr bool operator==(const Date&, const Date&) = default;
-};
-
-// Why a date or a day was refused. The values are stable.
-enum class Status : std::int16_t {
-    not_representable = -1,  // no such month position, day < 1, or a day outside the range
-    valid = 0,
-    day_beyond_month = 1,    // the month has fewer days
-    not_leap_year = 2,       // the leap day of a common year
-    too_early = 4,           // before first_day
-    month_absent = 5,        // a leap month in a common year
-    heshvan_short = 6,       // 30 Marheshwan in a year where it has 29 days
-    kislev_short = 7,        // 30 Kislew in a year where it has 29 days
-    too_late = 8,            // after last_day
-    month_of_29_days = 9,    // day 30 of a Uighur month of 29 days
-    no_such_day_earlier = 10,  // a month jump back found no day of the same number
-    skipped_day = 11,        // western: a day the region skipped at its reform
-};
-
-// Facts of the year of a converted date.
-struct YearFacts {
-    bool leap = false;                     // the year has the leap day or leap month
-    std::int16_t hebrew_year_length = 0;  // Hebrew: 353..355, 383..385; else 0
-};
-
-struct DateResult {
-    Status status = Status::not_representable;
-    Date date;        // meaningful only when ok()
-    YearFacts facts;  // meaningful only when ok()
-    constexpr bool ok() const noexcept { return status == Status::valid; }
-};
-
-struct DayResult {
-    Status status = Status::not_representable;
-    Day day = 0;  // meaningful only when ok()
-    constexpr bool ok() const noexcept { return status == Status::valid; }
-};
 
 // True for a calendar of the table and a number 1..variant_count.
 VESK_API bool is_valid(Variant v) noexcept;
@@ -120,11 +32,12 @@ VESK_API int variant_count(Calendar c) noexcept;
 // Month positions of a year; Day Number has none (0).
 VESK_API int month_positions(Calendar c) noexcept;
 
-// The date of a day.
+// The date of a day. The Gregorian, Julian and Islamic calendars are
+// converted inline (vesk/fast.h), the others by the library.
 // Precondition: none. Result: valid for first_day <= day <= last_day (Hebrew
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
-VESK_API DateResult to_date(Variant v, Day day) noexcept;
+DateResult to_date(Variant v, Day day) noexcept;
 
 // The day of a date. Checks in the engine's order: the date's shape
 // (not_representable), the calendar's own checks (not_leap_year,
@@ -132,7 +45,7 @@ VESK_API DateResult to_date(Variant v, Day day) noexcept;
 // month_of_29_days), then the range (too_early, too_late).
 // Precondition: none; any 32-bit values. Day Number: date.day is the day,
 // checked against the range only.
-VESK_API DayResult to_day(Variant v, Date date) noexcept;
+DayResult to_day(Variant v, Date date) noexcept;
 
 // The year has the calendar's leap day or month. Any 32-bit year; false for
 // calendars without leap years and for an invalid variant. Uighur years are
@@ -161,17 +74,6 @@ constexpr int weekday(Day day) noexcept {
     const int r = static_cast<int>(day % 7);
     return r < 0 ? r + 7 : r;
 }
-
-// Units of a jump; a century of the Uighur calendar is a yuan of 60 years.
-// Day Number steps by 1, 10, 100, 1000, 10000 and 100000 days.
-enum class Unit : std::uint8_t { day, week, month, year, ten_years, century };
-
-struct JumpResult {
-    Status status = Status::not_representable;
-    Day day = 0;
-    Date date;
-    constexpr bool ok() const noexcept { return status == Status::valid; }
-};
 
 // count steps of unit from the day `from`, whose date in v is `date` (pass
 // to_date(v, from).date). A day or week step moves the day; a month step
@@ -232,6 +134,46 @@ VESK_API std::string_view stem_name(int stem) noexcept;
 VESK_API std::string_view branch_name(int branch) noexcept;
 VESK_API std::string_view animal_name(int animal) noexcept;
 VESK_API std::string_view yuan_name(int yuan) noexcept;
+
+namespace detail {
+// The calendars that vesk/fast.h leaves to the library.
+VESK_API DateResult library_to_date(Variant v, Day day) noexcept;
+VESK_API DayResult library_to_day(Variant v, Date date) noexcept;
+}  // namespace detail
+
+}  // namespace vesk
+
+#include "vesk/fast.h"
+
+namespace vesk {
+
+inline DateResult to_date(Variant v, Day day) noexcept {
+    switch (v.calendar) {
+        case Calendar::gregorian:
+            if (v.number == 1) return fast::gregorian_to_date(day);
+            return DateResult{};
+        case Calendar::julian:
+            return fast::julian_to_date(v.number, day);
+        case Calendar::islamic:
+            return fast::islamic_to_date(v.number, day);
+        default:
+            return detail::library_to_date(v, day);
+    }
+}
+
+inline DayResult to_day(Variant v, Date date) noexcept {
+    switch (v.calendar) {
+        case Calendar::gregorian:
+            if (v.number == 1) return fast::gregorian_to_day(date);
+            return DayResult{};
+        case Calendar::julian:
+            return fast::julian_to_day(v.number, date);
+        case Calendar::islamic:
+            return fast::islamic_to_day(v.number, date);
+        default:
+            return detail::library_to_day(v, date);
+    }
+}
 
 }  // namespace vesk
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "vesk/vesk.h"
+#include "vesk/types.h"
 
 namespace vesk {
 

@@ -1,0 +1,110 @@
+// VESK's value types: calendars, variants, dates, days, statuses and the
+// results of conversions. See vesk/vesk.h for the functions.
+#pragma once
+
+#include <cstdint>
+
+#if defined(__GNUC__)
+#define VESK_API __attribute__((visibility("default")))
+#else
+#define VESK_API
+#endif
+
+namespace vesk {
+
+// Version of the library.
+inline constexpr int version_major = 1;
+inline constexpr int version_minor = 2;
+inline constexpr int version_patch = 0;
+
+using Day = std::int32_t;
+inline constexpr Day first_day = 0;
+inline constexpr Day last_day = 9999999;
+
+// The calendars, in the order of every table and list of the program.
+enum class Calendar : std::uint8_t {
+    gregorian = 0,
+    julian = 1,
+    hebrew = 2,
+    egyptian = 3,
+    byzantine = 4,
+    coptic = 5,
+    islamic = 6,
+    persian = 7,
+    maliki = 8,
+    uighur = 9,
+    day_number = 10,
+    western = 11,  // the historical Western calendar by region (vesk/western.h)
+};
+// The calendars of the program's screens, gregorian to day_number: the ones
+// a caller lists by default.
+inline constexpr int calendar_count = 11;
+// With western.
+inline constexpr int extended_calendar_count = 12;
+
+// A variant (era or reckoning) of a calendar, numbered from 1.
+// Variants per calendar, in calendar order: 1 2 1 4 2 4 4 3 4 2 1.
+struct Variant {
+    Calendar calendar = Calendar::gregorian;
+    std::uint8_t number = 1;
+
+    friend constexpr bool operator==(const Variant&, const Variant&) = default;
+};
+inline constexpr int variant_total = 27;
+
+// A date of a calendar; see the conventions above.
+struct Date {
+    std::int32_t day = 0;
+    std::int32_t month = 0;
+    std::int32_t year = 0;
+
+    friend constexpr bool operator==(const Date&, const Date&) = default;
+};
+
+// Why a date or a day was refused. The values are stable.
+enum class Status : std::int16_t {
+    not_representable = -1,  // no such month position, day < 1, or a day outside the range
+    valid = 0,
+    day_beyond_month = 1,    // the month has fewer days
+    not_leap_year = 2,       // the leap day of a common year
+    too_early = 4,           // before first_day
+    month_absent = 5,        // a leap month in a common year
+    heshvan_short = 6,       // 30 Marheshwan in a year where it has 29 days
+    kislev_short = 7,        // 30 Kislew in a year where it has 29 days
+    too_late = 8,            // after last_day
+    month_of_29_days = 9,    // day 30 of a Uighur month of 29 days
+    no_such_day_earlier = 10,  // a month jump back found no day of the same number
+    skipped_day = 11,        // western: a day the region skipped at its reform
+};
+
+// Facts of the year of a converted date.
+struct YearFacts {
+    bool leap = false;                     // the year has the leap day or leap month
+    std::int16_t hebrew_year_length = 0;  // Hebrew: 353..355, 383..385; else 0
+};
+
+struct DateResult {
+    Status status = Status::not_representable;
+    Date date;        // meaningful only when ok()
+    YearFacts facts;  // meaningful only when ok()
+    constexpr bool ok() const noexcept { return status == Status::valid; }
+};
+
+struct DayResult {
+    Status status = Status::not_representable;
+    Day day = 0;  // meaningful only when ok()
+    constexpr bool ok() const noexcept { return status == Status::valid; }
+};
+
+// Units of a jump; a century of the Uighur calendar is a yuan of 60 years.
+// Day Number steps by 1, 10, 100, 1000, 10000 and 100000 days.
+enum class Unit : std::uint8_t { day, week, month, year, ten_years, century };
+
+struct JumpResult {
+    Status status = Status::not_representable;
+    Day day = 0;
+    Date date;
+    constexpr bool ok() const noexcept { return status == Status::valid; }
+};
+
+}  // namespace vesk
