@@ -61,9 +61,4 @@ enum class JumpUnit : std::uint8_t { Day, Week, Month, Year, TenYears, Century, 
 void jumpByUnit(SessionState& s, CalendarKind kind, JumpUnit unit, int sign, JulianDay& day,
                 std::int32_t& d, std::int32_t& m, std::int32_t& y);
 
-// One step by calendar units; key is the upper-case letter (forward) or the
-// Alt scan code (back). On failure all four values are unchanged.
-void jumpByUnit(SessionState& s, CalendarKind kind, std::uint8_t key, JulianDay& day,
-                std::int32_t& d, std::int32_t& m, std::int32_t& y);
-
 }  // namespace vesk

@@ -14,38 +14,6 @@ struct Step {
     int sign = 0;  // +1 forward, -1 back
 };
 
-// Upper-case letters step forward, Alt scan codes of the same letters back.
-Step stepOfKey(std::uint8_t key) {
-    switch (key) {
-        case 'D':
-            return {Unit::Day, 1};
-        case 32:
-            return {Unit::Day, -1};
-        case 'W':
-            return {Unit::Week, 1};
-        case 17:
-            return {Unit::Week, -1};
-        case 'M':
-            return {Unit::Month, 1};
-        case 50:
-            return {Unit::Month, -1};
-        case 'Y':
-            return {Unit::Year, 1};
-        case 21:
-            return {Unit::Year, -1};
-        case 'T':
-            return {Unit::TenYears, 1};
-        case 20:
-            return {Unit::TenYears, -1};
-        case 'C':
-            return {Unit::Century, 1};
-        case 46:
-            return {Unit::Century, -1};
-        default:
-            return {};
-    }
-}
-
 // Calendars whose year holds a short month of extra days between 30-day months.
 bool hasExtraDaysMonth(CalendarKind kind) {
     return kind == Egyptian || kind == Coptic || kind == Persian || kind == Maliki;
@@ -137,19 +105,14 @@ void dayNumberStep(SessionState& s, Unit unit, int sign, JulianDay& day) {
 
 }  // namespace
 
-void jumpByUnit(SessionState& s, CalendarKind kind, std::uint8_t key, JulianDay& day,
-                std::int32_t& d, std::int32_t& m, std::int32_t& y) {
-    const Step step = stepOfKey(key);
-    jumpByUnit(s, kind, step.unit, step.sign, day, d, m, y);
-}
-
 // No unit, a sign other than +-1 or a kind outside the table is no step: it
 // fails with NotRepresentable and changes nothing, so a caller that beeps on
 // failure beeps for it.
 void jumpByUnit(SessionState& s, CalendarKind kind, JumpUnit unit, int sign, JulianDay& day,
                 std::int32_t& d, std::int32_t& m, std::int32_t& y) {
     const Step step{unit, sign};
-    if (step.unit == Unit::None || (sign != 1 && sign != -1) || kind >= CalendarCount) {
+    if (static_cast<unsigned>(unit) >= static_cast<unsigned>(Unit::None) ||
+        (sign != 1 && sign != -1) || kind >= CalendarCount) {
         s.status = NotRepresentable;
         return;
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/jump_keys.h"
 #include "engine/calendar.h"
 #include "fuzz/fuzz_check.h"
 #include "present/names.h"
@@ -72,7 +73,7 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
     if (s.status == Valid) {
         JulianDay jday = start;
         const std::int32_t od = jd, om = jm, oy = jy;
-        jumpByUnit(s, kind, key, jday, jd, jm, jy);
+        testing::jumpByKey(s, kind, key, jday, jd, jm, jy);
         if (s.status == Valid) {
             if (jday < FirstDay || jday > LastDay)
                 engineFuzzFail("jump left the range", kind, variant, start, key, jday);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/keys.h"
 #include "engine/calendar.h"
 #include "present/draw.h"
 #include "present/names.h"
@@ -12,36 +13,34 @@
 
 namespace vesk {
 
+const UnitJumpKey UnitJumpKeys[12] = {
+    {'D', true, JumpUnit::Day, 1},          {KeyAltD.scan, false, JumpUnit::Day, -1},
+    {'W', true, JumpUnit::Week, 1},         {KeyAltW.scan, false, JumpUnit::Week, -1},
+    {'M', true, JumpUnit::Month, 1},        {KeyAltM.scan, false, JumpUnit::Month, -1},
+    {'Y', true, JumpUnit::Year, 1},         {KeyAltY.scan, false, JumpUnit::Year, -1},
+    {'T', true, JumpUnit::TenYears, 1},     {KeyAltT.scan, false, JumpUnit::TenYears, -1},
+    {'C', true, JumpUnit::Century, 1},      {KeyAltC.scan, false, JumpUnit::Century, -1},
+};
+
+const UnitJumpKey* unitJumpOf(std::uint8_t code) {
+    for (const UnitJumpKey& k : UnitJumpKeys)
+        if (k.code == code) return &k;
+    return nullptr;
+}
+
 bool isUnitJumpKey(std::uint8_t character, std::uint8_t scan) {
-    switch (character) {
-        case 'C':
-        case 'D':
-        case 'M':
-        case 'T':
-        case 'W':
-        case 'Y':
-            return true;
-        default:
-            break;
-    }
-    switch (scan) {
-        case 17:
-        case 20:
-        case 21:
-        case 32:
-        case 46:
-        case 50:
-            return true;
-        default:
-            return false;
-    }
+    for (const UnitJumpKey& k : UnitJumpKeys)
+        if (k.letter ? k.code == character : k.code == scan) return true;
+    return false;
 }
 
 Next unitJump(ResultScreen& r, std::uint8_t code) {
     SessionState& s = r.s;
     if (s.dateInvalid) return Next::KeepReading;
     CalendarDate& d = s.currentDate;
-    jumpByUnit(s, s.currentCalendar, code, s.currentDay, d.day, d.month, d.year);
+    const UnitJumpKey* k = unitJumpOf(code);
+    jumpByUnit(s, s.currentCalendar, k ? k->unit : JumpUnit::None, k ? k->sign : 0, s.currentDay,
+               d.day, d.month, d.year);
     if (s.status == Valid) return Next::Return;
     r.c.Beep();
     return Next::KeepReading;

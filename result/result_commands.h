@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/calendar.h"
 #include "engine/types.h"
 #include "console/console.h"
 #include "engine/session_state.h"
@@ -21,7 +22,21 @@ struct ResultScreen {
 
 enum class Next { KeepReading, Return };
 
+// The unit jumps' keys: an upper-case letter steps forward, the Alt scan code
+// of the same letter back. The only place that knows which key jumps how.
+struct UnitJumpKey {
+    std::uint8_t code;  // the letter, or the Alt scan code
+    bool letter;        // code is a character, not a scan code
+    JumpUnit unit;
+    int sign;
+};
+extern const UnitJumpKey UnitJumpKeys[12];
+// The binding of code (a letter or a scan code); nullptr for none.
+const UnitJumpKey* unitJumpOf(std::uint8_t code);
+
+// The key is a unit jump's: its character, or its scan code.
 bool isUnitJumpKey(std::uint8_t character, std::uint8_t scan);
+// A code that is no binding's is a refused step: it beeps.
 Next unitJump(ResultScreen& r, std::uint8_t code);
 
 Next newCalendar(ResultScreen& r);

@@ -9,6 +9,7 @@
 #include "engine/calendar.h"
 #include "tests/astro/sweep.h"
 #include "tests/engine/engine_support.h"
+#include "tests/support/jump_keys.h"
 
 namespace vesk {
 namespace {
@@ -42,7 +43,7 @@ Position dated(SessionState& s, CalendarKind kind, std::int32_t d, std::int32_t 
 Position jump(SessionState& s, CalendarKind kind, std::uint8_t key, Position from,
               std::int16_t expectedStatus = Valid) {
     Position p = from;
-    jumpByUnit(s, kind, key, p.day, p.date.day, p.date.month, p.date.year);
+    testing::jumpByKey(s, kind, key, p.day, p.date.day, p.date.month, p.date.year);
     EXPECT_EQ(s.status, expectedStatus) << "key " << int(key) << " from " << from.day;
     if (expectedStatus != Valid) {
         EXPECT_EQ(p.day, from.day);

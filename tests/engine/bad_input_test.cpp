@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "tests/support/jump_keys.h"
 #include "engine/calendar.h"
 #include "tests/engine/engine_support.h"
 
@@ -91,7 +92,7 @@ TEST(BadInput, StepsBeyondThirtyTwoBits) {
     for (const Case& c : cases) {
         JulianDay day = c.day;
         std::int32_t d = 1, m = 1, y = c.y;
-        jumpByUnit(s, Gregorian, c.key, day, d, m, y);
+        jumpByKey(s, Gregorian, c.key, day, d, m, y);
         EXPECT_EQ(s.status, c.status) << c.key;
         EXPECT_EQ(day, c.day);
         EXPECT_EQ(dateText(d, m, y), dateText(1, 1, c.y));
@@ -99,7 +100,7 @@ TEST(BadInput, StepsBeyondThirtyTwoBits) {
     // The extra-days calendars step back from day - d.
     JulianDay day = 100;
     std::int32_t d = INT32_MIN, m = 1, y = 1;
-    jumpByUnit(s, Egyptian, 50, day, d, m, y);
+    jumpByKey(s, Egyptian, 50, day, d, m, y);
     EXPECT_EQ(s.status, NotRepresentable);
     EXPECT_EQ(day, 100);
 }
@@ -121,8 +122,21 @@ TEST(BadInput, KindsAndVariantsOutsideTheTables) {
     EXPECT_EQ(day, Sentinel);
     dayToDate(s, bogus, 5, d, m, y);
     EXPECT_EQ(s.status, NotRepresentable);
-    jumpByUnit(s, bogus, 'D', day, d, m, y);
+    jumpByKey(s, bogus, 'D', day, d, m, y);
     EXPECT_EQ(s.status, NotRepresentable);
+    // No unit, a unit outside the enumeration, a sign other than +-1.
+    s = engineSession();
+    day = 2451545;
+    d = 1, m = 1, y = 2000;
+    for (JumpUnit u : {JumpUnit::None, static_cast<JumpUnit>(99)}) {
+        jumpByUnit(s, Gregorian, u, 1, day, d, m, y);
+        EXPECT_EQ(s.status, NotRepresentable);
+    }
+    for (int sign : {0, 2, -7}) {
+        jumpByUnit(s, DayNumber, JumpUnit::Day, sign, day, d, m, y);
+        EXPECT_EQ(s.status, NotRepresentable);
+    }
+    EXPECT_EQ(day, 2451545);
     EXPECT_FALSE(isLeapYear(s, bogus, 4));
     EXPECT_EQ(monthLength(s, bogus, 1, false), 0);
     EXPECT_EQ(eraFirstDay(s, bogus), 0);
@@ -188,7 +202,7 @@ TEST_P(RandomInput, NeverBreaksAPromise) {
                     if (real && s.status != Valid) continue;
                     const JulianDay od = jday;
                     const std::int32_t o1 = jd, o2 = jm, o3 = jy;
-                    jumpByUnit(s, cv.kind, key, jday, jd, jm, jy);
+                    jumpByKey(s, cv.kind, key, jday, jd, jm, jy);
                     if (s.status != Valid) {
                         if (jday != od || jd != o1 || jm != o2 || jy != o3)
                             out.push_back("failed step changed its values");

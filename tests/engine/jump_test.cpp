@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "tests/support/jump_keys.h"
 #include "engine/calendar.h"
 #include "tests/engine/engine_support.h"
 
@@ -116,7 +117,7 @@ TEST_P(JumpTable, StepsOrFailsUntouched) {
     ASSERT_EQ(s.status, Valid) << "start " << dateText(c.d, c.m, c.y);
     const JulianDay start = day;
     std::int32_t d = c.d, m = c.m, y = c.y;
-    jumpByUnit(s, c.kind, c.key, day, d, m, y);
+    jumpByKey(s, c.kind, c.key, day, d, m, y);
     ASSERT_EQ(s.status, c.status);
     if (c.status != Valid) {
         EXPECT_EQ(day, start);
@@ -157,7 +158,7 @@ TEST(DayNumberJumps, StepsOfPowersOfTen) {
         SessionState s = engineSession(DayNumber);
         JulianDay day = c.start;
         std::int32_t d = 1, m = 2, y = 3;
-        jumpByUnit(s, DayNumber, c.key, day, d, m, y);
+        jumpByKey(s, DayNumber, c.key, day, d, m, y);
         EXPECT_EQ(s.status, c.status) << c.key << " from " << c.start;
         EXPECT_EQ(day, c.status == Valid ? c.end : c.start) << c.key << " from " << c.start;
         EXPECT_EQ(dateText(d, m, y), "1/2/3");
@@ -185,13 +186,13 @@ TEST_P(MonthRoundTrip, ForwardThenBack) {
             if (s.status != Valid) continue;
             JulianDay day = start;
             std::int32_t d = d0, m = m0, y = y0;
-            jumpByUnit(s, cv.kind, there, day, d, m, y);
+            jumpByKey(s, cv.kind, there, day, d, m, y);
             if (s.status != Valid) continue;
             std::int32_t cd, cm, cy;
             dayToDate(s, cv.kind, day, cd, cm, cy);
             ASSERT_EQ(dateText(cd, cm, cy), dateText(d, m, y)) << "from day " << start;
             ASSERT_EQ(d, d0) << "from day " << start;
-            jumpByUnit(s, cv.kind, back, day, d, m, y);
+            jumpByKey(s, cv.kind, back, day, d, m, y);
             if (s.status != Valid) continue;
             ++bothSucceeded;
             ASSERT_EQ(day, start) << describe(cv) << " from " << dateText(d0, m0, y0);
