@@ -1,18 +1,13 @@
-// A started session with one calendar's variant chosen, for the benchmarks.
+// A started session with one calendar's variant chosen, for the benchmarks:
+// the tests' factory.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/calendar.h"
-#include "engine/session_state.h"
+#include "tests/support/sessions.h"
 
 namespace vesk {
 
 inline SessionState benchSession(CalendarKind kind, int variant) {
-    SessionState s{};
-    initCalendarEngine(s);
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
+    return testing::engineSession(kind, variant);
 }
 
 }  // namespace vesk

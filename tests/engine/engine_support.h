@@ -12,15 +12,9 @@
 #include "engine/calendar.h"
 #include "engine/types.h"
 #include "engine/session_state.h"
+#include "tests/support/sessions.h"
 
 namespace vesk::testing {
-
-inline SessionState engineSession(CalendarKind kind = Gregorian, int variant = 1) {
-    SessionState s{};
-    initCalendarEngine(s);
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
 
 struct CalendarVariant {
     CalendarKind kind;

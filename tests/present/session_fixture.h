@@ -1,17 +1,4 @@
-// A session with every variant 1 and the toggles as a test sets them.
+// The present tests' session: the shared factory's.
 #pragma once
 
-#include "engine/session_state.h"
-
-namespace vesk::testing {
-
-inline SessionState freshSession() {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.showMonthNumbers = true;
-    s.yuan = 1;
-    return s;
-}
-
-}  // namespace vesk::testing
+#include "tests/support/sessions.h"
