@@ -21,7 +21,7 @@ constexpr std::int64_t FirstMolad = 2 * PartsPerDay + 5 * PartsPerHour + 204;  /
 // where the floor arithmetic keeps the rules' shape). The molad is counted in
 // parts from the start of the scale's day 0 (6 pm); for |y| < 2^31 it stays
 // below 2.1e16 in magnitude.
-std::int64_t hebrewNewYearWide(std::int64_t y) {
+constexpr std::int64_t hebrewNewYearWide(std::int64_t y) {
     std::int64_t days, time, w;
     std::uint32_t cycleYear;
     if (y >= 1) {
@@ -107,6 +107,33 @@ const HebrewYearShape& shapeOf(std::int32_t yearLength) {
     return Shapes[yearLength > 355 ? yearLength - 380 : yearLength - 353];
 }
 
+// The new years of every year the day range reaches, computed by the rule
+// above at compile time: a look-up in place of two molad computations.
+constexpr std::int32_t TabledLastYear = 26430;  // day 9999999 lies in year 26427
+
+struct NewYearTable {
+    std::int32_t day[TabledLastYear + 2];  // [y]: hebrewNewYearWide(y); [0] unused
+};
+
+constexpr NewYearTable makeNewYearTable() {
+    NewYearTable t{};
+    for (std::int32_t y = 1; y <= TabledLastYear + 1; ++y)
+        t.day[y] = static_cast<std::int32_t>(hebrewNewYearWide(y));
+    return t;
+}
+
+constexpr NewYearTable NewYears = makeNewYearTable();
+
+// The days before 1 Tishri of y and of y + 1.
+struct YearBounds {
+    std::int64_t start, next;
+};
+
+YearBounds boundsOf(std::int64_t y) {
+    if (y >= 1 && y <= TabledLastYear) return {NewYears.day[y], NewYears.day[y + 1]};
+    return {hebrewNewYearWide(y), hebrewNewYearWide(y + 1)};
+}
+
 }  // namespace
 
 // The day before 1 Tishri of year (year >= 1; earlier years give the
@@ -126,11 +153,11 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
 ConversionStatus hebrewDateToDay(int, std::int32_t d, std::int32_t m, std::int32_t y,
                                  JulianDay& result) {
     if (y <= 0) return TooEarly;
-    const bool leap = isHebrewLeapYear(y);
+    const bool leap = (HebrewLeapPositions >> (static_cast<std::uint32_t>(y) % 19)) & 1u;
     if (m == 7 && !leap) return MonthAbsent;
-    const std::int64_t start = hebrewNewYearWide(y);
-    const auto yearLength =
-        static_cast<std::int16_t>(hebrewNewYearWide(std::int64_t{y} + 1) - start);
+    const YearBounds bounds = boundsOf(y);
+    const std::int64_t start = bounds.start;
+    const auto yearLength = static_cast<std::int16_t>(bounds.next - start);
     if (m == 2 && d == 30 && yearLength != 355 && yearLength != 385) return HeshvanShort;
     if (m == 3 && d == 30 && (yearLength == 353 || yearLength == 383)) return KislevShort;
     if (hebrewMonthLength(static_cast<std::int16_t>(m), yearLength, leap) < d)
@@ -144,17 +171,17 @@ ConversionStatus hebrewDateToDay(int, std::int32_t d, std::int32_t m, std::int32
 ConversionStatus dayToHebrewDate(int, JulianDay day, CalendarDate& date,
                                  std::int16_t& yearLengthOut) {
     if (day <= HebrewEpoch || day > LastDay) return NotRepresentable;
-    // The estimate is the true year or the one before it for every day here.
-    std::int32_t year =
-        static_cast<std::int32_t>((day - 347635.138413) / 365.2468222);  // [1, 26427]
-    if (year == 0) year = 1;
-    std::int64_t start = hebrewNewYearWide(year);
-    std::int64_t next = hebrewNewYearWide(year + 1);
-    while (day > next) {
+    // A first guess within a year of the truth (the mean year is 365.2468
+    // days), then the table settles it.
+    std::int32_t year = static_cast<std::int32_t>(
+        (static_cast<std::uint64_t>(day - HebrewEpoch) * 3010324966u) >> 40);  // [0, 26427]
+    if (year < 1) year = 1;
+    while (year > 1 && NewYears.day[year] >= day)
+        --year;
+    while (NewYears.day[year + 1] < day)
         ++year;
-        start = next;
-        next = hebrewNewYearWide(year + 1);
-    }
+    const std::int64_t start = NewYears.day[year];
+    const std::int64_t next = NewYears.day[year + 1];
     const auto yearLength = static_cast<std::int16_t>(next - start);  // 353..355, 383..385
     // The first position whose days reach n; Ve-Adar of a common year adds
     // no days, so it is never the first.

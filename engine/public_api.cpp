@@ -72,7 +72,8 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
         r.status = static_cast<Status>(arithmeticDayToDate(kind, v.number, day, date, yearLength));
         if (!r.ok()) return r;
         r.date = Date{date.day, date.month, date.year};
-        r.facts.leap = arithmeticLeapYear(kind, v.number, date.year);
+        // A Hebrew year is leap by its length; the others by their rule.
+        r.facts.leap = kind == Hebrew ? yearLength > 355 : arithmeticLeapYear(kind, v.number, date.year);
         r.facts.hebrew_year_length = yearLength;
         return r;
     }
