@@ -1,0 +1,294 @@
+#include "python/arguments.h"
+
+#include <pybind11/numpy.h>
+
+#include <array>
+#include <climits>
+#include <string_view>
+
+namespace vesk::python {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> UnitNames = {"day",  "week",      "month",
+                                                       "year", "ten_years", "century"};
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::string type_name(py::handle value) {
+    if (value.is_none()) return "None";
+    return Py_TYPE(value.ptr())->tp_name;
+}
+
+// The UTF-8 of a str argument (a vesk.Calendar or vesk.Variant member is one).
+std::string_view key_text(py::handle value, const char* what) {
+    if (!PyUnicode_Check(value.ptr()))
+        throw py::type_error(std::string(what) + " must be a key such as " +
+                             "'gregorian' or 'islamic/civil-15', or a vesk.Calendar or "
+                             "vesk.Variant member, not " +
+                             type_name(value));
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
+
+bool usable(Calendar c) {
+    return variant_count(c) > 0 && !calendar_key(c).empty();
+}
+
+std::string calendar_list() {
+    std::string out;
+    for (Calendar c : known_calendars(true))
+        out += (out.empty() ? "" : ", ") + std::string(calendar_key(c));
+    return out;
+}
+
+std::string variant_list(Calendar c) {
+    std::string out;
+    for (int n = 1; n <= variant_count(c); ++n)
+        out += (out.empty() ? "" : ", ") +
+               std::string(variant_key(Variant{c, static_cast<std::uint8_t>(n)}));
+    return out;
+}
+
+[[noreturn]] void unknown_calendar(std::string_view key) {
+    throw py::value_error("unknown calendar '" + std::string(key) + "'; the calendars are " +
+                          calendar_list());
+}
+
+[[noreturn]] void unknown_variant(Calendar c, std::string_view key) {
+    throw py::value_error("unknown variant '" + std::string(key) + "' of the " +
+                          std::string(calendar_name(c)) + " calendar; its variants are " +
+                          variant_list(c) + " (or 1 to " + std::to_string(variant_count(c)) + ")");
+}
+
+// The variant of calendar c that a variant argument names.
+Variant variant_of(Calendar c, py::handle variant) {
+    if (is_integer(variant)) {
+        const std::int64_t n = read_integer(variant, "variant");
+        if (n < 1 || n > variant_count(c))
+            throw py::value_error("the " + std::string(calendar_name(c)) +
+                                  " calendar has variants 1 to " +
+                                  std::to_string(variant_count(c)) + ", not " + std::to_string(n));
+        return Variant{c, static_cast<std::uint8_t>(n)};
+    }
+    const std::string_view key = key_text(variant, "variant");
+    Variant v;
+    // A full key ("islamic/civil-15", or "gregorian" for a calendar of one
+    // variant), else the part after the slash.
+    if (parse_variant_key(key, v) && v.calendar == c &&
+        (key.find('/') != std::string_view::npos || same_text(key, variant_key(v))))
+        return v;
+    if (key.find('/') == std::string_view::npos &&
+        parse_variant_key(std::string(calendar_key(c)) + "/" + std::string(key), v))
+        return v;
+    unknown_variant(c, key);
+}
+
+}  // namespace
+
+std::vector<Calendar> known_calendars(bool extended) {
+    std::vector<Calendar> out;
+    const int count = extended ? extended_calendar_count : calendar_count;
+    for (int k = 0; k < count; ++k)
+        if (usable(static_cast<Calendar>(k))) out.push_back(static_cast<Calendar>(k));
+    return out;
+}
+
+Variant read_variant(py::handle calendar, py::handle variant) {
+    const std::string_view key = key_text(calendar, "calendar");
+    Variant named;
+    const bool names_variant = key.find('/') != std::string_view::npos;
+    if (names_variant) {
+        Calendar c{};
+        if (!parse_calendar_key(key.substr(0, key.find('/')), c) || !usable(c))
+            unknown_calendar(key);
+        if (!parse_variant_key(key, named)) unknown_variant(c, key);
+    } else {
+        Calendar c{};
+        if (!parse_calendar_key(key, c) || !usable(c)) unknown_calendar(key);
+        named = Variant{c, 1};
+    }
+    if (variant.is_none()) return named;
+    const Variant chosen = variant_of(named.calendar, variant);
+    if (names_variant && !(chosen == named))
+        throw py::value_error("the calendar '" + std::string(key) + "' and the variant " +
+                              std::string(py::str(py::repr(variant))) + " disagree");
+    return chosen;
+}
+
+Calendar read_calendar(py::handle calendar) {
+    return read_variant(calendar, py::none()).calendar;
+}
+
+bool is_integer(py::handle value) {
+    PyObject* p = value.ptr();
+    if (PyLong_Check(p)) return true;
+    if (!PyIndex_Check(p)) return false;
+    // numpy scalars and 0-d arrays are integers; arrays of more dimensions
+    // also convert to an index (when of one element) but are columns.
+    if (!PyObject_HasAttrString(p, "shape")) return true;
+    const py::object shape = value.attr("shape");
+    return PyTuple_Check(shape.ptr()) && PyTuple_GET_SIZE(shape.ptr()) == 0;
+}
+
+std::int64_t read_integer(py::handle value, const char* name) {
+    PyObject* p = value.ptr();
+    py::object index;
+    if (!PyLong_Check(p)) {
+        if (!PyIndex_Check(p))
+            throw py::type_error(std::string(name) + " must be an integer, not " +
+                                 type_name(value));
+        index = py::reinterpret_steal<py::object>(PyNumber_Index(p));
+        if (!index) throw py::error_already_set();
+        p = index.ptr();
+    }
+    int overflow = 0;
+    const long long v = PyLong_AsLongLongAndOverflow(p, &overflow);
+    if (overflow > 0) return INT64_MAX;
+    if (overflow < 0) return INT64_MIN;
+    if (v == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return v;
+}
+
+Unit read_unit(py::handle unit) {
+    if (is_integer(unit)) {
+        const std::int64_t n = read_integer(unit, "unit");
+        if (n < 0 || n >= static_cast<std::int64_t>(UnitNames.size()))
+            throw py::value_error("unit must be 0 to 5 (a vesk.Unit), not " + std::to_string(n));
+        return static_cast<Unit>(n);
+    }
+    if (!PyUnicode_Check(unit.ptr()))
+        throw py::type_error("unit must be a vesk.Unit or its name, not " + type_name(unit));
+    std::string key(key_text(unit, "unit"));
+    for (char& c : key)
+        c = c == '-' ? '_' : lower(c);
+    for (std::size_t i = 0; i < UnitNames.size(); ++i)
+        if (key == UnitNames[i]) return static_cast<Unit>(i);
+    throw py::value_error("unknown unit '" + key +
+                          "'; the units are day, week, month, year, ten_years, century");
+}
+
+std::int32_t read_count(py::handle count) {
+    if (!is_integer(count))
+        throw py::type_error("count must be an integer, not " + type_name(count));
+    const std::int64_t n = read_integer(count, "count");
+    if (n < -1000000 || n > 1000000)
+        throw py::value_error("count must be -1000000 to 1000000, not " +
+                              std::string(py::str(count)));
+    return static_cast<std::int32_t>(n);
+}
+
+namespace {
+
+template <class T>
+void widen(const void* data, std::size_t n, std::int64_t* out) {
+    const T* in = static_cast<const T*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        if constexpr (std::is_same_v<T, std::uint64_t>)
+            out[i] = in[i] > static_cast<std::uint64_t>(INT64_MAX)
+                         ? INT64_MAX
+                         : static_cast<std::int64_t>(in[i]);
+        else
+            out[i] = static_cast<std::int64_t>(in[i]);
+    }
+}
+
+// An array of native integers in C order, of any size.
+Column column_of(const py::array& a) {
+    Column c;
+    c.shape.assign(a.shape(), a.shape() + a.ndim());
+    c.size = static_cast<std::size_t>(a.size());
+    if (c.size == 0) return c;
+    const char kind = a.dtype().kind();
+    const void* data = a.data();
+    if (kind == 'i' && (a.itemsize() == 8 || a.itemsize() == 4)) {
+        if (a.itemsize() == 8)
+            c.wide = static_cast<const std::int64_t*>(data);
+        else
+            c.narrow = static_cast<const std::int32_t*>(data);
+        c.source = a;
+        return c;
+    }
+    c.widened.resize(c.size);
+    std::int64_t* out = c.widened.data();
+    const std::size_t n = c.size;
+    switch (a.itemsize() * (kind == 'u' ? -1 : 1)) {
+        case 1:
+            widen<std::int8_t>(data, n, out);
+            break;
+        case 2:
+            widen<std::int16_t>(data, n, out);
+            break;
+        case -1:
+            widen<std::uint8_t>(data, n, out);
+            break;
+        case -2:
+            widen<std::uint16_t>(data, n, out);
+            break;
+        case -4:
+            widen<std::uint32_t>(data, n, out);
+            break;
+        case -8:
+            widen<std::uint64_t>(data, n, out);
+            break;
+        default:
+            throw py::type_error("unsupported integer size " + std::to_string(a.itemsize()));
+    }
+    c.wide = out;
+    return c;
+}
+
+}  // namespace
+
+std::vector<Column> read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs) {
+    for (const auto& [value, name] : inputs) {
+        if (value.is_none() || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr()) ||
+            PyFloat_Check(value.ptr()))
+            throw py::type_error(std::string(name) +
+                                 " must be an integer or an array of integers, not " +
+                                 type_name(value));
+    }
+    // Only arrays need numpy: the scalar functions work without it.
+    const py::module_ np = py::module_::import("numpy");
+    py::list arrays;
+    for (const auto& [value, name] : inputs) {
+        const py::object a = np.attr("asarray")(value);
+        const py::dtype dtype = a.attr("dtype");
+        const char kind = dtype.kind();
+        if (py::int_(a.attr("size")) > py::int_(0) && kind != 'i' && kind != 'u') {
+            const std::string held = std::string(py::str(py::object(dtype)));
+            const std::string what = py::isinstance<py::array>(value) ? "an array of " + held
+                                     : PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())
+                                         ? "a " + type_name(value) + " of " + held
+                                         : type_name(value);
+            throw py::type_error(std::string(name) +
+                                 " must be an integer or an array of integers, not " + what);
+        }
+        arrays.append(a);
+    }
+    // numpy raises ValueError for shapes that do not broadcast.
+    const py::list shaped =
+        inputs.size() > 1 ? py::list(np.attr("broadcast_arrays")(*arrays)) : arrays;
+    std::vector<Column> out;
+    for (py::handle a : shaped) {
+        py::object native = np.attr("ascontiguousarray")(a);
+        const py::object dtype = native.attr("dtype");
+        if (!py::bool_(dtype.attr("isnative")))
+            native = native.attr("astype")(dtype.attr("newbyteorder")("="));
+        out.push_back(column_of(native.cast<py::array>()));
+    }
+    return out;
+}
+
+}  // namespace vesk::python

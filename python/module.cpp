@@ -1,0 +1,79 @@
+// The Python module vesk over the library's public interface.
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "python/columns.h"
+#include "python/conversions.h"
+#include "python/names.h"
+#include "python/records.h"
+#include "python/refusal.h"
+#include "vesk/vesk.h"
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr const char* ModuleDoc = R"(Conversions between historical calendars.
+
+Days are Julian Day Numbers from 0 to 9999999; every calendar converts a day
+to a date and back: Gregorian, Julian, Hebrew, Egyptian, Byzantine, Coptic,
+Islamic, Persian, Maliki, Uighur and the Day Number itself, each in one of
+its variants (eras or reckonings, 27 in all).
+
+Calendars and variants are named by stable keys -- 'gregorian', 'hebrew',
+'islamic/civil-15', 'julian/spanish-era', 'jd' -- or by the members of
+vesk.Calendar and vesk.Variant, which are those keys as str. A calendar key
+alone means its first variant; variant= picks another by number, part or key:
+
+    >>> import vesk
+    >>> vesk.to_date('islamic', 2451545, variant='civil-15')
+    vesk.Date(day=24, month=9, year=1420, month_name='Ramadan', leap=True, variant='islamic/civil-15')
+    >>> day, month, year = vesk.to_date('hebrew', 2451545)
+    >>> vesk.to_day('gregorian', 1, 1, 2000)
+    2451545
+
+Dates: the month is its position in the calendar's year (Hebrew 1 Tishri ..
+6 Adar, 7 Ve-Adar, 8 Nisan .. 13 Ellul; 13 is the month of extra days of the
+Egyptian, Coptic, Persian and Maliki years and the Uighur leap month); the
+year is astronomical (0 is the year before 1, -1 the year before that).
+
+A refused date raises vesk.DateError, a ValueError whose message is the
+program's own sentence and whose status attribute is a vesk.Status:
+
+    >>> vesk.to_day('gregorian', 29, 2, 1900)
+    Traceback (most recent call last):
+    vesk.DateError: Since this is not a leap year, the month February has only 28 days
+
+Arrays: to_date, to_day, jump and convert_all also take numpy arrays (or
+lists) of integers and give columns (vesk.DateColumns, vesk.DayColumns) with a
+status per element, so a column of a million days with a few bad ones
+converts in one call; they work without the interpreter's lock, on all cores:
+
+    >>> cols = vesk.to_date('coptic', numpy.arange(2451545, 2451555))
+    >>> cols.day
+    array([22, 23, 24, 25, 26, 27, 28, 29, 30,  1], dtype=int32)
+
+pandas.DataFrame(cols.as_dict()) makes a table of them.
+
+Wrong types raise TypeError (None, floats, strings), unknown keys and values
+ValueError; nothing returns a silently wrong value.)";
+
+}  // namespace
+
+PYBIND11_MODULE(vesk, m) {
+    py::options options;
+    options.disable_function_signatures();
+    m.doc() = ModuleDoc;
+    m.attr("__version__") = std::to_string(vesk::version_major) + "." +
+                            std::to_string(vesk::version_minor) + "." +
+                            std::to_string(vesk::version_patch);
+    m.attr("FIRST_DAY") = vesk::first_day;
+    m.attr("LAST_DAY") = vesk::last_day;
+    vesk::python::register_enums(m);
+    vesk::python::register_date_error(m);
+    vesk::python::register_records(m);
+    vesk::python::register_columns(m);
+    vesk::python::register_conversions(m);
+    vesk::python::register_names(m);
+}

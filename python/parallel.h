@@ -1,0 +1,44 @@
+// Splitting a column's work over the machine's cores. The library's
+// functions are stateless and thread-safe, so slices need no locking.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace vesk::python {
+
+// The shortest slice given a thread of its own: starting one costs tens of
+// microseconds, a small part of this many conversions.
+inline constexpr std::size_t SliceMinimum = 32768;
+
+// Runs work(begin, end) over [0, n) in slices, one per core, the first on
+// the calling thread. work must not touch Python objects (the caller has
+// released the interpreter). Where a thread cannot be started its slice
+// runs here.
+template <class Work>
+void split_work(std::size_t n, const Work& work) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t slices = std::min(cores, std::max<std::size_t>(1, n / SliceMinimum));
+    if (slices <= 1) {
+        work(std::size_t{0}, n);
+        return;
+    }
+    const std::size_t step = (n + slices - 1) / slices;
+    std::vector<std::thread> helpers;
+    helpers.reserve(slices);
+    std::size_t started = step;
+    try {
+        for (; started < n; started += step)
+            helpers.emplace_back(work, started, std::min(n, started + step));
+    } catch (const std::system_error&) {
+        work(started, n);
+    }
+    work(std::size_t{0}, std::min(n, step));
+    for (std::thread& t : helpers)
+        t.join();
+}
+
+}  // namespace vesk::python

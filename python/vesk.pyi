@@ -1,0 +1,233 @@
+"""Conversions between historical calendars (type hints of the vesk module)."""
+
+import enum
+from collections.abc import Iterable, Iterator
+from typing import Literal, SupportsIndex, overload
+
+import numpy
+import numpy.typing
+
+__version__: str
+FIRST_DAY: int
+LAST_DAY: int
+
+class Calendar(enum.StrEnum):
+    GREGORIAN = "gregorian"
+    JULIAN = "julian"
+    HEBREW = "hebrew"
+    EGYPTIAN = "egyptian"
+    BYZANTINE = "byzantine"
+    COPTIC = "coptic"
+    ISLAMIC = "islamic"
+    PERSIAN = "persian"
+    MALIKI = "maliki"
+    UIGHUR = "uighur"
+    JD = "jd"
+
+class Variant(enum.StrEnum):
+    GREGORIAN = "gregorian"
+    JULIAN_ANNO_DOMINI = "julian/anno-domini"
+    JULIAN_SPANISH_ERA = "julian/spanish-era"
+    HEBREW = "hebrew"
+    EGYPTIAN_NABONASSAR = "egyptian/nabonassar"
+    EGYPTIAN_PHILIPPUS = "egyptian/philippus"
+    EGYPTIAN_HADRIAN = "egyptian/hadrian"
+    EGYPTIAN_ANTONINUS = "egyptian/antoninus"
+    BYZANTINE_ALEXANDER_TISHRIN = "byzantine/alexander-tishrin"
+    BYZANTINE_ALEXANDER_AYLUL = "byzantine/alexander-aylul"
+    COPTIC_DIOCLETIAN = "coptic/diocletian"
+    COPTIC_MARTYRS = "coptic/martyrs"
+    COPTIC_AUGUSTUS = "coptic/augustus"
+    COPTIC_PHILIPPUS = "coptic/philippus"
+    ISLAMIC_ASTRONOMICAL_16 = "islamic/astronomical-16"
+    ISLAMIC_ASTRONOMICAL_15 = "islamic/astronomical-15"
+    ISLAMIC_CIVIL_16 = "islamic/civil-16"
+    ISLAMIC_CIVIL_15 = "islamic/civil-15"
+    PERSIAN_YAZDEGIRD_LATE = "persian/yazdegird-late"
+    PERSIAN_YAZDEGIRD_EARLY = "persian/yazdegird-early"
+    PERSIAN_MUTADID = "persian/mutadid"
+    MALIKI_AL_TUSI = "maliki/al-tusi"
+    MALIKI_AL_BAGHDADI = "maliki/al-baghdadi"
+    MALIKI_ULUGH_BEG = "maliki/ulugh-beg"
+    MALIKI_MODERN = "maliki/modern"
+    UIGHUR_AL_TUSI = "uighur/al-tusi"
+    UIGHUR_AL_KASHI = "uighur/al-kashi"
+    JD = "jd"
+
+class Status(enum.IntEnum):
+    NOT_REPRESENTABLE = -1
+    VALID = 0
+    DAY_BEYOND_MONTH = 1
+    NOT_LEAP_YEAR = 2
+    TOO_EARLY = 4
+    MONTH_ABSENT = 5
+    HESHVAN_SHORT = 6
+    KISLEV_SHORT = 7
+    TOO_LATE = 8
+    MONTH_OF_29_DAYS = 9
+    NO_SUCH_DAY_EARLIER = 10
+    SKIPPED_DAY = 11
+
+class Unit(enum.IntEnum):
+    DAY = 0
+    WEEK = 1
+    MONTH = 2
+    YEAR = 3
+    TEN_YEARS = 4
+    CENTURY = 5
+
+# A calendar: its key ("hebrew"), a variant key ("islamic/civil-15"), or a
+# member of Calendar or Variant (which are those keys).
+CalendarLike = str | Calendar | Variant
+# A variant of the calendar: None (the calendar's first, or the one its key
+# names), a number from 1, a part ("civil-15") or a full key.
+VariantLike = None | int | str | Variant
+UnitLike = Unit | int | Literal["day", "week", "month", "year", "ten_years", "century"]
+Integer = int | SupportsIndex
+IntegerArray = numpy.typing.ArrayLike
+
+class DateError(ValueError):
+    """A refused date or day; the message is the program's own sentence."""
+
+    status: Status
+    variant: str
+    date: tuple[int, int, int] | None
+    day_number: int | None
+
+class UighurCycle:
+    """The places of a Uighur date in the sixty-day and sixty-year cycles."""
+
+    @property
+    def cycle_year(self) -> int: ...
+    @property
+    def yuan(self) -> int: ...
+    @property
+    def day_cycle(self) -> int: ...
+    @property
+    def day_stem(self) -> int: ...
+    @property
+    def day_branch(self) -> int: ...
+    @property
+    def animal(self) -> int: ...
+    @property
+    def year_stem(self) -> int: ...
+    @property
+    def year_branch(self) -> int: ...
+    @property
+    def yuan_name(self) -> str: ...
+    @property
+    def day_stem_name(self) -> str: ...
+    @property
+    def day_branch_name(self) -> str: ...
+    @property
+    def animal_name(self) -> str: ...
+    @property
+    def year_stem_name(self) -> str: ...
+    @property
+    def year_branch_name(self) -> str: ...
+
+class Date:
+    """A day in one calendar; unpacks as (day, month, year)."""
+
+    @property
+    def day(self) -> int: ...
+    @property
+    def month(self) -> int: ...
+    @property
+    def year(self) -> int: ...
+    @property
+    def month_name(self) -> str: ...
+    @property
+    def leap(self) -> bool: ...
+    @property
+    def hebrew_year_length(self) -> int | None: ...
+    @property
+    def uighur_cycle(self) -> UighurCycle | None: ...
+    @property
+    def calendar(self) -> str: ...
+    @property
+    def variant(self) -> str: ...
+    def __iter__(self) -> Iterator[int]: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __hash__(self) -> int: ...
+
+class DateColumns:
+    """The dates of an array of days, with a status per element."""
+
+    day: numpy.typing.NDArray[numpy.int32]
+    month: numpy.typing.NDArray[numpy.int32]
+    year: numpy.typing.NDArray[numpy.int32]
+    leap: numpy.typing.NDArray[numpy.bool_]
+    hebrew_year_length: numpy.typing.NDArray[numpy.int16] | None
+    status: numpy.typing.NDArray[numpy.int16]
+    ok: numpy.typing.NDArray[numpy.bool_]
+    @property
+    def variant(self) -> str: ...
+    def __len__(self) -> int: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+
+class DayColumns:
+    """The day numbers of arrays of dates or of jumps; day is -1 where refused."""
+
+    day: numpy.typing.NDArray[numpy.int32]
+    status: numpy.typing.NDArray[numpy.int16]
+    ok: numpy.typing.NDArray[numpy.bool_]
+    @property
+    def variant(self) -> str: ...
+    def __len__(self) -> int: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+
+@overload
+def to_date(calendar: CalendarLike, day: Integer, variant: VariantLike = None) -> Date: ...
+@overload
+def to_date(calendar: CalendarLike, day: IntegerArray, variant: VariantLike = None) -> DateColumns: ...
+@overload
+def to_day(
+    calendar: CalendarLike, day: Integer, month: Integer, year: Integer, variant: VariantLike = None
+) -> int: ...
+@overload
+def to_day(
+    calendar: CalendarLike,
+    day: IntegerArray,
+    month: IntegerArray,
+    year: IntegerArray,
+    variant: VariantLike = None,
+) -> DayColumns: ...
+@overload
+def jump(
+    calendar: CalendarLike, day: Integer, unit: UnitLike, count: int = 1, variant: VariantLike = None
+) -> int: ...
+@overload
+def jump(
+    calendar: CalendarLike,
+    day: IntegerArray,
+    unit: UnitLike,
+    count: int = 1,
+    variant: VariantLike = None,
+) -> DayColumns: ...
+@overload
+def convert_all(
+    day: Integer, variants: Iterable[str] | None = None, every_variant: bool = False
+) -> dict[str, Date | None]: ...
+@overload
+def convert_all(
+    day: IntegerArray, variants: Iterable[str] | None = None, every_variant: bool = False
+) -> dict[str, DateColumns]: ...
+def calendars(extended: bool = False) -> list[str]: ...
+def variants(calendar: CalendarLike | None = None, extended: bool = False) -> list[str]: ...
+def calendar_name(calendar: CalendarLike) -> str: ...
+def variant_name(calendar: CalendarLike, variant: VariantLike = None) -> str: ...
+def variant_key(calendar: CalendarLike, variant: VariantLike = None) -> str: ...
+def variant_count(calendar: CalendarLike) -> int: ...
+def month_positions(calendar: CalendarLike) -> int: ...
+def month_name(calendar: CalendarLike, month: Integer, variant: VariantLike = None) -> str: ...
+def month_names(calendar: CalendarLike, variant: VariantLike = None) -> list[str]: ...
+def weekday(day: Integer) -> int: ...
+def weekday_name(weekday: Integer) -> str: ...
+def is_leap_year(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> bool: ...
+def month_length(
+    calendar: CalendarLike, month: Integer, year: Integer, variant: VariantLike = None
+) -> int: ...
+def year_length(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> int: ...
+def era_first_day(calendar: CalendarLike, variant: VariantLike = None) -> int: ...
+def uighur_cycle(day: Integer, year: Integer) -> UighurCycle: ...
