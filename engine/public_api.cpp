@@ -7,6 +7,7 @@
 #include "engine/engine_internal.h"
 #include "engine/name_tables.h"
 #include "engine/texts.h"
+#include "engine/western/region_table.h"
 #include "engine/cp437.h"
 #include "vesk/fast.h"
 #include "vesk/vesk.h"
@@ -17,6 +18,15 @@ namespace {
 
 static_assert(static_cast<int>(Calendar::day_number) == DayNumber);
 static_assert(static_cast<int>(Status::no_such_day_earlier) == NoSuchDayEarlier);
+
+constexpr bool isWestern(Variant v) {
+    return v.calendar == Calendar::western;
+}
+
+// The region of a valid western variant.
+const western::Region& regionOf(Variant v) {
+    return *western::findRegion(v.number);
+}
 
 constexpr CalendarKind kindOf(Variant v) {
     return static_cast<CalendarKind>(v.calendar);
@@ -38,16 +48,19 @@ Status statusOf(const SessionState& s) {
 }  // namespace
 
 bool is_valid(Variant v) noexcept {
+    if (isWestern(v)) return v.number >= 1 && v.number <= western_region_count();
     const auto k = static_cast<unsigned>(v.calendar);
     return k < CalendarCount && v.number >= 1 && v.number <= VariantCounts[k];
 }
 
 int variant_count(Calendar c) noexcept {
+    if (c == Calendar::western) return western_region_count();
     const auto k = static_cast<unsigned>(c);
     return k < CalendarCount ? VariantCounts[k] : 0;
 }
 
 int month_positions(Calendar c) noexcept {
+    if (c == Calendar::western) return 12;
     const auto k = static_cast<unsigned>(c);
     return k < CalendarCount ? MonthPositions[k] : 0;
 }
@@ -55,6 +68,14 @@ int month_positions(Calendar c) noexcept {
 DateResult detail::library_to_date(Variant v, Day day) noexcept {
     DateResult r;
     if (!is_valid(v)) return r;
+    if (isWestern(v)) {
+        const WesternDateResult w = western_to_date(v.number, day);
+        r.status = w.status;
+        if (!r.ok()) return r;
+        r.date = w.value.date;
+        r.facts.leap = western::regionLeapYear(regionOf(v), w.value.date.year);
+        return r;
+    }
     const CalendarKind kind = kindOf(v);
     switch (kind) {
         case Gregorian:
@@ -101,6 +122,7 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
 DayResult detail::library_to_day(Variant v, Date date) noexcept {
     DayResult r;
     if (!is_valid(v)) return r;
+    if (isWestern(v)) return western_to_day(v.number, date, YearCount::january);
     const CalendarKind kind = kindOf(v);
     switch (kind) {
         case Gregorian:
@@ -131,6 +153,7 @@ DayResult detail::library_to_day(Variant v, Date date) noexcept {
 
 bool is_leap_year(Variant v, std::int32_t year) noexcept {
     if (!is_valid(v)) return false;
+    if (isWestern(v)) return western::regionLeapYear(regionOf(v), year);
     const CalendarKind kind = kindOf(v);
     SessionState s = recordFor(v);
     if (kind == Uighur) {
@@ -149,6 +172,7 @@ bool is_leap_year(Variant v, std::int32_t year) noexcept {
 
 int month_length(Variant v, int month, bool leap) noexcept {
     if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
+    if (isWestern(v)) return arithmeticMonthLength(Gregorian, 1, static_cast<std::int16_t>(month), leap);
     const CalendarKind kind = kindOf(v);
     if (kind == Uighur) return 0;
     const SessionState s = recordFor(v);
@@ -157,6 +181,7 @@ int month_length(Variant v, int month, bool leap) noexcept {
 
 int month_length_in_year(Variant v, int month, std::int32_t year) noexcept {
     if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
+    if (isWestern(v)) return western::regionMonthDays(regionOf(v), month, year);
     const CalendarKind kind = kindOf(v);
     if (kind != Hebrew && kind != Uighur && kind != Maliki) {
         return month_length(v, month, is_leap_year(v, year));
@@ -182,6 +207,7 @@ int year_length(Variant v, std::int32_t year) noexcept {
 
 Day era_first_day(Variant v) noexcept {
     if (!is_valid(v)) return 0;
+    if (isWestern(v)) return EpochTable[Julian][0] + 1;  // 1 January 1, Julian
     const SessionState s = recordFor(v);
     return eraFirstDay(s, kindOf(v));
 }
@@ -193,6 +219,7 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
     if (!is_valid(v) || static_cast<unsigned>(unit) > static_cast<unsigned>(Unit::century) ||
         count < -1000000 || count > 1000000)
         return r;
+    if (isWestern(v)) return western_jump(v.number, from, date, unit, count);
     SessionState s = recordFor(v);
     const int sign = count < 0 ? -1 : 1;
     r.status = Status::valid;
@@ -214,6 +241,7 @@ UighurCycleResult uighur_cycle(Day day, std::int32_t year) noexcept {
 bool refusal_message(Variant v, Status status, Date date, std::string& out) noexcept {
     out.clear();
     if (!is_valid(v)) return false;
+    if (isWestern(v)) return western_refusal_message(v.number, status, date, out);
     const CalendarKind kind = kindOf(v);
     int days = 0;
     if (date.month >= 1 && date.month <= 13) {

@@ -5,6 +5,7 @@
 #include "engine/cp437.h"
 #include "engine/name_tables.h"
 #include "engine/public_internal.h"
+#include "engine/western/region_table.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -138,7 +139,7 @@ bool sameKey(std::string_view a, std::string_view b) {
 }  // namespace
 
 int variantIndex(Variant v) noexcept {
-    if (!is_valid(v)) return 0;
+    if (!is_valid(v) || v.calendar == Calendar::western) return 0;
     int number = v.number;
     for (int k = 0; k < static_cast<int>(v.calendar); ++k)
         number += VariantCounts[k];
@@ -146,17 +147,20 @@ int variantIndex(Variant v) noexcept {
 }
 
 std::string_view calendar_name(Calendar c) noexcept {
+    if (c == Calendar::western) return "Western";
     const auto k = static_cast<unsigned>(c);
     return k < CalendarCount ? CalendarNamesUtf8[k].view() : std::string_view{};
 }
 
 std::string_view variant_name(Variant v) noexcept {
+    if (v.calendar == Calendar::western) return western_region_name(v.number);
     const int i = variantIndex(v);
     return i >= 1 && i <= 27 ? VariantNamesUtf8[i].view() : std::string_view{};
 }
 
 std::string_view month_name(Variant v, int month) noexcept {
     if (!is_valid(v) || month < 1 || month > 13) return {};
+    if (v.calendar == Calendar::western) return month <= 12 ? MonthNamesUtf8[JulianNames][month - 1].view() : std::string_view{};
     const auto kind = static_cast<CalendarKind>(v.calendar);
     const int group = monthNameGroup(kind);
     const int slot = monthSlot(kind, v.number, month);
@@ -185,16 +189,19 @@ std::string_view yuan_name(int yuan) noexcept {
 }
 
 std::string_view calendar_key(Calendar c) noexcept {
+    if (c == Calendar::western) return "western";
     const auto k = static_cast<unsigned>(c);
     return k < CalendarCount ? CalendarKeys[k] : std::string_view{};
 }
 
 std::string_view variant_key(Variant v) noexcept {
+    if (v.calendar == Calendar::western) return western::regionVariantKey(v.number);
     const int i = variantIndex(v);
     return i >= 1 ? FullKeys[i].view() : std::string_view{};
 }
 
 std::string_view variant_part(Variant v) noexcept {
+    if (v.calendar == Calendar::western) return western_region_key(v.number);
     const int i = variantIndex(v);
     return i >= 1 ? VariantParts[i] : std::string_view{};
 }
@@ -230,6 +237,10 @@ std::string_view status_key(Status s) noexcept {
 }
 
 bool parse_calendar_key(std::string_view text, Calendar& out) noexcept {
+    if (sameKey(text, "western")) {
+        out = Calendar::western;
+        return true;
+    }
     for (int k = 0; k < CalendarCount; ++k) {
         if (sameKey(text, CalendarKeys[k])) {
             out = static_cast<Calendar>(k);
@@ -243,6 +254,8 @@ bool parse_variant_key(std::string_view text, Variant& out) noexcept {
     const std::size_t slash = text.find('/');
     Calendar c{};
     if (!parse_calendar_key(text.substr(0, slash), c)) return false;
+    // A region must be named: "western" alone says nothing of the reform.
+    if (slash == std::string_view::npos && c == Calendar::western) return false;
     if (slash == std::string_view::npos) {
         out = Variant{c, 1};
         return true;

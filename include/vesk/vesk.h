@@ -77,8 +77,8 @@ constexpr int weekday(Day day) noexcept {
 
 // count steps of unit from the day `from`, whose date in v is `date` (pass
 // to_date(v, from).date). A day or week step moves the day; a month step
-// keeps the day of the month (searching the next month that has it); a year
-// step keeps day and month. The steps are taken one at a time and the jump
+// keeps the day of the month (refused where the next month lacks it, as
+// 31 January to February); a year step keeps day and month. The steps are taken one at a time and the jump
 // stops at the first that fails, with that status (the day and date of the
 // last step that held are returned). count in -1000000..1000000, else
 // not_representable.
@@ -103,8 +103,8 @@ VESK_API std::string_view variant_key(Variant v) noexcept;
 VESK_API std::string_view variant_part(Variant v) noexcept;
 VESK_API std::string_view status_key(Status s) noexcept;  // "not_leap_year"
 
-// Reads a key: a calendar key (its variant 1), a full variant key, or
-// "calendar/part". ASCII letter case is ignored. False, with out unchanged,
+// Reads a key: a calendar key (its variant 1; not "western", whose region
+// must be named), a full variant key, or "calendar/part". ASCII letter case is ignored. False, with out unchanged,
 // when the text names nothing.
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;

@@ -57,12 +57,14 @@ VESK_API WesternDateResult western_to_date(int region, Day day) noexcept;
 // The day of a date written in the region, its year in the given count.
 // Statuses: those of the Julian and Gregorian calendars, skipped_day for a
 // date that the region skipped at its reform, too_early / too_late for the
-// range.
+// range. A historical-count date from 1 January to 24 March of a region's
+// last 25-March year names no day (that year began on 25 March), and an
+// unknown count: not_representable.
 VESK_API DayResult western_to_day(int region, Date date, YearCount count) noexcept;
 
-// True when a plain year of date is read differently by the two counts (a
-// date between 1 January and the legal new year in a region that began the
-// year later): then a caller must say which count it means.
+// True when a plain year of date is read differently by the two counts:
+// 1 January to 24 March of the years up to the region's last 25-March year.
+// Then a caller must say which count it means. Reads the date's shape only.
 VESK_API bool western_year_is_ambiguous(int region, Date date) noexcept;
 
 // One step of jump() for the region (see vesk/vesk.h).

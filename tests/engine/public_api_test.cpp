@@ -291,3 +291,51 @@ TEST(PublicInterface, ThreadsGiveTheSameResults) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+// The Western calendar through the generic calls: the same as its own.
+TEST(PublicInterface, WesternThroughTheGenericCalls) {
+    Variant gb{};
+    ASSERT_TRUE(parse_variant_key("western/gb", gb));
+    EXPECT_EQ(gb.calendar, Calendar::western);
+    EXPECT_FALSE(parse_variant_key("western", gb));
+    ASSERT_TRUE(parse_variant_key("Western/GB", gb));
+    EXPECT_TRUE(is_valid(gb));
+    EXPECT_EQ(variant_key(gb), "western/gb");
+    EXPECT_EQ(variant_part(gb), "gb");
+    EXPECT_EQ(calendar_key(Calendar::western), "western");
+    EXPECT_EQ(variant_count(Calendar::western), western_region_count());
+    EXPECT_FALSE(is_valid(Variant{Calendar::western, 0}));
+    EXPECT_FALSE(is_valid(Variant{Calendar::western,
+                                  static_cast<std::uint8_t>(western_region_count() + 1)}));
+    const WesternReform reform = western_reform(gb.number);
+    const DateResult last = to_date(gb, reform.last_julian_day);
+    ASSERT_TRUE(last.ok());
+    EXPECT_EQ(last.date, (Date{2, 9, 1752}));
+    EXPECT_EQ(to_date(gb, reform.first_gregorian_day).date, (Date{14, 9, 1752}));
+    EXPECT_EQ(to_day(gb, Date{14, 9, 1752}).day, reform.first_gregorian_day);
+    EXPECT_EQ(to_day(gb, Date{3, 9, 1752}).status, Status::skipped_day);
+    EXPECT_EQ(month_length_in_year(gb, 9, 1752), 19);
+    EXPECT_EQ(year_length(gb, 1752), 355);
+    EXPECT_EQ(month_name(gb, 9), "September");
+    std::string text;
+    EXPECT_TRUE(refusal_message(gb, Status::skipped_day, Date{3, 9, 1752}, text));
+    EXPECT_NE(text.find("14 September 1752"), std::string::npos) << text;
+    for (int region = 1; region <= western_region_count(); ++region) {
+        const Variant v{Calendar::western, static_cast<std::uint8_t>(region)};
+        for (Day day : {Day{0}, Day{2299160}, Day{2361221}, Day{2421638}, Day{9999999}}) {
+            const DateResult g = to_date(v, day);
+            const WesternDateResult w = western_to_date(region, day);
+            ASSERT_EQ(g.status, w.status);
+            EXPECT_EQ(g.date, w.value.date) << variant_key(v) << " " << day;
+            EXPECT_EQ(to_day(v, g.date).day, day) << variant_key(v) << " " << day;
+        }
+    }
+    const JumpResult j = jump(gb, reform.last_julian_day, last.date, Unit::day, 1);
+    EXPECT_EQ(j.date, (Date{14, 9, 1752}));
+}
+
+}  // namespace
+}  // namespace vesk::testing
