@@ -23,6 +23,7 @@ class Calendar(enum.StrEnum):
     MALIKI = "maliki"
     UIGHUR = "uighur"
     JD = "jd"
+    WESTERN = "western"
 
 class Variant(enum.StrEnum):
     GREGORIAN = "gregorian"
@@ -53,6 +54,33 @@ class Variant(enum.StrEnum):
     UIGHUR_AL_TUSI = "uighur/al-tusi"
     UIGHUR_AL_KASHI = "uighur/al-kashi"
     JD = "jd"
+    WESTERN_IT = "western/it"
+    WESTERN_ES = "western/es"
+    WESTERN_PT = "western/pt"
+    WESTERN_PL = "western/pl"
+    WESTERN_IT_FLORENCE = "western/it-florence"
+    WESTERN_FR = "western/fr"
+    WESTERN_NL_BRABANT = "western/nl-brabant"
+    WESTERN_NL_HOLLAND = "western/nl-holland"
+    WESTERN_DE_BAVARIA = "western/de-bavaria"
+    WESTERN_AT_CARINTHIA = "western/at-carinthia"
+    WESTERN_CZ = "western/cz"
+    WESTERN_HU = "western/hu"
+    WESTERN_FR_STRASBOURG = "western/fr-strasbourg"
+    WESTERN_DE_PROTESTANT = "western/de-protestant"
+    WESTERN_DK = "western/dk"
+    WESTERN_NL_GELDERLAND = "western/nl-gelderland"
+    WESTERN_NL_UTRECHT = "western/nl-utrecht"
+    WESTERN_NL_FRIESLAND = "western/nl-friesland"
+    WESTERN_CH_PROTESTANT = "western/ch-protestant"
+    WESTERN_NL_DRENTHE = "western/nl-drenthe"
+    WESTERN_GB = "western/gb"
+    WESTERN_GB_SCT = "western/gb-sct"
+    WESTERN_SE = "western/se"
+    WESTERN_BG = "western/bg"
+    WESTERN_RU = "western/ru"
+    WESTERN_RO = "western/ro"
+    WESTERN_GR = "western/gr"
 
 class Status(enum.IntEnum):
     NOT_REPRESENTABLE = -1
@@ -66,6 +94,7 @@ class Status(enum.IntEnum):
     TOO_LATE = 8
     MONTH_OF_29_DAYS = 9
     NO_SUCH_DAY_EARLIER = 10
+    SKIPPED_DAY = 11
     SKIPPED_DAY = 11
 
 class Unit(enum.IntEnum):
