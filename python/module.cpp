@@ -8,6 +8,7 @@
 #include "python/names.h"
 #include "python/records.h"
 #include "python/refusal.h"
+#include "python/western.h"
 #include "vesk/vesk.h"
 
 namespace py = pybind11;
@@ -76,4 +77,5 @@ PYBIND11_MODULE(vesk, m) {
     vesk::python::register_columns(m);
     vesk::python::register_conversions(m);
     vesk::python::register_names(m);
+    vesk::python::register_western(m);
 }

@@ -2,7 +2,7 @@
 
 import enum
 from collections.abc import Iterable, Iterator
-from typing import Literal, SupportsIndex, overload
+from typing import Literal, SupportsIndex, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -260,3 +260,21 @@ def month_length(
 def year_length(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> int: ...
 def era_first_day(calendar: CalendarLike, variant: VariantLike = None) -> int: ...
 def uighur_cycle(day: Integer, year: Integer) -> UighurCycle: ...
+
+class WesternDate(TypedDict):
+    day: int
+    month: int
+    year: int
+    historical_year: int
+    double_dated: bool
+    style: Literal["julian", "swedish", "gregorian"]
+    variant: str
+
+def western_date(region: str, day: Integer) -> WesternDate: ...
+def western_day(
+    region: str,
+    day: Integer,
+    month: Integer,
+    year: Integer,
+    count: Literal["january", "historical"] = "january",
+) -> int: ...

@@ -1,0 +1,100 @@
+#include "python/western.h"
+
+#include <string>
+
+#include "python/arguments.h"
+#include "python/refusal.h"
+#include "vesk/vesk.h"
+
+namespace vesk::python {
+
+namespace {
+
+// "gb" or "western/gb".
+Variant read_region(py::handle region) {
+    if (!py::isinstance<py::str>(region)) throw py::type_error("region must be a str such as 'gb'");
+    std::string key = region.cast<std::string>();
+    if (key.rfind("western/", 0) != 0) key = "western/" + key;
+    Variant v{};
+    if (!parse_variant_key(key, v) || v.calendar != Calendar::western)
+        throw py::value_error("unknown region " + py::repr(region).cast<std::string>() +
+                              " (vesk.variants('western') lists them)");
+    return v;
+}
+
+const char* style_name(Style s) {
+    switch (s) {
+        case Style::julian:
+            return "julian";
+        case Style::swedish:
+            return "swedish";
+        case Style::gregorian:
+            return "gregorian";
+    }
+    return "";
+}
+
+py::dict western_date_of(py::handle region, py::handle day) {
+    const Variant v = read_region(region);
+    const std::int64_t n = read_integer(day, "day");
+    const WesternDateResult r =
+        fits_32_bits(n) ? western_to_date(v.number, static_cast<Day>(n)) : WesternDateResult{};
+    if (!r.ok())
+        raise_refusal(
+            {v, r.status, std::nullopt, std::nullopt,
+             "day " + py::str(day).cast<std::string>() + " lies outside the days 0 to 9999999"});
+    const WesternDate& w = r.value;
+    py::dict out;
+    out["day"] = w.date.day;
+    out["month"] = w.date.month;
+    out["year"] = w.date.year;
+    out["historical_year"] = w.historical_year;
+    out["double_dated"] = w.double_dated();
+    out["style"] = style_name(w.style);
+    out["variant"] = std::string(variant_key(v));
+    return out;
+}
+
+py::int_ western_day_of(py::handle region, py::handle day, py::handle month, py::handle year,
+                        const std::string& count) {
+    const Variant v = read_region(region);
+    if (count != "january" && count != "historical")
+        throw py::value_error("count must be 'january' or 'historical'");
+    const auto part = [](py::handle value, const char* name) {
+        const std::int64_t n = read_integer(value, name);
+        if (!fits_32_bits(n)) throw py::value_error(std::string(name) + " is out of range");
+        return static_cast<std::int32_t>(n);
+    };
+    const Date date{part(day, "day"), part(month, "month"), part(year, "year")};
+    const DayResult r = western_to_day(
+        v.number, date, count == "historical" ? YearCount::historical : YearCount::january);
+    if (!r.ok()) {
+        std::string sentence;
+        western_refusal_message(v.number, r.status, date, sentence);
+        if (sentence.empty()) sentence = "no such date in " + std::string(variant_name(v));
+        raise_refusal({v, r.status, date, std::nullopt, sentence});
+    }
+    return py::int_(r.day);
+}
+
+}  // namespace
+
+void register_western(py::module_& m) {
+    m.def("western_date", &western_date_of, py::arg("region"), py::arg("day"),
+          "western_date(region, day)\n--\n\n"
+          "The date of a day as the region wrote it ('gb', 'se', ... or 'western/gb'):\n"
+          "a dict of day, month, year (from 1 January), historical_year (as the region\n"
+          "counted it), double_dated, style ('julian', 'swedish', 'gregorian') and\n"
+          "variant.\n\n"
+          ">>> vesk.western_date('gb', 2360651)['historical_year']\n"
+          "1750");
+    m.def("western_day", &western_day_of, py::arg("region"), py::arg("day"), py::arg("month"),
+          py::arg("year"), py::arg("count") = "january",
+          "western_day(region, day, month, year, count='january')\n--\n\n"
+          "The day of a date written in the region; count='historical' reads the year\n"
+          "as the region counted it. A skipped day raises vesk.DateError.\n\n"
+          ">>> vesk.western_day('gb', 10, 2, 1750, count='historical')\n"
+          "2360651");
+}
+
+}  // namespace vesk::python

@@ -1,0 +1,60 @@
+"""The Western calendar by region from Python: the reform edges, double
+dating and refused days, as the library gives them."""
+import pytest
+
+import vesk
+
+
+@pytest.mark.parametrize("region, last, first", [
+    ("gb", (2, 9, 1752), (14, 9, 1752)),
+    ("fr", (9, 12, 1582), (20, 12, 1582)),
+    ("ru", (31, 1, 1918), (14, 2, 1918)),
+    ("gr", (15, 2, 1923), (1, 3, 1923)),
+    ("it", (4, 10, 1582), (15, 10, 1582)),
+])
+def test_the_reform_edges_follow_each_other(region, last, first):
+    day = vesk.western_day(region, *last)
+    assert vesk.western_day(region, *first) == day + 1
+    assert vesk.western_date(region, day)["style"] == "julian"
+    assert vesk.western_date(region, day + 1)["style"] == "gregorian"
+    assert vesk.to_day("western/" + region, *first) == day + 1
+
+
+def test_double_dating_in_britain():
+    day = vesk.western_day("gb", 10, 2, 1750, count="historical")
+    assert day == vesk.western_day("gb", 10, 2, 1751)
+    date = vesk.western_date("gb", day)
+    assert (date["year"], date["historical_year"], date["double_dated"]) == (1751, 1750, True)
+    assert tuple(vesk.to_date("gregorian", day)) == (21, 2, 1751)
+
+
+def test_a_skipped_day_is_refused_with_its_sentence():
+    with pytest.raises(vesk.DateError) as refused:
+        vesk.western_day("gb", 8, 9, 1752)
+    assert refused.value.status == vesk.Status.SKIPPED_DAY
+    assert "14 September 1752" in str(refused.value)
+
+
+def test_sweden_has_its_thirtieth_of_february():
+    day = vesk.western_day("se", 30, 2, 1712)
+    assert vesk.western_date("se", day)["style"] == "swedish"
+    assert tuple(vesk.to_date("gregorian", day)) == (11, 3, 1712)
+
+
+@pytest.mark.parametrize("region", ["", "xx", "western", "western/", "gregorian"])
+def test_unknown_regions_are_value_errors(region):
+    with pytest.raises(ValueError):
+        vesk.western_date(region, 2451545)
+
+
+@pytest.mark.parametrize("bad", [None, 1.5, "2451545"])
+def test_bad_days_are_type_errors(bad):
+    with pytest.raises(TypeError):
+        vesk.western_date("gb", bad)
+
+
+def test_bad_counts_and_huge_years():
+    with pytest.raises(ValueError):
+        vesk.western_day("gb", 1, 1, 1700, count="legal")
+    with pytest.raises(ValueError):
+        vesk.western_day("gb", 1, 1, 2**40)
