@@ -1,38 +1,87 @@
 # A thin layer over CMake. `make run` builds and starts VESK; `make test`
-# builds and runs every test.
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-GENERATOR  := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
-PREFIX     ?= /usr/local
-CMAKE_ARGS ?=
-
-.PHONY: all build run test test-sanitize bench storm install clean
+# builds and runs every test. Each target first checks for the Debian
+# packages it needs and installs the missing ones (scripts/packages.sh).
+# Build directories: everything in RelWithDebInfo (run, test, bench, storm);
+# the tests under the sanitizers; everything in Release (test-release); the
+# programs and the library alone in Release (programs, install); the same for
+# the prefix /usr (deb); the Python module.
+BUILD          ?= build
+ASAN_BUILD     ?= build-asan
+RELEASE_BUILD  ?= build-release
+PROGRAMS_BUILD ?= build-programs
+DEB_BUILD      ?= build-deb
+PYTHON_BUILD   ?= build-python
+JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX         ?= /usr/local
+DESTDIR        ?=
+CMAKE_ARGS     ?=
+# WERROR=1: warnings are errors (CI sets it). The main build directory takes
+# it when it is first configured, the others on every run.
+WERROR         ?=
 
 STORM_SEEDS ?= 256
 STORM_KEYS  ?= 200000
 
+PACKAGES      := bash scripts/packages.sh
+# Ninja where it is installed, looked for when the recipe runs (the package
+# check may just have installed it) and only for a new build directory, whose
+# generator cannot change later.
+generator = $$(test -f $(1)/CMakeCache.txt || { command -v ninja >/dev/null && echo -G Ninja; })
+WARNINGS      := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(filter 1 ON on yes,$(WERROR)),ON,OFF)
+PROGRAMS_ONLY := -DCMAKE_BUILD_TYPE=Release -DVESK_TESTS=OFF -DVESK_BENCH=OFF
+# The main build directory is configured once; CMake reconfigures it itself
+# when a CMakeLists.txt changes.
+CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
+  cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
+TSAN_BUILD ?= build-tsan
+
+.PHONY: all build run test test-sanitize test-thread test-release bench storm programs install deb python \
+        test-arm64 clean
+
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_ARGS)
-
-build: $(BUILD)/CMakeCache.txt
+# A build directory with the tests in it looks for their libraries when it is
+# configured, so even `make run` needs them.
+build:
+	@$(PACKAGES) build tests python
+	@$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run:
+	@$(PACKAGES) build tests python
+	@$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target vesk
 	./$(BUILD)/vesk $(ARGS)
 
-test: build
+test:
+	@$(PACKAGES) build tests e2e python
+	@$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; the
 # full-range sweeps take every seventh day there.
 test-sanitize:
-	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_BENCH=OFF $(CMAKE_ARGS)
+	@$(PACKAGES) build tests e2e python
+	cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_PYTHON=ON -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	VESK_SWEEP_STEP=7 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The library's conversions from many threads at once under ThreadSanitizer.
+test-thread:
+	@$(PACKAGES) build tests
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE_THREAD=ON -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_engine
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/test_engine --gtest_filter='PublicInterface.Threads*'
+
+# Everything in a Release build (what optimisation may change, warnings
+# included), and every test on it.
+test-release:
+	@$(PACKAGES) build tests e2e
+	cmake -S . -B $(RELEASE_BUILD) $(call generator,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=Release $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	ctest --test-dir $(RELEASE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
@@ -42,8 +91,36 @@ storm: build
 	VESK_STORM_SEEDS=$(STORM_SEEDS) VESK_STORM_KEYS=$(STORM_KEYS) \
 	  ./$(BUILD)/test_robust --gtest_filter='KeyStorm.*'
 
-install: build
-	cmake --install $(BUILD)
+# The programs and the library without the tests: no GoogleTest, Google
+# Benchmark or ICU needed. Configured on every run, so that PREFIX is always
+# the one given.
+programs:
+	@$(PACKAGES) build
+	cmake -S . -B $(PROGRAMS_BUILD) $(call generator,$(PROGRAMS_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(PROGRAMS_BUILD) -j $(JOBS)
+
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(PROGRAMS_BUILD) --prefix $(PREFIX)
+
+# A Debian package of the programs, the library, its headers and package files
+# and the manual pages, checked by lintian.
+deb:
+	@$(PACKAGES) build package
+	cmake -S . -B $(DEB_BUILD) $(call generator,$(DEB_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=/usr $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/*.deb
+	cpack --config $(DEB_BUILD)/CPackConfig.cmake -B $(DEB_BUILD)
+	lintian --fail-on error $(DEB_BUILD)/*.deb
+	@echo "Package: $$(ls $(DEB_BUILD)/*.deb)"
+
+python:
+	@$(PACKAGES) build tests python
+	cmake -S . -B $(PYTHON_BUILD) $(call generator,$(PYTHON_BUILD)) -DCMAKE_BUILD_TYPE=Release -DVESK_PYTHON=ON -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(PYTHON_BUILD) -j $(JOBS) --target vesk_python vesk_python_probe
+	ctest --test-dir $(PYTHON_BUILD) -R '^python_' --output-on-failure
+
+test-arm64:
+	bash tools/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD)

@@ -1,19 +1,21 @@
 // Program entry: start-up, the terminal, the screens, and every way out.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "app/main_loop.h"
-#include "terminal/ncurses_terminal.h"
-#include "engine/session_state.h"
 #include "app/startup.h"
-#include "terminal/terminal_signals.h"
 #include "app/usage.h"
+#include "console/console.h"
+#include "engine/session_state.h"
+#include "terminal/ncurses_terminal.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 
@@ -28,19 +30,29 @@ int runProgram(const std::vector<std::string_view>& args) {
     return 0;
 }
 
+// A text that cannot be written whole (a full disk, a closed pipe) is a
+// failure, not a silent success.
+int printText(std::string_view text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "vesk: cannot write the output%s%s\n", error != 0 ? ": " : "",
+                 error != 0 ? std::strerror(error) : "");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    for (std::string_view a : args) {
-        if (a == "--help") {
-            std::fwrite(vesk::UsageText.data(), 1, vesk::UsageText.size(), stdout);
-            return 0;
-        }
-        if (a == "--version") {
-            std::fwrite(vesk::VersionText.data(), 1, vesk::VersionText.size(), stdout);
-            return 0;
-        }
+    switch (vesk::requestFromArguments(args)) {
+        case vesk::CommandLineRequest::Help:
+            return printText(vesk::UsageText);
+        case vesk::CommandLineRequest::Version:
+            return printText(vesk::VersionText);
+        case vesk::CommandLineRequest::Run:
+            break;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("vesk: standard input and output must be a terminal (try vesk --help)\n",

@@ -1,9 +1,14 @@
 #include "app/usage.h"
 
+#include <cstdint>
+#include <string>
+
+#include "console/keys.h"
+
 namespace vesk {
 
-const std::string_view VersionText =
-    "vesk 1.0.0 (calendar conversion program, historical edition)\n";
+// The version the title screen shows.
+const std::string_view VersionText = "vesk 1.2 (calendar conversion program, historical edition)\n";
 
 const std::string_view UsageText =
     "Usage: vesk [FAST | FSA | JP]\n"
@@ -21,8 +26,11 @@ const std::string_view UsageText =
     "Title screen:         Enter start   Esc/F10 quit\n"
     "Calendar selection:   Up/Down move the bar, Enter confirm, the first letter\n"
     "                      of a calendar name chooses it   F10 quit   Esc quit\n"
-    "Date entry:           the day, then the month (Up/Down, its number or its\n"
-    "                      initial letter), then the year, each ended by Enter;\n"
+    "Date entry:           the day: two digits, or one digit 4 to 9, go on to the\n"
+    "                      month by themselves (a lone 1, 2 or 3 waits for a second\n"
+    "                      digit or Enter); the month: Up/Down or its initial letter\n"
+    "                      and Enter, or its number, which goes on by itself (a lone\n"
+    "                      1 waits for a second digit or Enter); the year and Enter;\n"
     "                      - before the era, + next yuan (Uighur), Backspace\n"
     "                      erases, Tab/Shift-Tab change the variant;\n"
     "                      F1 new calendar   F10 quit   Esc quit\n"
@@ -43,5 +51,17 @@ const std::string_view UsageText =
     "  Shift-Tab            Alt-Tab (Esc then Tab at once)\n"
     "Alt may be sent as an Esc prefix or, outside UTF-8, as the eighth bit.\n"
     "Ctrl-C leaves at once (exit status 130). See vesk(1).\n";
+
+CommandLineRequest requestFromArguments(const std::vector<std::string_view>& args) {
+    for (std::string_view arg : args) {
+        std::string upper;
+        for (char c : arg)
+            upper.push_back(static_cast<char>(upperCase(static_cast<std::uint8_t>(c))));
+        if (upper == "--HELP") return CommandLineRequest::Help;
+        if (upper == "--VERSION") return CommandLineRequest::Version;
+        if (upper == "FAST" || upper == "FSA" || upper == "JP") return CommandLineRequest::Run;
+    }
+    return CommandLineRequest::Run;
+}
 
 }  // namespace vesk

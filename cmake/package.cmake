@@ -30,10 +30,12 @@ CSV or JSON Lines.
 
 The package also holds the library libvesk (shared and static), its
 headers, a CMake package (vesk::vesk) and a pkg-config file.")
-# Dependencies from the programs' and the library's own links; a shlibs file
-# and the ldconfig trigger for libvesk.
+# Dependencies from the programs' and the library's own links, a shlibs file
+# for libvesk, and the trigger that refreshes the loader's cache.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+file(WRITE ${PROJECT_BINARY_DIR}/deb/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/deb/triggers)
 
 # What a Debian package carries beyond the installed files: the copyright and
 # a changelog in the documentation folder, and compressed manual pages. A
@@ -68,6 +70,14 @@ file(WRITE "${doc}/changelog.Debian" "@CPACK_PACKAGE_NAME@ (@CPACK_PACKAGE_VERSI
   * Release @CPACK_PACKAGE_VERSION@.
 
  -- @CPACK_PACKAGE_CONTACT@  ${when}
+")
+
+# One package holds the programs and what developers need, by design: no
+# separate lib and -dev packages. It is not uploaded to Debian, so there is no
+# bug for its first version to close.
+file(WRITE "${root}/share/lintian/overrides/@CPACK_PACKAGE_NAME@" "@CPACK_PACKAGE_NAME@: package-name-doesnt-match-sonames libvesk1
+@CPACK_PACKAGE_NAME@: link-to-shared-library-in-wrong-package *
+@CPACK_PACKAGE_NAME@: initial-upload-closes-no-bugs *
 ")
 
 file(GLOB compress "${root}/@CMAKE_INSTALL_MANDIR@/man*/*.[1-9]" "${doc}/changelog.Debian")

@@ -174,7 +174,8 @@ void typeDayDigit(EntryForm& f, char d) {
 void typeMonthDigit(EntryForm& f, char d) {
     const bool pending = f.pendingOne();
     if (!pending && d == '1') {
-        f.monthText = "1";
+        // Not = "1": GCC 12 warns of a false overlap there (-Wrestrict).
+        f.monthText.assign(1, '1');
         unmarkMonth(f);
         f.c.MoveCursor(MonthColumn, EntryRow);
         f.c.ShowCursor();

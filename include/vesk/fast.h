@@ -84,7 +84,7 @@ constexpr DateResult gregorian_to_date(Day day) noexcept {
 constexpr DayResult gregorian_to_day(Date date) noexcept {
     DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (d < 1 || static_cast<std::uint32_t>(m - 1) >= 12) return r;
+    if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u) return r;
     // Only February needs the leap rule, so it alone pays for it.
     if (m == 2) {
         if (d > 28 && (d > 29 || !detail::gregorian_leap(y))) {
@@ -142,7 +142,7 @@ constexpr DateResult julian_to_date(int variant, Day day) noexcept {
 constexpr DayResult julian_to_day(int variant, Date date) noexcept {
     DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(m - 1) >= 12)
+    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u)
         return r;
     // The Spanish era's year n is n - 38 AD, with the same leap days: (n - 2)
     // divisible by 4. Residues mod 4 survive unsigned wrap-around.
@@ -226,7 +226,7 @@ constexpr DateResult islamic_to_date(int variant, Day day) noexcept {
 constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
     DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (variant < 1 || variant > 4 || d < 1 || static_cast<std::uint32_t>(m - 1) >= 12) return r;
+    if (variant < 1 || variant > 4 || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u) return r;
     const bool scheme16 = variant == 1 || variant == 3;
     // Odd months have 30 days, even ones 29; only Dhu'l-hijja needs the leap
     // rule, by the cycle year from 0, taken by floor for every 32-bit year.

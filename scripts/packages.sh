@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Checks that the Debian packages a job needs are installed and installs the
+# missing ones with apt-get (through sudo when not root).
+#
+#   scripts/packages.sh GROUP...          GROUP: build tests e2e python package all
+#   scripts/packages.sh --list GROUP...   only print the packages
+#
+# Exit status 0 when everything is there (or was installed), 1 when packages
+# are missing and cannot be installed here. VESK_SKIP_PACKAGES=1 skips the check.
+set -euo pipefail
+
+# The packages, by what needs them.
+declare -A group_packages group_reason
+# The library and the programs; enough for `make install` and `make deb`'s build.
+group_packages[build]="g++ cmake ninja-build make pkg-config libncurses-dev"
+group_reason[build]="to build the programs"
+# The unit tests, the benchmarks, and the date libraries the tests compare the
+# calendars with (ICU, Howard Hinnant's date); a build directory with tests
+# enabled looks for them when it is configured.
+group_packages[tests]="libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libhowardhinnant-date-dev"
+group_reason[tests]="for the tests and benchmarks"
+# The end-to-end checks: the program in tmux, in a UTF-8 locale, under the
+# terminfo entries of other terminals; python3 drives the resize and
+# converter checks.
+group_packages[e2e]="tmux locales ncurses-term python3"
+group_reason[e2e]="for the end-to-end tests"
+# The Python module and its tests, with convertdate as their oracle.
+group_packages[python]="python3-dev pybind11-dev python3-numpy python3-pytest python3-convertdate"
+group_reason[python]="for the Python module and its tests"
+# The Debian package: dpkg-shlibdeps and dpkg-deb, lintian to check it, file
+# to check what was installed.
+group_packages[package]="dpkg-dev lintian file"
+group_reason[package]="to build and check the Debian package"
+
+all_groups=(build tests e2e python package)
+
+list_only=0
+if [[ ${1:-} == --list ]]; then
+    list_only=1
+    shift
+fi
+(($#)) || { echo "usage: $0 [--list] GROUP... (${all_groups[*]} all)" >&2; exit 2; }
+
+groups=()
+for g in "$@"; do
+    if [[ $g == all ]]; then
+        groups+=("${all_groups[@]}")
+    elif [[ -n ${group_packages[$g]+set} ]]; then
+        groups+=("$g")
+    else
+        echo "$0: unknown group \"$g\" (${all_groups[*]} all)" >&2
+        exit 2
+    fi
+done
+
+if ((list_only)); then
+    for g in "${groups[@]}"; do
+        printf '%s\n' ${group_packages[$g]}
+    done
+    exit 0
+fi
+
+[[ ${VESK_SKIP_PACKAGES:-0} == 1 ]] && exit 0
+
+if ! command -v dpkg-query >/dev/null; then
+    # Not a Debian system: CMake will say what it cannot find.
+    echo "packages.sh: no dpkg here, packages not checked" >&2
+    exit 0
+fi
+
+installed() {
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
+missing=()
+reasons=()
+declare -A seen
+for g in "${groups[@]}"; do
+    wanted=()
+    for p in ${group_packages[$g]}; do
+        [[ -n ${seen[$p]+set} ]] && continue
+        seen[$p]=1
+        installed "$p" || wanted+=("$p")
+    done
+    if ((${#wanted[@]})); then
+        missing+=("${wanted[@]}")
+        reasons+=("${wanted[*]} (${group_reason[$g]})")
+    fi
+done
+((${#missing[@]})) || exit 0
+
+refuse() {  # why
+    {
+        echo "packages.sh: $1"
+        echo "Missing packages: ${missing[*]}"
+        echo "Install them, for example with: sudo apt-get install ${missing[*]}"
+    } >&2
+    exit 1
+}
+
+command -v apt-get >/dev/null || refuse "there is no apt-get to install the missing packages."
+sudo=()
+if (($(id -u) != 0)); then
+    command -v sudo >/dev/null || refuse "not root, and there is no sudo to install the missing packages."
+    # Without a terminal to ask for a password, fail rather than wait.
+    if [[ -t 0 ]]; then sudo=(sudo); else sudo=(sudo -n); fi
+fi
+
+echo "Installing with apt-get:"
+for r in "${reasons[@]}"; do
+    echo "  $r"
+done
+export DEBIAN_FRONTEND=noninteractive
+apt=("${sudo[@]}" apt-get -q -o DPkg::Lock::Timeout=600)
+# A fresh machine's package lists may be empty, and old ones may name
+# versions the archive no longer has: update when a package is unknown, or
+# when the install fails on the lists as they are.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run_apt() {  # apt-get arguments; its chatter goes to the log, shown on failure
+    "${apt[@]}" "$@" >"$log" 2>&1 && return 0
+    tail -n 20 "$log" >&2
+    return 1
+}
+updated=0
+update() {
+    run_apt update || refuse "apt-get update failed (no permission, or no network?)."
+    updated=1
+}
+for p in "${missing[@]}"; do
+    candidate=$(apt-cache policy "$p" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+    if [[ -z $candidate || $candidate == "(none)" ]]; then
+        update
+        break
+    fi
+done
+if ! run_apt install -y --no-install-recommends "${missing[@]}"; then
+    ((updated)) && refuse "apt-get could not install them."
+    update
+    run_apt install -y --no-install-recommends "${missing[@]}" || refuse "apt-get could not install them."
+fi
+for p in "${missing[@]}"; do
+    installed "$p" || refuse "apt-get did not install $p."
+done
+echo "Installed: ${missing[*]}"
