@@ -35,16 +35,16 @@ TEST(DrawEntryTest, EraFieldCoversItsColumnsAndLeavesTheCursor) {
     f.s.yuan = 3;
     f.c.MoveCursor(29, 5);
     drawEraField(f.c, f.s, Uighur, false);
-    EXPECT_EQ(f.c.buffer().text(33, 5, 30), "x" + padRight("Xiayuan    (al-Tusi)", 28) + "x");
+    EXPECT_EQ(f.c.buffer().text(33, 5, 30), 'x' + padRight("Xiayuan    (al-Tusi)", 28) + "x");
     EXPECT_EQ(f.c.CursorColumn(), 29);
     EXPECT_EQ(f.c.CursorRow(), 5);
 
     f.s.variantOf[Byzantine] = 1;
     drawEraField(f.c, f.s, Byzantine, true);
     EXPECT_EQ(f.c.buffer().text(33, 5, 30),
-              "x" + padRight("before Alexander (Tishrin I)", 28) + "x");
+              'x' + padRight("before Alexander (Tishrin I)", 28) + "x");
     drawEraField(f.c, f.s, Gregorian, true);
-    EXPECT_EQ(f.c.buffer().text(33, 5, 30), "x" + padRight("before Christ", 28) + "x");
+    EXPECT_EQ(f.c.buffer().text(33, 5, 30), 'x' + padRight("before Christ", 28) + "x");
     EXPECT_TRUE(cellsHave(f.c.buffer(), 34, 5, 28, NormalAttr));
     EXPECT_EQ(f.c.CursorColumn(), 29);
 }
