@@ -33,12 +33,13 @@ inline int fuzzConvertArgsOnce(const std::uint8_t* data, std::size_t size) {
             fuzz::fail("convert_args", "usage message \"" + p.error + "\"");
     } else {
         const convert::Options& o = p.options;
-        if (o.from >= CalendarCount) fuzz::fail("convert_args", "calendar out of range");
-        for (int k = 0; k < CalendarCount; ++k)
-            if (o.variants[k] < 1 || o.variants[k] > VariantCounts[k])
+        if (static_cast<int>(o.from) >= calendar_count)
+            fuzz::fail("convert_args", "calendar out of range");
+        for (int k = 0; k < calendar_count; ++k)
+            if (o.variants[k] < 1 || o.variants[k] > variant_count(static_cast<Calendar>(k)))
                 fuzz::fail("convert_args", "variant " + std::to_string(o.variants[k]) +
                                                " of calendar " + std::to_string(k));
-        if (o.step < 1 || o.step > LastDay) fuzz::fail("convert_args", "step out of range");
+        if (o.step < 1 || o.step > last_day) fuzz::fail("convert_args", "step out of range");
         if (!o.help && !o.version && o.hasRange && !o.inputs.empty())
             fuzz::fail("convert_args", "a range with inputs");
     }

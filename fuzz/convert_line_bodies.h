@@ -9,24 +9,26 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "present/names.h"
-#include "app/startup.h"
 #include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/run.h"
+#include "vesk/vesk.h"
 
 namespace vesk {
 
-inline void checkParsedInput(const convert::ParsedInput& p, CalendarKind from) {
+inline void checkParsedInput(const convert::ParsedInput& p, Calendar from) {
     using Kind = convert::ParsedInput::Kind;
     switch (p.kind) {
         case Kind::Day:
-            if (p.day < FirstDay || p.day > LastDay)
+            if (p.day < first_day || p.day > last_day)
                 fuzz::fail("convert_line", "day " + std::to_string(p.day) + " accepted");
             break;
         case Kind::Date:
-            if (from == DayNumber) fuzz::fail("convert_line", "a date for the Day Number");
+            if (from == Calendar::day_number)
+                fuzz::fail("convert_line", "a date for the Day Number");
+            if (p.variant.calendar != from || !is_valid(p.variant))
+                fuzz::fail("convert_line", "a date of another calendar or variant");
             if (p.date.day < 1 || p.date.day > 31 || p.date.month < 1 ||
-                p.date.month > MonthCounts[from])
+                p.date.month > month_positions(from))
                 fuzz::fail("convert_line", "date " + std::to_string(p.date.day) + " " +
                                                std::to_string(p.date.month) + " accepted");
             break;
@@ -43,23 +45,21 @@ inline void checkParsedInput(const convert::ParsedInput& p, CalendarKind from) {
 // Bytes: calendar of the inputs, format, variant, then standard input.
 inline int fuzzConvertLineOnce(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    const auto from = static_cast<CalendarKind>(data[0] % CalendarCount);
+    const auto from = static_cast<Calendar>(data[0] % calendar_count);
+    const auto k = static_cast<std::size_t>(from);
     convert::Options o;
     o.from = from;
     o.format = static_cast<convert::Format>(data[1] % 3);
     o.allVariants = (data[1] & 0x80) != 0;
-    o.variants[from] = static_cast<std::uint8_t>(1 + data[2] % VariantCounts[from]);
+    o.variants[k] = static_cast<std::uint8_t>(1 + data[2] % variant_count(from));
     const std::string text(reinterpret_cast<const char*>(data) + 3, size - 3);
+    const convert::InputParser parser(from);
 
-    SessionState s;
-    startSession(s);
-    s.variantOf[from] = o.variants[from];
-
-    // The lines as the run must see them: split at LF, one CR before it
-    // dropped, blank lines and comments skipped.
+    // The lines as the run must see them: a byte-order mark left out, split
+    // at LF, one CR before it dropped, blank lines and comments skipped.
     std::vector<std::size_t> numbers;  // of the lines that make a record
     std::size_t invalid = 0;
-    std::size_t at = 0, number = 0;
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0, number = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
@@ -69,7 +69,7 @@ inline int fuzzConvertLineOnce(const std::uint8_t* data, std::size_t size) {
         const std::string_view trimmed = convert::trimBlanks(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
         numbers.push_back(number);
-        const convert::ParsedInput p = convert::parseInput(line, from, s);
+        const convert::ParsedInput p = parser.parse(line, o.variants[k]);
         checkParsedInput(p, from);
         if (p.kind == convert::ParsedInput::Kind::Error) ++invalid;
     }

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "tools/vesk_convert/calendar_words.h"
+#include "vesk/vesk.h"
+
 namespace {
 
 struct Outcome {
@@ -75,21 +78,64 @@ TEST(ConvertBinaryTest, StandardInputWithLineNumbers) {
     std::getline(rows, second);
     std::getline(rows, third);
     EXPECT_FALSE(std::getline(rows, extra));
-    EXPECT_EQ(first.rfind("2000-01-01,2451545,Saturday,Valid,,1,1,1,January,2000,1", 0), 0u);
-    EXPECT_EQ(second.rfind("31 4 2000,,,DayBeyondMonth,ERROR !!   The month April has only 30 "
-                           "days.,",
-                           0),
+    EXPECT_EQ(first.rfind("2000-01-01,2451545,Saturday,Valid,,anno-domini,1,1,1,January,2000,2000,"
+                          "0,Anno Domini,1,",
+                          0),
               0u)
+        << first;
+    EXPECT_EQ(second.rfind("31 4 2000,,,DayBeyondMonth,The month April has only 30 days.,", 0), 0u)
         << second;
     EXPECT_EQ(third.rfind("2000-13-01,,,InvalidInput,", 0), 0u);
+}
+
+// "-" is standard input where it stands; a byte-order mark does not spoil
+// the first line of a file.
+TEST(ConvertBinaryTest, StandardInputByDashAndByteOrderMark) {
+    EXPECT_EQ(runProgram("-V").out, "vesk-convert 1.0.0\n");
+    const Outcome o = runProgram("--to jd --from gregorian 2000-01-01 - 2000-01-03",
+                                 "\xEF\xBB\xBF"
+                                 "2000-01-02\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, "2451545\n2451546\n2451547\n");
 }
 
 TEST(ConvertBinaryTest, ManualPageIsThere) {
     const std::string page = readFile(std::string(VESK_SOURCE_DIR) + "/doc/vesk-convert.1");
     EXPECT_EQ(page.rfind(".TH VESK-CONVERT 1", 0), 0u);
-    for (const char* option : {"\\-\\-from", "\\-\\-variant", "\\-\\-all-variants", "\\-\\-range",
-                               "\\-\\-step", "\\-\\-format", "EXIT STATUS"}) {
+    for (const char* option :
+         {"\\-\\-from", "\\-\\-variant", "\\-\\-all-variants", "\\-\\-range", "\\-\\-step",
+          "\\-\\-format", "\\-\\-calendars", "\\-\\-to", "\\-\\-csv-column", "\\-\\-no-header",
+          "MONTH NAMES", "ERAS", "EXIT STATUS"}) {
         EXPECT_NE(page.find(option), std::string::npos) << option;
+    }
+}
+
+// The manual lists every spelling and era word the converter knows, as the
+// tables hold them.
+TEST(ConvertBinaryTest, ManualPageListsEverySpellingAndEraWord) {
+    std::string page = readFile(std::string(VESK_SOURCE_DIR) + "/doc/vesk-convert.1");
+    for (const auto& [escape, plain] :
+         {std::pair<std::string, std::string>{"\\-", "-"}, {"\\(aq", "'"}, {"\\(ga", "`"}}) {
+        for (std::size_t at = page.find(escape); at != std::string::npos;
+             at = page.find(escape, at + plain.size()))
+            page.replace(at, escape.size(), plain);
+    }
+    auto listed = [](std::string_view words) {
+        std::string text;
+        vesk::convert::forEachWord(words, [&](std::string_view w) {
+            if (!text.empty()) text += ", ";
+            text += w;
+        });
+        return text;
+    };
+    for (int k = 0; k < vesk::calendar_count; ++k) {
+        const vesk::convert::CalendarWords& w =
+            vesk::convert::calendarWords(static_cast<vesk::Calendar>(k));
+        for (const vesk::convert::MonthSpellings& s : w.months)
+            EXPECT_NE(page.find(": " + listed(s.spellings) + "\n"), std::string::npos)
+                << s.spellings;
+        for (const vesk::convert::EraWords& e : w.eras)
+            EXPECT_NE(page.find("): " + listed(e.words) + "\n"), std::string::npos) << e.words;
     }
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "engine/cp437.h"
 #include "json_check.h"
 #include "present/names.h"
 #include "present/wording.h"
-#include "engine/cp437.h"
 #include "tools/vesk_convert/run.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -22,8 +22,9 @@ struct RunResult {
     std::string err;
 };
 
-RunResult run(std::vector<std::string_view> args, std::string input = "") {
-    StringLineSource in(std::move(input));
+RunResult run(std::vector<std::string_view> args, std::string input = "",
+              std::size_t chunk = 1 << 16) {
+    StringLineSource in(std::move(input), chunk);
     StringSink out, err;
     const int code = runMain(args, in, out, err);
     return {code, out.text(), err.text()};
@@ -69,6 +70,14 @@ std::vector<std::string> csvFields(const std::string& line) {
         }
     }
     return fields;
+}
+
+// The column of a CSV header named name.
+std::size_t column(const std::vector<std::string>& header, const std::string& name) {
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (header[i] == name) return i;
+    ADD_FAILURE() << "no column " << name;
+    return 0;
 }
 
 TEST(ConvertRunTest, TextIsTheResultScreenWording) {
@@ -125,8 +134,7 @@ TEST(ConvertRunTest, TextTogglesAndFailures) {
     const std::vector<std::string> l = lines(failed.out);
     ASSERT_GE(l.size(), 3u);
     EXPECT_EQ(l[0],
-              "29 2 2001: ERROR !!   Since this is not a leap year, the month February has only "
-              "28 days");
+              "29 2 2001: Since this is not a leap year, the month February has only 28 days");
     EXPECT_EQ(l[1], "");
     EXPECT_EQ(l[2], "Tuesday, Julian Day Number 2451604");
 }
@@ -141,44 +149,56 @@ TEST(ConvertRunTest, JsonKeysForDatesAndFailures) {
         EXPECT_TRUE(testing::JsonCheck(line).valid()) << line;
     EXPECT_EQ(
         l[0].rfind("{\"input\": \"23 Tebeth 5760\", \"jd\": 2451545, \"weekday\": "
-                   "\"Saturday\", \"dates\": [{\"calendar\": \"Gregorian\", \"variant\": 1, "
-                   "\"era\": \"Anno Domini\", \"representable\": true, \"day\": 1, \"month\": "
-                   "1, \"monthNumber\": 1, \"monthName\": \"January\", \"year\": 2000, "
+                   "\"Saturday\", \"dates\": [{\"calendar\": \"gregorian\", \"variant\": "
+                   "\"anno-domini\", \"variantNumber\": 1, \"calendarName\": \"Gregorian\", "
+                   "\"variantName\": \"Anno Domini\", \"representable\": true, \"day\": 1, "
+                   "\"month\": 1, \"monthNumber\": 1, \"monthName\": \"January\", \"year\": 2000, "
+                   "\"eraYear\": 2000, \"beforeEra\": false, \"era\": \"Anno Domini\", "
                    "\"leap\": true}, ",
                    0),
         0u)
         << l[0];
-    EXPECT_NE(l[0].find("{\"calendar\": \"Hebrew\", \"variant\": 1, \"era\": \"Anno Mundi\", "
-                        "\"representable\": true, \"day\": 23, \"month\": 4, \"monthNumber\": 4, "
-                        "\"monthName\": \"Tebeth\", \"year\": 5760, \"leap\": true, "
-                        "\"yearLength\": 385}"),
+    EXPECT_NE(l[0].find("{\"calendar\": \"hebrew\", \"variant\": \"anno-mundi\", "
+                        "\"variantNumber\": 1, \"calendarName\": \"Hebrew\", \"variantName\": "
+                        "\"Anno Mundi\", \"representable\": true, \"day\": 23, \"month\": 4, "
+                        "\"monthNumber\": 4, \"monthName\": \"Tebeth\", \"year\": 5760, "
+                        "\"eraYear\": 5760, \"beforeEra\": false, \"era\": \"Anno Mundi\", "
+                        "\"leap\": true, \"yearLength\": 385}"),
               std::string::npos);
     EXPECT_NE(l[0].find("\"cycleYear\": "), std::string::npos);
     EXPECT_NE(l[0].find("\"dayCycle\": "), std::string::npos);
     EXPECT_EQ(l[0].find("Day Number"), std::string::npos);
+    // The sentence without the entry form's banner, as on standard error.
     EXPECT_EQ(l[1],
-              "{\"input\": \"29 Ve-Adar 5761\", \"error\": \"ERROR !!   Since this year is not a "
+              "{\"input\": \"29 Ve-Adar 5761\", \"error\": \"Since this year is not a "
               "leap year, the month Ve-Adar does not occur.\", \"status\": \"MonthAbsent\"}");
     EXPECT_NE(l[2].find("\"monthName\": \"Ve-Adar\", \"year\": 5760"), std::string::npos);
 }
 
-TEST(ConvertRunTest, JsonUnrepresentableAndInvalidInputs) {
-    const RunResult r = run({"--format=json", "0", "10000000", "12x"});
-    EXPECT_EQ(r.code, 1);
-    const std::vector<std::string> l = lines(r.out);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_NE(l[0].find("{\"calendar\": \"Hebrew\", \"variant\": 1, \"era\": \"Anno Mundi\", "
-                        "\"representable\": false}"),
+// The year of a date before its era is there three ways: astronomical, as
+// the era counts it, and worded.
+TEST(ConvertRunTest, JsonYearsBeforeTheEra) {
+    const RunResult r = run({"--format", "json", "--from", "julian", "--calendars",
+                             "julian,hebrew,uighur", "15 March 44 BC"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"calendar\": \"julian\", \"variant\": \"anno-domini\", "
+                         "\"variantNumber\": 1, \"calendarName\": \"Julian\", \"variantName\": "
+                         "\"Anno Domini\", \"representable\": true, \"day\": 15, \"month\": 3, "
+                         "\"monthNumber\": 3, \"monthName\": \"March\", \"year\": -43, "
+                         "\"eraYear\": 44, \"beforeEra\": true, \"era\": \"before Christ\""),
+              std::string::npos)
+        << r.out;
+    // The Uighur count has no years before an era.
+    const std::size_t uighur = r.out.find("\"calendar\": \"uighur\"");
+    ASSERT_NE(uighur, std::string::npos);
+    EXPECT_EQ(r.out.find("eraYear", uighur), std::string::npos);
+    const RunResult spanish = run({"--format", "json", "--to", "julian/spanish-era", "0"});
+    EXPECT_NE(spanish.out.find("\"variant\": \"spanish-era\", \"variantNumber\": 2"),
               std::string::npos);
-    EXPECT_EQ(l[1],
-              "{\"input\": \"10000000\", \"error\": \"day number outside 0 to 9999999\", "
-              "\"status\": \"InvalidInput\"}");
-    EXPECT_NE(l[2].find("\"status\": \"InvalidInput\""), std::string::npos);
-    // One line on standard error for each unreadable input, naming it.
-    const std::vector<std::string> e = lines(r.err);
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0], "vesk-convert: input \"10000000\": day number outside 0 to 9999999");
-    EXPECT_NE(e[1].find("\"12x\""), std::string::npos);
+    EXPECT_NE(spanish.out.find("\"eraYear\": 4675, \"beforeEra\": true, \"era\": \"before the "
+                               "Spanish era\""),
+              std::string::npos)
+        << spanish.out;
 }
 
 TEST(ConvertRunTest, EchoedInputsAreSafeJson) {
@@ -210,22 +230,50 @@ TEST(ConvertRunTest, CsvHeaderAndRowsAgree) {
     ASSERT_EQ(l.size(), 5u);
     const std::vector<std::string> header = csvFields(l[0]);
     EXPECT_EQ(header[0], "input");
-    EXPECT_EQ(header[5], "gregorian1_day");
-    // 27 variants of 6 columns, Hebrew one more, Uighur (two variants) four more.
-    EXPECT_EQ(header.size(), 5u + 27 * 6 + 1 + 2 * 4);
+    EXPECT_EQ(header[5], "gregorian_variant");
+    EXPECT_EQ(header[6], "gregorian_day");
+    // With every variant shown, each has its columns under its key.
+    EXPECT_EQ(header[15], "julian_anno_domini_variant");
+    EXPECT_EQ(column(header, "islamic_civil_15_month_name") > 0, true);
+    // 27 variants of 8 columns, 2 more where the era counts back (all but
+    // the Uighur two), Hebrew one more, Uighur four more.
+    EXPECT_EQ(header.size(), 5u + 27 * 8 + 25 * 2 + 1 + 2 * 4);
     for (std::size_t i = 1; i < l.size(); ++i)
         EXPECT_EQ(csvFields(l[i]).size(), header.size()) << l[i];
     const std::vector<std::string> first = csvFields(l[1]);
     EXPECT_EQ(first[1], "2451545");
     EXPECT_EQ(first[2], "Saturday");
     EXPECT_EQ(first[3], "Valid");
-    EXPECT_EQ(first[5], "1");
-    EXPECT_EQ(first[8], "January");
-    EXPECT_EQ(first[9], "2000");
-    EXPECT_EQ(first[10], "1");
+    EXPECT_EQ(first[5], "anno-domini");
+    EXPECT_EQ(first[6], "1");
+    EXPECT_EQ(first[9], "January");
+    EXPECT_EQ(first[10], "2000");
+    EXPECT_EQ(first[column(header, "gregorian_leap")], "1");
+    EXPECT_EQ(first[column(header, "hebrew_year_length")], "385");
+    const std::vector<std::string> day0 = csvFields(l[2]);
+    EXPECT_EQ(day0[column(header, "gregorian_year")], "-4713");
+    EXPECT_EQ(day0[column(header, "gregorian_era_year")], "4714");
+    EXPECT_EQ(day0[column(header, "gregorian_before_era")], "1");
+    EXPECT_EQ(day0[column(header, "gregorian_era")], "before Christ");
+    EXPECT_EQ(day0[column(header, "hebrew_variant")], "anno-mundi");
+    EXPECT_EQ(day0[column(header, "hebrew_day")], "");
     const std::vector<std::string> bad = csvFields(l[4]);
     EXPECT_EQ(bad[0], "x,\"y\"");
     EXPECT_EQ(bad[3], "InvalidInput");
+}
+
+// The columns of a calendar are named by its key whatever its variant.
+TEST(ConvertRunTest, CsvColumnNamesDoNotDependOnTheVariant) {
+    const std::string plain = lines(run({"--format", "csv", "1"}).out)[0];
+    for (const char* variant : {"julian=2", "islamic=civil-15", "persian/mutadid", "uighur=2"}) {
+        const RunResult r = run({"--format", "csv", "--variant", variant, "2451545"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(lines(r.out)[0], plain) << variant;
+    }
+    const RunResult r = run({"--format", "csv", "--variant", "islamic=4", "2451545"});
+    const std::vector<std::string> header = csvFields(plain);
+    EXPECT_EQ(csvFields(lines(r.out)[1])[column(header, "islamic_variant")], "civil-15");
+    EXPECT_EQ(csvFields(lines(r.out)[1])[column(header, "islamic_era")], "Hijra (civil, 15)");
 }
 
 TEST(ConvertRunTest, StandardInputLinesAndExitStatus) {
@@ -276,7 +324,7 @@ TEST(ConvertRunTest, RangeWithStepAndDates) {
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(csvFields(l[1])[1], "2451545");
     EXPECT_EQ(csvFields(l[4])[1], "2451575");
-    EXPECT_EQ(csvFields(l[4])[5], "31");
+    EXPECT_EQ(csvFields(l[4])[6], "31");
     const RunResult whole = run({"--range", "9999998", "9999999", "--format", "csv"});
     EXPECT_EQ(lines(whole.out).size(), 3u);
 }
@@ -286,19 +334,24 @@ TEST(ConvertRunTest, VariantsForInputAndOutput) {
     const RunResult r = run({"--from", "byz", "--variant", "byzantine=2", "--variant", "julian=2",
                              "--format", "json", "1 1 2312"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("{\"calendar\": \"Byzantine\", \"variant\": 2, \"era\": \"Alexander "
-                         "(Aylul)\", \"representable\": true, \"day\": 1, \"month\": 1, "
-                         "\"monthNumber\": 1, \"monthName\": \"Aylul\", \"year\": 2312"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("{\"calendar\": \"byzantine\", \"variant\": \"alexander-aylul\", "
+                   "\"variantNumber\": 2, \"calendarName\": \"Byzantine\", \"variantName\": "
+                   "\"Alexander (Aylul)\", \"representable\": true, \"day\": 1, \"month\": 1, "
+                   "\"monthNumber\": 1, \"monthName\": \"Aylul\", \"year\": 2312"),
+        std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("\"calendar\": \"Julian\", \"variant\": 2, \"era\": \"Spanish era\""),
+    EXPECT_NE(r.out.find("\"calendar\": \"julian\", \"variant\": \"spanish-era\""),
               std::string::npos);
     const RunResult all = run({"--all-variants", "--format", "json", "2451545"});
-    for (int k = 0; k < DayNumber; ++k) {
-        for (int v = 1; v <= VariantCounts[k]; ++v) {
-            const std::string key = "{\"calendar\": \"" +
-                                    std::string(calendarName(static_cast<CalendarKind>(k))) +
-                                    "\", \"variant\": " + std::to_string(v) + ",";
+    for (int k = 0; k < calendar_count; ++k) {
+        const auto c = static_cast<Calendar>(k);
+        if (c == Calendar::day_number) continue;
+        for (int v = 1; v <= variant_count(c); ++v) {
+            const std::string key = "{\"calendar\": \"" + std::string(calendar_key(c)) +
+                                    "\", \"variant\": \"" +
+                                    std::string(variant_part(Variant{c, std::uint8_t(v)})) +
+                                    "\", \"variantNumber\": " + std::to_string(v) + ",";
             EXPECT_NE(all.out.find(key), std::string::npos) << key;
         }
     }
@@ -345,20 +398,27 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, kind, day, d, m, y);
                 const std::string where = std::to_string(day) + " " + header[col];
+                const bool back = kind != Uighur;
                 if (s.status == Valid) {
-                    EXPECT_EQ(f[col], std::to_string(d)) << where;
-                    EXPECT_EQ(f[col + 1], std::to_string(m)) << where;
-                    EXPECT_EQ(f[col + 2], std::to_string(monthNumber(s, kind, m))) << where;
-                    EXPECT_EQ(f[col + 3], cp437ToUtf8(monthName(s, kind, m))) << where;
-                    EXPECT_EQ(f[col + 4], std::to_string(y)) << where;
-                    EXPECT_EQ(f[col + 5], leapMarkFor(s, kind, y) ? "1" : "0") << where;
+                    EXPECT_EQ(f[col + 1], std::to_string(d)) << where;
+                    EXPECT_EQ(f[col + 2], std::to_string(m)) << where;
+                    EXPECT_EQ(f[col + 3], std::to_string(monthNumber(s, kind, m))) << where;
+                    EXPECT_EQ(f[col + 4], cp437ToUtf8(monthName(s, kind, m))) << where;
+                    EXPECT_EQ(f[col + 5], std::to_string(y)) << where;
+                    const std::size_t era = col + (back ? 8 : 6);
+                    if (back) {
+                        EXPECT_EQ(f[col + 6], std::to_string(y > 0 ? y : 1 - y)) << where;
+                        EXPECT_EQ(f[col + 7], y > 0 ? "0" : "1") << where;
+                    }
+                    EXPECT_EQ(f[era], cp437ToUtf8(eraText(s, kind, back && y <= 0))) << where;
+                    EXPECT_EQ(f[era + 1], leapMarkFor(s, kind, y) ? "1" : "0") << where;
                     if (kind == Hebrew) {
-                        EXPECT_EQ(f[col + 6], std::to_string(s.hebrewYearLength));
+                        EXPECT_EQ(f[era + 2], std::to_string(s.hebrewYearLength));
                     }
                 } else {
-                    EXPECT_EQ(f[col], "") << where;
+                    EXPECT_EQ(f[col + 1], "") << where;
                 }
-                col += 6 + (kind == Hebrew ? 1 : 0) + (kind == Uighur ? 4 : 0);
+                col += 8 + (back ? 2 : 0) + (kind == Hebrew ? 1 : 0) + (kind == Uighur ? 4 : 0);
             }
         }
         ASSERT_EQ(col, header.size());

@@ -15,11 +15,13 @@ ParsedOptions parse(std::vector<std::string_view> args) {
 TEST(ConvertOptionsTest, Defaults) {
     const ParsedOptions p = parse({});
     ASSERT_TRUE(p.ok) << p.error;
-    EXPECT_EQ(p.options.from, DayNumber);
+    EXPECT_EQ(p.options.from, Calendar::day_number);
     EXPECT_EQ(p.options.format, Format::Text);
     EXPECT_FALSE(p.options.allVariants);
     EXPECT_FALSE(p.options.hasRange);
-    for (int k = 0; k < CalendarCount; ++k)
+    EXPECT_FALSE(p.options.csvColumn);
+    EXPECT_TRUE(p.options.calendars.empty());
+    for (int k = 0; k < calendar_count; ++k)
         EXPECT_EQ(p.options.variants[k], 1);
     EXPECT_TRUE(p.options.showMonthNumbers);
 }
@@ -31,9 +33,9 @@ TEST(ConvertOptionsTest, EveryOptionInBothSpellings) {
                "23 Tebeth 5760", "-43-03-15", "--", "--from"});
     ASSERT_TRUE(p.ok) << p.error;
     const Options& o = p.options;
-    EXPECT_EQ(o.from, Hebrew);
-    EXPECT_EQ(o.variants[Julian], 2);
-    EXPECT_EQ(o.variants[Persian], 3);
+    EXPECT_EQ(o.from, Calendar::hebrew);
+    EXPECT_EQ(o.variants[1], 2);
+    EXPECT_EQ(o.variants[7], 3);
     EXPECT_EQ(o.format, Format::Json);
     EXPECT_TRUE(o.allVariants);
     EXPECT_FALSE(o.showMonthNumbers);
@@ -43,16 +45,78 @@ TEST(ConvertOptionsTest, EveryOptionInBothSpellings) {
 }
 
 TEST(ConvertOptionsTest, CalendarNamesByPrefixAndAlias) {
-    const std::pair<const char*, CalendarKind> cases[] = {
-        {"jd", DayNumber}, {"JD", DayNumber},  {"day number", DayNumber}, {"Day", DayNumber},
-        {"g", Gregorian},  {"jul", Julian},    {"UIGHUR", Uighur},        {"m", Maliki},
-        {"by", Byzantine}, {"Coptic", Coptic},
+    using C = Calendar;
+    const std::pair<const char*, Calendar> cases[] = {
+        {"jd", C::day_number},  {"JD", C::day_number},   {"day number", C::day_number},
+        {"Day", C::day_number}, {"g", C::gregorian},     {"jul", C::julian},
+        {"UIGHUR", C::uighur},  {"m", C::maliki},        {"by", C::byzantine},
+        {"Coptic", C::coptic},  {"islamic", C::islamic}, {"ISLAMIC/CIVIL-15", C::islamic},
     };
     for (const auto& [name, kind] : cases) {
         const ParsedOptions p = parse({"--from", name});
         ASSERT_TRUE(p.ok) << name << ": " << p.error;
         EXPECT_EQ(p.options.from, kind) << name;
     }
+    // A variant key chooses the variant too.
+    EXPECT_EQ(parse({"--from", "julian/spanish-era"}).options.variants[1], 2);
+    EXPECT_EQ(parse({"--from", "islamic/civil-15"}).options.variants[6], 4);
+}
+
+// Every calendar of the library by its key and its name, whatever the table
+// holds: a calendar added to the library is found without a change here.
+TEST(ConvertOptionsTest, EveryCalendarOfTheLibraryByKeyAndName) {
+    for (int k = 0; k < calendar_count; ++k) {
+        const auto c = static_cast<Calendar>(k);
+        for (std::string_view name : {calendar_key(c), calendar_name(c)}) {
+            const ParsedOptions p = parse({"--from", name, "--to", name});
+            ASSERT_TRUE(p.ok) << name << ": " << p.error;
+            EXPECT_EQ(p.options.from, c);
+            EXPECT_EQ(p.options.to, c);
+        }
+        for (int n = 1; n <= variant_count(c); ++n) {
+            const Variant v{c, static_cast<std::uint8_t>(n)};
+            const std::string byNumber = std::string(calendar_key(c)) + "=" + std::to_string(n);
+            const std::string byPart =
+                std::string(calendar_key(c)) + "=" + std::string(variant_part(v));
+            for (const std::string& arg : {byNumber, byPart, std::string(variant_key(v))}) {
+                if (arg == calendar_key(c)) continue;  // a calendar of one variant
+                const ParsedOptions p = parse({"--variant", arg});
+                ASSERT_TRUE(p.ok) << arg << ": " << p.error;
+                EXPECT_EQ(p.options.variants[k], n) << arg;
+            }
+        }
+    }
+}
+
+TEST(ConvertOptionsTest, CalendarsToAndCsvColumn) {
+    const ParsedOptions list = parse({"--calendars", "hebrew, Gregorian,islamic/civil-16,jd"});
+    ASSERT_TRUE(list.ok) << list.error;
+    EXPECT_EQ(list.options.calendars,
+              (std::vector<Calendar>{Calendar::hebrew, Calendar::gregorian, Calendar::islamic}));
+    EXPECT_EQ(list.options.variants[6], 3);
+
+    const ParsedOptions to = parse({"--to", "heb", "--from", "greg"});
+    ASSERT_TRUE(to.ok) << to.error;
+    EXPECT_EQ(to.options.calendars, std::vector<Calendar>{Calendar::hebrew});
+    EXPECT_EQ(to.options.format, Format::Template);
+    EXPECT_EQ(to.options.formatTemplate, "%d %B %Y");
+    EXPECT_EQ(parse({"--to", "jd"}).options.formatTemplate, "%J");
+    EXPECT_EQ(parse({"--to", "jd", "--format", "json"}).options.format, Format::Json);
+
+    const ParsedOptions byNumber = parse({"--csv-column", "3", "-"});
+    ASSERT_TRUE(byNumber.ok) << byNumber.error;
+    EXPECT_EQ(byNumber.options.csvColumnNumber, 3u);
+    EXPECT_EQ(byNumber.options.format, Format::Csv);
+    const ParsedOptions byName = parse({"--csv-column=Date of death", "--format", "csv"});
+    ASSERT_TRUE(byName.ok) << byName.error;
+    EXPECT_EQ(byName.options.csvColumnName, "Date of death");
+    EXPECT_FALSE(parse({"--csv-column", "2", "--no-header"}).options.csvHeader);
+
+    const ParsedOptions version = parse({"-V"});
+    EXPECT_TRUE(version.ok && version.options.version);
+    const ParsedOptions stdinInput = parse({"1", "-", "2"});
+    EXPECT_EQ(stdinInput.options.inputs, (std::vector<std::string>{"1", "-", "2"}));
+    EXPECT_EQ(parse({"--format", "%A, %d %B %Y %E (%J) 100%%"}).options.format, Format::Template);
 }
 
 TEST(ConvertOptionsTest, RangeAndStep) {
@@ -91,6 +155,27 @@ TEST(ConvertOptionsTest, UsageErrors) {
         {"--range", "1", "2", "--step", "x"},
         {"--help=yes"},
         {"--all-variants=1"},
+        {"--variant", "julian=spanish"},
+        {"--variant", "islamic/civil-17"},
+        {"--variant", "gregorian=2"},
+        {"--calendars", "gregorian,,julian"},
+        {"--calendars", "gregorian,greg"},
+        {"--calendars", "atlantis"},
+        {"--calendars", "j"},
+        {"--to", "hebrew", "--calendars", "julian"},
+        {"--to", "hebrew", "--all-variants"},
+        {"--to", "hebrew", "--to", "julian"},
+        {"--format", "%d %Q"},
+        {"--format", "%d %"},
+        {"--format", "%"},
+        {"--csv-column", "0"},
+        {"--csv-column", ""},
+        {"--csv-column", "2", "--format", "json"},
+        {"--csv-column", "2", "--range", "1", "2"},
+        {"--csv-column", "2", "2451545"},
+        {"--csv-column", "Date", "--no-header"},
+        {"--no-header"},
+        {"-V=1"},
     };
     for (const auto& args : cases) {
         const ParsedOptions p = parse(args);

@@ -1,88 +1,76 @@
 #include "tools/vesk_convert/converter.h"
 
-#include "engine/calendar.h"
-#include "present/wording.h"
-#include "tools/vesk_convert/text_utils.h"
-
 namespace vesk::convert {
 
-Converter::Converter(const Options& options)
-    : from_(options.from), inputVariant_(options.variants[options.from]) {
-    initCalendarEngine(s_);
-    s_.yuan = 1;
-    for (int k = 0; k < CalendarCount; ++k)
-        s_.variantOf[k] = options.variants[k];
-    parseSession_ = s_;
-    for (int k = 0; k < DayNumber; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
-        const int firstVariant = options.allVariants ? 1 : options.variants[k];
-        const int lastVariant = options.allVariants ? VariantCounts[k] : options.variants[k];
-        for (int v = firstVariant; v <= lastVariant; ++v) {
-            DateEntry e;
-            e.kind = kind;
-            e.variant = v;
-            shown_.push_back(e);
-        }
+std::vector<Variant> shownVariants(const Options& options) {
+    std::vector<Calendar> calendars = options.calendars;
+    if (calendars.empty()) {
+        for (int k = 0; k < calendar_count; ++k)
+            calendars.push_back(static_cast<Calendar>(k));
     }
-    memos_.resize(shown_.size());
+    std::vector<Variant> shown;
+    for (Calendar c : calendars) {
+        // The day number is every record's own field.
+        if (c == Calendar::day_number) continue;
+        const std::uint8_t chosen = options.variants[static_cast<std::size_t>(c)];
+        const int first = options.allVariants ? 1 : chosen;
+        const int last = options.allVariants ? variant_count(c) : chosen;
+        for (int n = first; n <= last; ++n)
+            shown.push_back(Variant{c, static_cast<std::uint8_t>(n)});
+    }
+    return shown;
 }
 
-bool Converter::toDay(const ParsedInput& input, JulianDay& day, std::int16_t& status,
-                      std::string& message) {
+Converter::Converter(const Options& options)
+    : shown_(shownVariants(options)), memos_(shown_.size()) {}
+
+bool Converter::toDay(const ParsedInput& input, Day& day, Status& status,
+                      std::string& message) const {
     if (input.kind == ParsedInput::Kind::Day) {
         day = input.day;
-        status = Valid;
+        status = Status::valid;
         return true;
     }
-    const CalendarDate& date = input.date;
-    s_.variantOf[from_] = inputVariant_;
-    if (date.year >= YearLimit || date.year <= -YearLimit) {
-        s_.status = date.year > 0 ? TooLate : TooEarly;
-    } else {
-        dateToDay(s_, from_, day, date.day, date.month, date.year);
+    const DayResult r = to_day(input.variant, input.date);
+    status = r.status;
+    if (r.ok()) {
+        day = r.day;
+        return true;
     }
-    status = s_.status;
-    if (status == Valid) return true;
-    // The message is code page 437; everything vesk-convert writes is UTF-8.
-    message.clear();
-    appendCp437(message, composeValidationMessage(s_, from_, date.month).oneLine());
+    if (!refusal_message(input.variant, r.status, input.date, message))
+        message = "This date cannot be converted.";
     return false;
 }
 
-void Converter::convertEntry(JulianDay day, DateEntry& e, Memo& memo) {
-    s_.variantOf[e.kind] = static_cast<std::uint8_t>(e.variant);
-    // The day after a known day of an astronomical calendar is the next day
-    // of the same month while the month surely goes on: Uighur months have
-    // 29 or 30 days, the twelve Maliki months 30. The epagomenal days at the
-    // end of a Maliki year are always computed, since their count depends on
-    // where the next year begins.
-    if (memo.valid && memo.entry.status == Valid && day == memo.day + 1 &&
-        (e.kind == Uighur || e.kind == Maliki)) {
-        const CalendarDate& last = memo.entry.date;
-        const int surely = e.kind == Uighur ? 29 : (last.month <= 12 ? 30 : 0);
-        if (last.day < surely) {
+void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
+    const Calendar c = e.variant.calendar;
+    // A day shortly after a known day of an astronomical calendar lies in the
+    // same month while the month surely goes on: Uighur months have 29 or 30
+    // days, the twelve Maliki months 30. The epagomenal days at the end of a
+    // Maliki year are always computed, since their count depends on where
+    // the next year begins.
+    if (memo.valid && day > memo.day && day - memo.day < 31) {
+        const Date& last = memo.result.date;
+        const int surely = c == Calendar::uighur ? 29 : (last.month <= 12 ? 30 : 0);
+        if (last.day + (day - memo.day) <= surely) {
+            memo.result.date.day += day - memo.day;
             memo.day = day;
-            memo.entry.date.day = last.day + 1;
-            e = memo.entry;
+            e.result = memo.result;
             return;
         }
     }
-    std::int32_t d = 0, m = 0, y = 0;
-    dayToDate(s_, e.kind, day, d, m, y);
-    e.status = s_.status;
-    e.date = {d, m, y};
-    e.hebrewYearLength = s_.hebrewYearLength;
-    e.malikiLeapFlag = s_.malikiLeapFlag;
-    e.uighurLeapFlag = s_.uighurLeapFlag;
-    if (e.kind == Uighur || e.kind == Maliki) {
+    e.result = to_date(e.variant, day);
+    if ((c == Calendar::uighur || c == Calendar::maliki) && e.result.ok()) {
         memo.valid = true;
         memo.day = day;
-        memo.entry = e;
+        memo.result = e.result;
+    } else {
+        memo.valid = false;
     }
 }
 
 bool Converter::convert(const ParsedInput& input, Conversion& c) {
-    JulianDay day = 0;
+    Day day = 0;
     c.entries.clear();
     if (!toDay(input, day, c.status, c.error)) {
         c.ok = false;
@@ -92,14 +80,16 @@ bool Converter::convert(const ParsedInput& input, Conversion& c) {
     return true;
 }
 
-void Converter::convertDay(JulianDay day, Conversion& c) {
+void Converter::convertDay(Day day, Conversion& c) {
     c.ok = true;
     c.day = day;
-    c.status = Valid;
+    c.status = Status::valid;
     c.error.clear();
-    c.entries = shown_;
-    for (std::size_t i = 0; i < c.entries.size(); ++i)
+    c.entries.resize(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        c.entries[i].variant = shown_[i];
         convertEntry(day, c.entries[i], memos_[i]);
+    }
 }
 
 }  // namespace vesk::convert

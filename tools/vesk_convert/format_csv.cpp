@@ -1,8 +1,7 @@
-// CSV: a header row, then a row an input. Each calendar and variant shown
-// has its own columns, named by the calendar and the variant number.
-#include "engine/calendar.h"
-#include "present/names.h"
-#include "present/wording.h"
+// CSV: a header row, then a row an input. Each calendar shown has its
+// columns, named by its key whatever the variant (a _variant column says
+// which); with every variant shown, by the variant's key.
+#include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -10,136 +9,184 @@ namespace vesk::convert {
 
 namespace {
 
-std::string columnPrefix(const DateEntry& e) {
-    std::string prefix;
-    for (char c : calendarName(e.kind)) {
-        if (c == ' ') {
-            prefix.push_back('_');
-        } else if (c >= 'A' && c <= 'Z') {
-            prefix.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else {
-            prefix.push_back(c);
-        }
-    }
-    prefix += std::to_string(e.variant);
+std::string columnPrefix(Variant v, bool allVariants) {
+    std::string prefix(allVariants ? variant_key(v) : calendar_key(v.calendar));
+    for (char& c : prefix)
+        if (c == '/' || c == '-') c = '_';
     return prefix;
 }
 
-class CsvFormatter : public Formatter {
-  public:
-    CsvFormatter(const Options& options, const std::vector<DateEntry>& shown)
-        : view_(viewSession(options)), shown_(shown) {}
-
-    void begin(std::string& out) override {
-        out += "input,jd,weekday,status,error";
-        for (const DateEntry& e : shown_) {
-            const std::string p = columnPrefix(e);
-            for (const char* column :
-                 {"_day", "_month", "_month_number", "_month_name", "_year", "_leap"}) {
-                out.push_back(',');
-                out += p;
-                out += column;
-            }
-            if (e.kind == Hebrew) out += "," + p + "_year_length";
-            if (e.kind == Uighur) {
-                for (const char* column : {"_cycle_year", "_yuan", "_day_cycle", "_animal"}) {
-                    out.push_back(',');
-                    out += p;
-                    out += column;
-                }
-            }
+// The cells of one calendar and variant, in the pieces a row is built of.
+struct EntryCells {
+    explicit EntryCells(Variant v, bool allVariants)
+        : text(v), prefix(columnPrefix(v, allVariants)) {
+        const bool hebrew = v.calendar == Calendar::hebrew;
+        const bool uighur = v.calendar == Calendar::uighur;
+        columns = {"_variant", "_day", "_month", "_month_number", "_month_name", "_year"};
+        if (text.countsBack) columns.insert(columns.end(), {"_era_year", "_before_era"});
+        columns.insert(columns.end(), {"_era", "_leap"});
+        if (hebrew) columns.push_back("_year_length");
+        if (uighur)
+            columns.insert(columns.end(), {"_cycle_year", "_yuan", "_day_cycle", "_animal"});
+        head = "," + std::string(variant_part(v));
+        empty = head + std::string(columns.size() - 1, ',');
+        for (int m = 1; m < 14; ++m) {
+            if (text.monthNames[m].empty()) continue;
+            months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
+                        text.csvMonthNames[m];
         }
-        out.push_back('\n');
+        eraAfter = "," + text.csvEraAfter;
+        eraBefore = "," + text.csvEraBefore;
+        most = empty.size() + eraAfter.size() + eraBefore.size() + 8 * (NumberBytes + 1) + 64;
+        for (const std::string& m : months)
+            most += m.size();
     }
 
-    void record(std::string& out, const Record& r) override {
-        appendCsvField(out, r.input);
+    EntryText text;
+    std::string prefix;
+    std::vector<std::string_view> columns;
+    std::string head, empty;
+    std::array<std::string, 14> months;  // ",3,3,March"
+    std::string eraAfter, eraBefore;
+    std::size_t most = 0;  // the longest cells of a row
+};
+
+class Cells : public CsvCells {
+  public:
+    Cells(const Options& options, const std::vector<Variant>& shown) {
+        for (Variant v : shown) {
+            entries_.emplace_back(v, options.allVariants);
+            most_ += entries_.back().most;
+        }
+    }
+
+    void header(OutBuffer& out) override {
+        out += ",jd,weekday,status,error";
+        for (const EntryCells& e : entries_) {
+            for (std::string_view column : e.columns) {
+                out.push_back(',');
+                out += e.prefix;
+                out += column;
+            }
+        }
+    }
+
+    void cells(OutBuffer& out, const Record& r) override {
         if (r.kind != Record::Kind::Converted) {
-            out += ",,,";
-            appendCsvField(out, r.status);
-            out.push_back(',');
-            appendCsvField(out, r.error);
-            for (const DateEntry& e : shown_)
-                out.append(columnCount(e), ',');
-            out.push_back('\n');
+            scratch_ = ",,,";
+            appendCsvField(scratch_, r.status);
+            scratch_.push_back(',');
+            appendCsvField(scratch_, r.error);
+            out += scratch_;
+            for (const EntryCells& e : entries_)
+                out += e.empty;
             return;
         }
         const Conversion& c = *r.conversion;
-        out.push_back(',');
-        appendInt(out, c.day);
-        out.push_back(',');
-        out += weekdayName(c.day);
-        out += ",Valid,";
-        for (const DateEntry& e : c.entries)
-            entry(out, c.day, e);
+        Cursor w{out.reserve(most_)};
+        w.ch(',');
+        w.number(c.day);
+        w.ch(',');
+        w.text(weekday_name(weekday(c.day)));
+        w.text(",Valid,");
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            entry(w, c.day, entries_[i], c.entries[i].result);
+        out.commit(w.p);
+    }
+
+  private:
+    static void entry(Cursor& w, Day day, const EntryCells& e, const DateResult& r) {
+        if (!r.ok()) {
+            w.text(e.empty);
+            return;
+        }
+        const EntryText& t = e.text;
+        const Date& d = r.date;
+        const bool before = beforeEra(t, d.year);
+        w.text(e.head);
+        w.ch(',');
+        w.number(d.day);
+        w.text(e.months[d.month]);
+        w.ch(',');
+        w.number(d.year);
+        if (t.countsBack) {
+            w.ch(',');
+            w.number(eraYear(t, d.year));
+            w.text(before ? ",1" : ",0");
+        }
+        w.text(before ? e.eraBefore : e.eraAfter);
+        w.text(r.facts.leap ? ",1" : ",0");
+        if (t.variant.calendar == Calendar::hebrew) {
+            w.ch(',');
+            w.number(r.facts.hebrew_year_length);
+        }
+        if (t.variant.calendar == Calendar::uighur) {
+            const UighurCycleResult cycle = uighur_cycle(day, d.year);
+            w.ch(',');
+            w.number(cycle.cycle_year);
+            w.ch(',');
+            w.text(yuan_name(cycle.yuan));
+            w.ch(',');
+            w.number(cycle.day_cycle);
+            w.ch(',');
+            w.text(animal_name(cycle.animal));
+        }
+    }
+
+    std::vector<EntryCells> entries_;
+    std::size_t most_ = 64;
+    std::string scratch_;
+};
+
+class CsvFormatter : public Formatter {
+  public:
+    CsvFormatter(const Options& options, const std::vector<Variant>& shown)
+        : cells_(options, shown) {}
+
+    void begin(OutBuffer& out) override {
+        out += "input";
+        cells_.header(out);
+        out.push_back('\n');
+    }
+
+    void record(OutBuffer& out, const Record& r) override {
+        scratch_.clear();
+        appendCsvField(scratch_, r.input);
+        out += scratch_;
+        cells_.cells(out, r);
         out.push_back('\n');
     }
 
   private:
-    static std::size_t columnCount(const DateEntry& e) {
-        return 6 + (e.kind == Hebrew ? 1 : 0) + (e.kind == Uighur ? 4 : 0);
-    }
-
-    void text(std::string& out, std::string_view cp437) {
-        out.push_back(',');
-        scratch_.clear();
-        appendCp437(scratch_, cp437);
-        appendCsvField(out, scratch_);
-    }
-
-    void number(std::string& out, long long value) {
-        out.push_back(',');
-        appendInt(out, value);
-    }
-
-    void entry(std::string& out, JulianDay day, const DateEntry& e) {
-        if (e.status != Valid) {
-            out.append(columnCount(e), ',');
-            return;
-        }
-        prepareView(view_, e);
-        const CalendarDate& d = e.date;
-        number(out, d.day);
-        number(out, d.month);
-        number(out, monthNumber(view_, e.kind, d.month));
-        text(out, monthName(view_, e.kind, d.month));
-        number(out, d.year);
-        number(out, leapMarkFor(view_, e.kind, d.year) ? 1 : 0);
-        if (e.kind == Hebrew) number(out, e.hebrewYearLength);
-        if (e.kind == Uighur) {
-            const UighurCycle cycle = uighurCycle(day, d.year);
-            number(out, cycle.cycleYear);
-            text(out, YuanNames[cycle.yuan]);
-            number(out, cycle.dayCycle);
-            text(out, AnimalNames[cycle.animal]);
-        }
-    }
-
-    SessionState view_;
-    std::vector<DateEntry> shown_;
+    Cells cells_;
     std::string scratch_;
 };
 
 }  // namespace
 
-std::unique_ptr<Formatter> makeCsvFormatter(const Options& options,
-                                            const std::vector<DateEntry>& shown) {
-    return std::make_unique<CsvFormatter>(options, shown);
+std::unique_ptr<CsvCells> makeCsvCells(const Options& options, const std::vector<Variant>& shown) {
+    return std::make_unique<Cells>(options, shown);
 }
 
-std::unique_ptr<Formatter> makeJsonFormatter(const Options& options);
-std::unique_ptr<Formatter> makeTextFormatter(const Options& options);
+std::unique_ptr<Formatter> makeJsonFormatter(const Options& options,
+                                             const std::vector<Variant>& shown);
+std::unique_ptr<Formatter> makeTextFormatter(const Options& options,
+                                             const std::vector<Variant>& shown);
+std::unique_ptr<Formatter> makeTemplateFormatter(const Options& options,
+                                                 const std::vector<Variant>& shown);
 
 std::unique_ptr<Formatter> makeFormatter(const Options& options,
-                                         const std::vector<DateEntry>& shown) {
+                                         const std::vector<Variant>& shown) {
     switch (options.format) {
         case Format::Json:
-            return makeJsonFormatter(options);
+            return makeJsonFormatter(options, shown);
         case Format::Csv:
-            return makeCsvFormatter(options, shown);
+            return std::make_unique<CsvFormatter>(options, shown);
+        case Format::Template:
+            return makeTemplateFormatter(options, shown);
         case Format::Text:
         default:
-            return makeTextFormatter(options);
+            return makeTextFormatter(options, shown);
     }
 }
 

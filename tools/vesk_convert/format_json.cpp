@@ -1,7 +1,6 @@
-// JSON Lines: one object an input.
-#include "engine/calendar.h"
-#include "present/names.h"
-#include "present/wording.h"
+// JSON Lines: one object an input, its fields described by
+// doc/vesk-convert.json.
+#include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -9,94 +8,124 @@ namespace vesk::convert {
 
 namespace {
 
-void appendCp437String(std::string& out, std::string_view cp437) {
-    std::string utf8;
-    appendCp437(utf8, cp437);
-    appendJsonString(out, utf8);
-}
+// The fields of one calendar and variant, in the pieces an entry is built of.
+struct EntryFields {
+    explicit EntryFields(Variant v) : text(v) {
+        std::string head = "{\"calendar\": ";
+        appendJsonString(head, calendar_key(v.calendar));
+        head += ", \"variant\": ";
+        appendJsonString(head, variant_part(v));
+        head += ", \"variantNumber\": ";
+        appendInt(head, v.number);
+        head += ", \"calendarName\": " + text.jsonCalendarName;
+        head += ", \"variantName\": " + text.jsonVariantName;
+        absent = head + ", \"representable\": false}";
+        present = head + ", \"representable\": true, \"day\": ";
+        for (int m = 1; m < 14; ++m) {
+            if (text.monthNames[m].empty()) continue;
+            months[m] = ", \"month\": " + std::to_string(m) +
+                        ", \"monthNumber\": " + std::to_string(text.shownNumbers[m]) +
+                        ", \"monthName\": " + text.jsonMonthNames[m] + ", \"year\": ";
+        }
+        eraAfter = ", \"era\": " + text.jsonEraAfter;
+        eraBefore = ", \"era\": " + text.jsonEraBefore;
+        most = present.size() + absent.size() + eraAfter.size() + eraBefore.size() + 256;
+        for (const std::string& m : months)
+            most += m.size();
+    }
+
+    EntryText text;
+    std::string absent, present;
+    std::array<std::string, 14> months;
+    std::string eraAfter, eraBefore;
+    std::size_t most = 0;  // the longest entry
+};
 
 class JsonFormatter : public Formatter {
   public:
-    explicit JsonFormatter(const Options& options) : view_(viewSession(options)) {}
+    explicit JsonFormatter(const std::vector<Variant>& shown) {
+        for (Variant v : shown) {
+            entries_.emplace_back(v);
+            most_ += entries_.back().most;
+        }
+    }
 
-    void record(std::string& out, const Record& r) override {
-        out += "{\"input\": ";
-        appendJsonString(out, r.input);
+    void record(OutBuffer& out, const Record& r) override {
+        scratch_ = "{\"input\": ";
+        appendJsonString(scratch_, r.input);
         if (r.kind != Record::Kind::Converted) {
-            out += ", \"error\": ";
-            appendJsonString(out, r.error);
-            out += ", \"status\": ";
-            appendJsonString(out, r.status);
-            out += "}\n";
+            scratch_ += ", \"error\": ";
+            appendJsonString(scratch_, r.error);
+            scratch_ += ", \"status\": ";
+            appendJsonString(scratch_, r.status);
+            scratch_ += "}\n";
+            out += scratch_;
             return;
         }
+        out += scratch_;
         const Conversion& c = *r.conversion;
-        out += ", \"jd\": ";
-        appendInt(out, c.day);
-        out += ", \"weekday\": ";
-        appendCp437String(out, weekdayName(c.day));
-        out += ", \"dates\": [";
-        bool first = true;
-        for (const DateEntry& e : c.entries) {
-            if (!first) out += ", ";
-            first = false;
-            entry(out, c.day, e);
+        Cursor w{out.reserve(most_)};
+        w.text(", \"jd\": ");
+        w.number(c.day);
+        w.text(", \"weekday\": \"");
+        w.text(weekday_name(weekday(c.day)));
+        w.text("\", \"dates\": [");
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (i > 0) w.text(", ");
+            entry(w, c.day, entries_[i], c.entries[i].result);
         }
-        out += "]}\n";
+        w.text("]}\n");
+        out.commit(w.p);
     }
 
   private:
-    void entry(std::string& out, JulianDay day, const DateEntry& e) {
-        prepareView(view_, e);
-        out += "{\"calendar\": ";
-        appendCp437String(out, calendarName(e.kind));
-        out += ", \"variant\": ";
-        appendInt(out, e.variant);
-        out += ", \"era\": ";
-        appendCp437String(out, eraText(view_, e.kind, false));
-        const bool representable = e.status == Valid;
-        out += representable ? ", \"representable\": true" : ", \"representable\": false";
-        if (!representable) {
-            out.push_back('}');
+    static void entry(Cursor& w, Day day, const EntryFields& e, const DateResult& r) {
+        if (!r.ok()) {
+            w.text(e.absent);
             return;
         }
-        const CalendarDate& d = e.date;
-        out += ", \"day\": ";
-        appendInt(out, d.day);
-        out += ", \"month\": ";
-        appendInt(out, d.month);
-        out += ", \"monthNumber\": ";
-        appendInt(out, monthNumber(view_, e.kind, d.month));
-        out += ", \"monthName\": ";
-        appendCp437String(out, monthName(view_, e.kind, d.month));
-        out += ", \"year\": ";
-        appendInt(out, d.year);
-        out += leapMarkFor(view_, e.kind, d.year) ? ", \"leap\": true" : ", \"leap\": false";
-        if (e.kind == Hebrew) {
-            out += ", \"yearLength\": ";
-            appendInt(out, e.hebrewYearLength);
+        const EntryText& t = e.text;
+        const Date& d = r.date;
+        w.text(e.present);
+        w.number(d.day);
+        w.text(e.months[d.month]);
+        w.number(d.year);
+        const bool before = beforeEra(t, d.year);
+        if (t.countsBack) {
+            w.text(", \"eraYear\": ");
+            w.number(eraYear(t, d.year));
+            w.text(before ? ", \"beforeEra\": true" : ", \"beforeEra\": false");
         }
-        if (e.kind == Uighur) {
-            const UighurCycle cycle = uighurCycle(day, d.year);
-            out += ", \"cycleYear\": ";
-            appendInt(out, cycle.cycleYear);
-            out += ", \"yuan\": ";
-            appendCp437String(out, YuanNames[cycle.yuan]);
-            out += ", \"dayCycle\": ";
-            appendInt(out, cycle.dayCycle);
-            out += ", \"animal\": ";
-            appendCp437String(out, AnimalNames[cycle.animal]);
+        w.text(before ? e.eraBefore : e.eraAfter);
+        w.text(r.facts.leap ? ", \"leap\": true" : ", \"leap\": false");
+        if (t.variant.calendar == Calendar::hebrew) {
+            w.text(", \"yearLength\": ");
+            w.number(r.facts.hebrew_year_length);
         }
-        out.push_back('}');
+        if (t.variant.calendar == Calendar::uighur) {
+            const UighurCycleResult cycle = uighur_cycle(day, d.year);
+            w.text(", \"cycleYear\": ");
+            w.number(cycle.cycle_year);
+            w.text(", \"yuan\": \"");
+            w.text(yuan_name(cycle.yuan));
+            w.text("\", \"dayCycle\": ");
+            w.number(cycle.day_cycle);
+            w.text(", \"animal\": \"");
+            w.text(animal_name(cycle.animal));
+            w.ch('"');
+        }
+        w.ch('}');
     }
 
-    SessionState view_;
+    std::vector<EntryFields> entries_;
+    std::size_t most_ = 128;
+    std::string scratch_;
 };
 
 }  // namespace
 
-std::unique_ptr<Formatter> makeJsonFormatter(const Options& options) {
-    return std::make_unique<JsonFormatter>(options);
+std::unique_ptr<Formatter> makeJsonFormatter(const Options&, const std::vector<Variant>& shown) {
+    return std::make_unique<JsonFormatter>(shown);
 }
 
 }  // namespace vesk::convert

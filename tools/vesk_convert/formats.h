@@ -1,4 +1,4 @@
-// The three output formats. Each record is appended to a buffer as UTF-8.
+// The output formats. Each record is appended to a buffer as UTF-8.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "tools/vesk_convert/converter.h"
 #include "tools/vesk_convert/options.h"
+#include "tools/vesk_convert/out_buffer.h"
 
 namespace vesk::convert {
 
@@ -15,10 +16,10 @@ namespace vesk::convert {
 constexpr std::string_view InvalidInputStatus = "InvalidInput";
 
 struct Record {
-    enum class Kind { Converted, Failed, Invalid };
+    enum class Kind { Converted, Failed, Invalid, Empty };
     Kind kind = Kind::Converted;
     std::string_view input;
-    const Conversion* conversion = nullptr;  // Converted and Failed
+    const Conversion* conversion = nullptr;  // Converted
     std::string_view error;                  // Failed and Invalid
     std::string_view status;                 // Failed and Invalid
 };
@@ -27,16 +28,22 @@ class Formatter {
   public:
     virtual ~Formatter() = default;
     // Whatever comes before the first record (the CSV header).
-    virtual void begin(std::string& out) { (void)out; }
-    virtual void record(std::string& out, const Record& r) = 0;
+    virtual void begin(OutBuffer& out) { (void)out; }
+    virtual void record(OutBuffer& out, const Record& r) = 0;
 };
 
-std::unique_ptr<Formatter> makeFormatter(const Options& options,
-                                         const std::vector<DateEntry>& shown);
+// The CSV columns of a record without its input: what --csv-column adds to
+// each row of a file.
+class CsvCells {
+  public:
+    virtual ~CsvCells() = default;
+    // The names, each after a comma.
+    virtual void header(OutBuffer& out) = 0;
+    // The cells, each after a comma; an Empty record has every cell empty.
+    virtual void cells(OutBuffer& out, const Record& r) = 0;
+};
 
-// The session the wording reads for entry e: its variant, the status and the
-// by-products of its conversion, and the display toggles of base.
-void prepareView(SessionState& view, const DateEntry& e);
-SessionState viewSession(const Options& options);
+std::unique_ptr<Formatter> makeFormatter(const Options& options, const std::vector<Variant>& shown);
+std::unique_ptr<CsvCells> makeCsvCells(const Options& options, const std::vector<Variant>& shown);
 
 }  // namespace vesk::convert

@@ -1,24 +1,39 @@
 #include "tools/vesk_convert/input_parse.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "present/names.h"
-#include "tools/vesk_convert/name_lookup.h"
+#include "tools/vesk_convert/shown_numbers.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
 
 namespace {
 
+constexpr std::string_view ExpectedForms =
+    "malformed date (expected DAY MONTH YEAR or YEAR-MONTH-DAY)";
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool isDigits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
-        if (c < '0' || c > '9') return false;
+        if (!isDigit(c)) return false;
     return true;
+}
+
+bool startsNumber(std::string_view text) {
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return i < text.size() && isDigit(text[i]);
 }
 
 // Digits as a number; anything past 999999999 is kept at 1000000000, which
@@ -45,6 +60,51 @@ bool signedValue(std::string_view text, std::int32_t& out) {
     return true;
 }
 
+std::string_view withoutComma(std::string_view text) {
+    if (!text.empty() && text.back() == ',') text.remove_suffix(1);
+    return text;
+}
+
+// "1st", "22nd", "3rd", "15th": the digits, when the suffix is the one the
+// number takes; otherwise the text as it is.
+std::string_view withoutOrdinal(std::string_view text) {
+    if (text.size() < 3 || !isDigit(text[text.size() - 3])) return text;
+    std::string suffix;
+    for (char c : text.substr(text.size() - 2))
+        suffix.push_back(static_cast<char>(c | 0x20));
+    const std::string_view digits = text.substr(0, text.size() - 2);
+    if (!isDigits(digits)) return text;
+    const int last = digits.back() - '0';
+    const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+    const char* wanted = teen        ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
+    return suffix == wanted ? digits : text;
+}
+
+// A year, alone or with its era glued on ("44BC", "1420AH", "44B.C.").
+bool isYearToken(std::string_view text) {
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == digits) return false;
+    for (; i < text.size(); ++i)
+        if (!isLetter(text[i]) && text[i] != '.') return false;
+    return true;
+}
+
+// The text from the start of first to the end of last.
+std::string_view span(std::string_view first, std::string_view last) {
+    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+}
+
+std::string_view after(const std::vector<std::string_view>& tokens, std::size_t i) {
+    return i < tokens.size() ? span(tokens[i], tokens.back()) : std::string_view{};
+}
+
 ParsedInput failure(std::string message) {
     ParsedInput p;
     p.kind = ParsedInput::Kind::Error;
@@ -56,60 +116,19 @@ ParsedInput parseDayNumber(std::string_view text) {
     std::int32_t value = 0;
     if (!signedValue(text, value))
         return failure("not a Julian Day Number (a whole number from 0 to 9999999)");
-    if (value < FirstDay || value > LastDay) return failure("day number outside 0 to 9999999");
+    if (value < first_day || value > last_day) return failure("day number outside 0 to 9999999");
     ParsedInput p;
     p.kind = ParsedInput::Kind::Day;
     p.day = value;
+    p.variant = Variant{Calendar::day_number, 1};
     return p;
-}
-
-ParsedInput parseDate(std::string_view dayText, std::string_view monthText,
-                      std::string_view yearText, CalendarKind kind, const SessionState& s) {
-    const std::string calendar(calendarName(kind));
-    if (!isDigits(dayText)) return failure("malformed day " + quotedForMessage(dayText));
-    const std::int32_t day = digitsValue(dayText);
-    if (day < 1 || day > 31)
-        return failure("day " + quotedForMessage(dayText) + " out of range (1 to 31)");
-
-    std::int32_t year = 0;
-    if (!signedValue(yearText, year))
-        return failure("malformed year " + quotedForMessage(yearText));
-
-    std::int32_t month = 0;
-    if (isDigits(monthText)) {
-        const std::int32_t shown = digitsValue(monthText);
-        if (shown < 1 || shown > MonthCounts[kind]) {
-            return failure("month " + quotedForMessage(monthText) + " out of range (1 to " +
-                           std::to_string(MonthCounts[kind]) + " in the " + calendar +
-                           " calendar)");
-        }
-        month = monthFromNumber(s, kind, shown);
-    } else {
-        const NameMatch m = findMonth(s, kind, monthText);
-        if (m.value < 0) return failure(m.error);
-        month = m.value;
-    }
-    ParsedInput p;
-    p.kind = ParsedInput::Kind::Date;
-    p.date = {day, month, year};
-    return p;
-}
-
-// YEAR-MONTH-DAY; the month may itself hold hyphens ("Ve-Adar").
-ParsedInput parseIsoDate(std::string_view text, CalendarKind kind, const SessionState& s) {
-    std::size_t yearEnd = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    while (yearEnd < text.size() && text[yearEnd] >= '0' && text[yearEnd] <= '9')
-        ++yearEnd;
-    const std::size_t dayDash = text.rfind('-');
-    if (yearEnd >= text.size() || text[yearEnd] != '-' || dayDash == std::string_view::npos ||
-        dayDash <= yearEnd) {
-        return failure("malformed date (expected DAY MONTH YEAR or YEAR-MONTH-DAY)");
-    }
-    return parseDate(text.substr(dayDash + 1), text.substr(yearEnd + 1, dayDash - yearEnd - 1),
-                     text.substr(0, yearEnd), kind, s);
 }
 
 }  // namespace
+
+struct InputParser::Pieces {
+    std::string_view day, month, year, era;
+};
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -119,10 +138,12 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-ParsedInput parseInput(std::string_view text, CalendarKind from, const SessionState& s) {
+InputParser::InputParser(Calendar from) : from_(from), names_(from) {}
+
+ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) const {
     text = trimBlanks(text);
     if (text.empty()) return failure("empty input");
-    if (from >= DayNumber) return parseDayNumber(text);
+    if (from_ == Calendar::day_number) return parseDayNumber(text);
 
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
@@ -134,14 +155,219 @@ ParsedInput parseInput(std::string_view text, CalendarKind from, const SessionSt
             ++i;
         if (i > start) tokens.push_back(text.substr(start, i - start));
     }
-    if (tokens.size() == 1) return parseIsoDate(text, from, s);
-    if (tokens.size() < 3)
-        return failure("malformed date (expected DAY MONTH YEAR or YEAR-MONTH-DAY)");
-    // The month name may hold blanks ("Rabi` I"); its words lie between.
-    const char* monthBegin = tokens[1].data();
-    const char* monthEnd = tokens[tokens.size() - 2].data() + tokens[tokens.size() - 2].size();
-    return parseDate(tokens.front(), std::string_view(monthBegin, monthEnd - monthBegin),
-                     tokens.back(), from, s);
+    const std::string_view first = tokens.front();
+    const std::string_view rest = after(tokens, 1);
+    if (first.find('/') != std::string_view::npos) return separated(first, rest, '/', variant);
+    if (isDigit(first[0]) && std::count(first.begin(), first.end(), '.') == 2)
+        return separated(first, rest, '.', variant);
+    if (tokens.size() == 1) return iso(first, {}, variant);
+    if (startsNumber(first) && first.find('-', 1) != std::string_view::npos)
+        return iso(first, rest, variant);
+    if (tokens.size() < 3) return failure(std::string(ExpectedForms));
+    if (!startsNumber(first)) {
+        const ParsedInput p = monthFirst(tokens, variant);
+        if (p.kind != ParsedInput::Kind::Error || !p.error.empty()) return p;
+    }
+    return dayFirst(tokens, variant);
+}
+
+ParsedInput InputParser::dayFirst(const std::vector<std::string_view>& tokens,
+                                  std::uint8_t variant) const {
+    std::size_t y = 2;
+    while (y < tokens.size() && !isYearToken(withoutComma(tokens[y])))
+        ++y;
+    if (y == tokens.size()) y = tokens.size() - 1;  // reported as a malformed year
+    Pieces p;
+    p.day = withoutComma(tokens[0]);
+    p.month = withoutComma(span(tokens[1], tokens[y - 1]));
+    p.year = withoutComma(tokens[y]);
+    p.era = after(tokens, y + 1);
+    return finish(p, variant, true);
+}
+
+// MONTH DAY YEAR ("March 15, 44 BC"): taken only when the words before the
+// first number are a month; an empty error says it is not this form.
+ParsedInput InputParser::monthFirst(const std::vector<std::string_view>& tokens,
+                                    std::uint8_t variant) const {
+    std::size_t d = 1;
+    while (d < tokens.size() && !startsNumber(tokens[d]))
+        ++d;
+    ParsedInput none;
+    if (d + 1 >= tokens.size()) return none;
+    const std::string_view month = withoutComma(span(tokens[0], tokens[d - 1]));
+    bool known = false;
+    for (int n = 1; n <= variant_count(from_) && !known; ++n)
+        known = names_.month(static_cast<std::uint8_t>(n), month).value >= 0;
+    if (!known) return none;
+    Pieces p;
+    p.month = month;
+    p.day = withoutComma(tokens[d]);
+    p.year = withoutComma(tokens[d + 1]);
+    p.era = after(tokens, d + 2);
+    return finish(p, variant, false);
+}
+
+// DAY/MONTH/YEAR, MONTH/DAY/YEAR or YEAR/MONTH/DAY with the month's name,
+// with slashes or dots. Numbers alone are read in different orders from
+// country to country: such a date is refused with what to write instead.
+ParsedInput InputParser::separated(std::string_view date, std::string_view era, char separator,
+                                   std::uint8_t variant) const {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = date.find(separator, from);
+        parts.push_back(date.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
+    }
+    const std::string malformed = std::string("malformed date (expected DAY") + separator +
+                                  "MONTH" + separator +
+                                  "YEAR with the month's name, DAY MONTH YEAR or YEAR-MONTH-DAY)";
+    if (parts.size() != 3 || parts[0].empty() || parts[1].empty() || parts[2].empty())
+        return failure(malformed);
+    Pieces p;
+    p.era = era;
+    const std::string eraText = era.empty() ? "" : " " + std::string(era);
+    if ((isDigits(parts[0]) && parts[0].size() >= 3) ||
+        (!isDigits(parts[0]) && startsNumber(parts[0]))) {
+        if (isDigits(parts[1]))
+            return failure("write a date of numbers as YEAR-MONTH-DAY, with hyphens: " +
+                           std::string(parts[0]) + "-" + std::string(parts[1]) + "-" +
+                           std::string(parts[2]) + eraText);
+        p.year = parts[0];
+        p.month = parts[1];
+        p.day = parts[2];
+        return finish(p, variant, false);
+    }
+    p.year = parts[2];
+    const bool n0 = isDigits(parts[0]), n1 = isDigits(parts[1]);
+    if (!n0 && !n1) return failure(malformed);
+    if (!n0 || !n1) {
+        p.day = n0 ? parts[0] : parts[1];
+        p.month = n0 ? parts[1] : parts[0];
+        return finish(p, variant, false);
+    }
+    const std::int32_t a = digitsValue(parts[0]), b = digitsValue(parts[1]);
+    const int months = month_positions(from_);
+    const bool dayFirst = a >= 1 && a <= 31 && b >= 1 && b <= months;
+    const bool monthFirst = b >= 1 && b <= 31 && a >= 1 && a <= months;
+    if (!dayFirst && !monthFirst) {
+        p.day = parts[0];  // refused for its day or month
+        p.month = parts[1];
+        return finish(p, variant, false);
+    }
+    if (!era.empty()) {
+        const EraMatch e = names_.era(variant, era);
+        if (e.ok) variant = e.variant;
+    }
+    const Variant v{from_, variant};
+    auto written = [&](std::int32_t day, std::int32_t month) {
+        std::string text = std::to_string(day) + " ";
+        text += month_name(v, monthFromShownNumber(v, month));
+        text += " ";
+        text += parts[2];
+        return text + eraText;
+    };
+    auto iso = [&](std::int32_t day, std::int32_t month) {
+        std::string text(parts[2]);
+        text += month < 10 ? "-0" : "-";
+        text += std::to_string(month);
+        text += day < 10 ? "-0" : "-";
+        text += std::to_string(day);
+        return text + eraText;
+    };
+    if (dayFirst && monthFirst && a != b)
+        return failure("the order of day and month is unclear: write " + written(a, b) + " or " +
+                       written(b, a));
+    const std::int32_t day = dayFirst ? a : b, month = dayFirst ? b : a;
+    return failure("the order of day and month is not written out: write " + written(day, month) +
+                   ", or " + iso(day, month));
+}
+
+// YEAR-MONTH-DAY; the month may itself hold hyphens ("Ve-Adar").
+ParsedInput InputParser::iso(std::string_view text, std::string_view era,
+                             std::uint8_t variant) const {
+    std::size_t yearEnd = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    while (yearEnd < text.size() && isDigit(text[yearEnd]))
+        ++yearEnd;
+    const std::size_t dayDash = text.rfind('-');
+    if (yearEnd >= text.size() || text[yearEnd] != '-' || dayDash == std::string_view::npos ||
+        dayDash <= yearEnd) {
+        return failure(std::string(ExpectedForms));
+    }
+    Pieces p;
+    p.day = text.substr(dayDash + 1);
+    p.month = text.substr(yearEnd + 1, dayDash - yearEnd - 1);
+    p.year = text.substr(0, yearEnd);
+    p.era = era;
+    return finish(p, variant, false);
+}
+
+ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayPeelEra) const {
+    const std::string_view dayText = withoutOrdinal(p.day);
+    if (!isDigits(dayText)) return failure("malformed day " + quotedForMessage(p.day));
+    const std::int32_t day = digitsValue(dayText);
+    if (day < 1 || day > 31)
+        return failure("day " + quotedForMessage(p.day) + " out of range (1 to 31)");
+
+    // The year's digits, and an era glued on to them.
+    std::size_t digitsEnd = !p.year.empty() && (p.year[0] == '-' || p.year[0] == '+') ? 1 : 0;
+    while (digitsEnd < p.year.size() && isDigit(p.year[digitsEnd]))
+        ++digitsEnd;
+    const std::string_view yearText = isYearToken(p.year) ? p.year.substr(0, digitsEnd) : p.year;
+    std::int32_t year = 0;
+    if (!signedValue(yearText, year)) return failure("malformed year " + quotedForMessage(p.year));
+    std::string era(p.year.substr(yearText.size()));
+    if (!p.era.empty()) era += (era.empty() ? "" : " ") + std::string(p.era);
+
+    if (!era.empty()) {
+        const EraMatch e = names_.era(variant, era);
+        if (!e.ok) return failure(e.error);
+        variant = e.variant;
+        if (yearText[0] == '-' || yearText[0] == '+')
+            return failure("a year with an era takes no sign: write " +
+                           std::string(yearText.substr(1)) + " " + era +
+                           ", or the astronomical year without an era");
+        if (year == 0)
+            return failure("an era has no year 0: its first year is 1, and the year before it is " +
+                           std::string(e.before ? "1 before the era" : "0 without an era"));
+        if (e.before) year = 1 - year;
+    }
+
+    const Variant v{from_, variant};
+    std::int32_t month = 0;
+    if (isDigits(p.month)) {
+        const std::int32_t shown = digitsValue(p.month);
+        if (shown < 1 || shown > month_positions(from_)) {
+            return failure("month " + quotedForMessage(p.month) + " out of range (1 to " +
+                           std::to_string(month_positions(from_)) + " in the " +
+                           std::string(calendar_name(from_)) + " calendar)");
+        }
+        month = monthFromShownNumber(v, shown);
+    } else {
+        const NameMatch m = names_.month(variant, p.month);
+        if (m.value < 0) {
+            // "15 March AD 44": the era may stand before the year.
+            if (mayPeelEra && era.empty()) {
+                for (std::size_t at = p.month.find_first_of(" \t"); at != std::string_view::npos;
+                     at = p.month.find_first_of(" \t", at + 1)) {
+                    const std::string_view tail = trimBlanks(p.month.substr(at));
+                    if (!names_.isEraWord(tail)) continue;
+                    Pieces q = p;
+                    q.month = trimBlanks(p.month.substr(0, at));
+                    q.era = tail;
+                    return finish(q, variant, false);
+                }
+            }
+            return failure(m.error);
+        }
+        month = m.value;
+    }
+    ParsedInput result;
+    result.kind = ParsedInput::Kind::Date;
+    result.date = Date{day, month, year};
+    result.variant = v;
+    return result;
 }
 
 }  // namespace vesk::convert

@@ -5,8 +5,8 @@
 #include "tools/vesk_convert/run.h"
 
 int main(int argc, char** argv) {
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    // The converter collects its output in a buffer of its own.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

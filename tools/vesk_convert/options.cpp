@@ -1,5 +1,8 @@
 #include "tools/vesk_convert/options.h"
 
+#include <algorithm>
+
+#include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/name_lookup.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -18,7 +21,7 @@ std::int32_t positiveNumber(std::string_view text, std::int32_t limit) {
     return value >= 1 && value <= limit ? value : 0;
 }
 
-// "-43-03-15" and "-5" are inputs, not options.
+// "-43-03-15" and "-5" are inputs, not options; so is "-", standard input.
 bool looksLikeOption(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
@@ -29,13 +32,30 @@ ParsedOptions fail(std::string message) {
     return result;
 }
 
+std::size_t index(Calendar c) {
+    return static_cast<std::size_t>(c);
+}
+
 }  // namespace
+
+std::string templateError(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        if (i + 1 == text.size()) return "a template may not end in a lone %";
+        if (std::string_view("dmBYyEAJCK%").find(text[i + 1]) == std::string_view::npos)
+            return "unknown field " + quotedForMessage(text.substr(i, 2)) +
+                   " (%d %m %B %Y %y %E %A %J %C %K or %%)";
+        ++i;
+    }
+    return {};
+}
 
 ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     ParsedOptions result;
     Options& o = result.options;
     bool stepGiven = false;
     bool optionsEnded = false;
+    bool headerGiven = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -73,47 +93,103 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         if (name == "--help" || name == "-h") {
             if (hasInlineValue) return takesNoValue();
             o.help = true;
-        } else if (name == "--version") {
+        } else if (name == "--version" || name == "-V") {
             if (hasInlineValue) return takesNoValue();
             o.version = true;
-        } else if (name == "--from") {
+        } else if (name == "--from" || name == "--to") {
             std::string_view v;
-            if (!value(v)) return fail("option --from needs a calendar");
-            const NameMatch m = findCalendar(v);
-            if (m.value < 0) return fail("--from: " + m.error);
-            o.from = static_cast<CalendarKind>(m.value);
+            if (!value(v)) return fail("option " + std::string(name) + " needs a calendar");
+            const CalendarMatch m = findCalendar(v);
+            if (!m.ok) return fail(std::string(name) + ": " + m.error);
+            if (m.variant != 0) o.variants[index(m.calendar)] = m.variant;
+            if (name == "--from") {
+                o.from = m.calendar;
+            } else {
+                if (o.hasTo) return fail("option --to given twice");
+                o.hasTo = true;
+                o.to = m.calendar;
+            }
         } else if (name == "--variant") {
             std::string_view v;
             if (!value(v)) return fail("option --variant needs CALENDAR=N");
             const auto eq = v.rfind('=');
-            if (eq == std::string_view::npos)
-                return fail("--variant: expected CALENDAR=N, got " + quotedForMessage(v));
-            const NameMatch m = findCalendar(v.substr(0, eq));
-            if (m.value < 0) return fail("--variant: " + m.error);
-            const auto kind = static_cast<CalendarKind>(m.value);
-            const std::int32_t n = positiveNumber(v.substr(eq + 1), VariantCounts[kind]);
-            if (n == 0) {
-                return fail("--variant: " + quotedForMessage(v.substr(eq + 1)) +
-                            " is no variant of the calendar " + quotedForMessage(v.substr(0, eq)) +
-                            " (1 to " + std::to_string(VariantCounts[kind]) + ")");
+            if (eq == std::string_view::npos) {
+                const CalendarMatch m = findCalendar(v);
+                if (!m.ok || m.variant == 0)
+                    return fail("--variant: expected CALENDAR=N or a variant key, got " +
+                                quotedForMessage(v));
+                o.variants[index(m.calendar)] = m.variant;
+                continue;
             }
-            o.variants[kind] = static_cast<std::uint8_t>(n);
+            const CalendarMatch m = findCalendar(v.substr(0, eq));
+            if (!m.ok) return fail("--variant: " + m.error);
+            std::string error;
+            const std::uint8_t n = findVariant(m.calendar, v.substr(eq + 1), error);
+            if (n == 0) return fail("--variant: " + error);
+            o.variants[index(m.calendar)] = n;
         } else if (name == "--all-variants") {
             if (hasInlineValue) return takesNoValue();
             o.allVariants = true;
+        } else if (name == "--calendars") {
+            std::string_view v;
+            if (!value(v)) return fail("option --calendars needs a list of calendars");
+            if (!o.calendars.empty()) return fail("option --calendars given twice");
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t comma = v.find(',', from);
+                const std::string_view item = v.substr(from, comma - from);
+                const CalendarMatch m = findCalendar(trimBlanks(item));
+                if (!m.ok) return fail("--calendars: " + m.error);
+                if (m.variant != 0) o.variants[index(m.calendar)] = m.variant;
+                // The Day Number is always given, as jd.
+                if (m.calendar != Calendar::day_number) {
+                    if (std::find(o.calendars.begin(), o.calendars.end(), m.calendar) !=
+                        o.calendars.end())
+                        return fail("--calendars: " + quotedForMessage(item) + " is listed twice");
+                    o.calendars.push_back(m.calendar);
+                }
+                if (comma == std::string_view::npos) break;
+                from = comma + 1;
+            }
+            if (o.calendars.empty()) o.calendars.push_back(Calendar::day_number);
         } else if (name == "--format") {
             std::string_view v;
-            if (!value(v)) return fail("option --format needs text, json or csv");
+            if (!value(v)) return fail("option --format needs text, json, csv or a template");
+            o.formatGiven = true;
             if (v == "text") {
                 o.format = Format::Text;
             } else if (v == "json") {
                 o.format = Format::Json;
             } else if (v == "csv") {
                 o.format = Format::Csv;
+            } else if (v.find('%') != std::string_view::npos) {
+                const std::string error = templateError(v);
+                if (!error.empty()) return fail("--format: " + error);
+                o.format = Format::Template;
+                o.formatTemplate = std::string(v);
             } else {
                 return fail("--format: unknown format " + quotedForMessage(v) +
-                            " (text, json or csv)");
+                            " (text, json, csv, or a template such as \"%d %B %Y\")");
             }
+        } else if (name == "--csv-column") {
+            std::string_view v;
+            if (!value(v)) return fail("option --csv-column needs a column number or name");
+            if (o.csvColumn) return fail("option --csv-column given twice");
+            o.csvColumn = true;
+            if (!v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos) {
+                o.csvColumnNumber = static_cast<std::size_t>(positiveNumber(v, 1000000));
+                if (o.csvColumnNumber == 0)
+                    return fail("--csv-column: " + quotedForMessage(v) +
+                                " is not a column number from 1 to 1000000");
+            } else if (v.empty()) {
+                return fail("--csv-column: empty column name");
+            } else {
+                o.csvColumnName = std::string(v);
+            }
+        } else if (name == "--no-header") {
+            if (hasInlineValue) return takesNoValue();
+            o.csvHeader = false;
+            headerGiven = true;
         } else if (name == "--range") {
             if (hasInlineValue) return fail("option --range takes two arguments: FIRST LAST");
             if (o.hasRange) return fail("option --range given twice");
@@ -125,7 +201,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--step") {
             std::string_view v;
             if (!value(v)) return fail("option --step needs a number");
-            o.step = positiveNumber(v, LastDay);
+            o.step = positiveNumber(v, last_day);
             if (o.step == 0)
                 return fail("--step: " + quotedForMessage(v) +
                             " is not a number from 1 to 9999999");
@@ -150,44 +226,32 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     if (stepGiven && !o.hasRange) return fail("option --step needs --range");
     if (o.hasRange && !o.inputs.empty())
         return fail("--range and INPUT arguments cannot be given together");
+    if (o.hasTo && !o.calendars.empty())
+        return fail("--to and --calendars cannot be given together (--to is one calendar)");
+    if (o.hasTo && o.allVariants)
+        return fail("--to gives one variant: choose it with --variant, not --all-variants");
+    if (o.hasTo) {
+        o.calendars = {o.to};
+        // The compact form: one date a line, as --from reads it back.
+        if (!o.formatGiven) {
+            o.format = Format::Template;
+            o.formatTemplate = o.to == Calendar::day_number ? "%J" : "%d %B %Y";
+        }
+    }
+    if (headerGiven && !o.csvColumn) return fail("option --no-header needs --csv-column");
+    if (o.csvColumn) {
+        if (o.formatGiven && o.format != Format::Csv)
+            return fail("--csv-column writes CSV: leave out --format or give --format csv");
+        if (o.hasRange) return fail("--csv-column and --range cannot be given together");
+        if (o.inputs.size() > 1 || (o.inputs.size() == 1 && o.inputs[0] != "-"))
+            return fail("--csv-column reads the CSV file from standard input, not from INPUT");
+        if (!o.csvHeader && !o.csvColumnName.empty())
+            return fail(
+                "--csv-column names a column of the header, but --no-header says there is none");
+        o.format = Format::Csv;
+    }
     result.ok = true;
     return result;
-}
-
-std::string_view usageText() {
-    return R"(Usage: vesk-convert [OPTIONS] [INPUT...]
-Converts days between the calendars of VESK.
-
-An INPUT is a Julian Day Number, or with --from a date of that calendar in one
-argument: "DAY MONTH YEAR" (e.g. "23 Tebeth 5760", "15 3 -43") or
-YEAR-MONTH-DAY (e.g. 2000-01-01, -43-03-15). A month is a name (any case, a
-unique prefix is enough) or the number the screens show for it. Years are
-astronomical (0 is the year before 1); Uighur years are the plain count.
-Without INPUT and --range, inputs are read from standard input, one a line;
-blank lines and lines starting with # are skipped.
-
-Options:
-  --from CALENDAR         calendar of the inputs (default jd, the Day Number)
-  --variant CALENDAR=N    variant N of CALENDAR, for input and output
-  --all-variants          show every variant of every calendar
-  --range FIRST LAST      convert every day from FIRST to LAST
-  --step N                with --range: every Nth day
-  --format text|json|csv  output format (default text)
-  --no-month-numbers      text: leave out the bracketed month numbers
-  --astronomical-years    text: years before an era as astronomical numbers
-  --negative-years        text: show years before an era instead of "-"
-  --help                  show this help and exit
-  --version               show the version and exit
-
-Calendars: Gregorian, Julian, Hebrew, Egyptian, Byzantine, Coptic, Islamic,
-Persian, Maliki, Uighur, Day Number (jd).
-Exit status: 0 when every input converted, 1 when any failed, 2 on a usage
-error.
-)";
-}
-
-std::string_view versionText() {
-    return "vesk-convert 1.0.0\n";
 }
 
 }  // namespace vesk::convert

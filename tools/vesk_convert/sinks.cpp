@@ -1,23 +1,18 @@
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/io.h"
 
 namespace vesk::convert {
 
-bool StringLineSource::next(std::string& line) {
-    if (at_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', at_);
-    if (end == std::string::npos) {
-        line.assign(text_, at_);
-        at_ = text_.size();
-    } else {
-        line.assign(text_, at_, end - at_);
-        at_ = end + 1;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+long StringLineSource::read(char* buffer, std::size_t size) {
+    const std::size_t n = std::min({size, chunk_, text_.size() - at_});
+    std::memcpy(buffer, text_.data() + at_, n);
+    at_ += n;
+    return static_cast<long>(n);
 }
 
 bool FileSink::write(std::string_view text) {
@@ -29,19 +24,20 @@ bool FileSink::flush() {
 }
 
 FileLineSource::FileLineSource(std::FILE* file)
-    : file_(file), interactive_(isatty(fileno(file)) != 0) {}
+    : fd_(fileno(file)), interactive_(isatty(fileno(file)) != 0) {}
 
-FileLineSource::~FileLineSource() {
-    std::free(buffer_);
+long FileLineSource::read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n >= 0) return static_cast<long>(n);
+        if (errno == EINTR) continue;
+        errno_ = errno;
+        return -1;
+    }
 }
 
-bool FileLineSource::next(std::string& line) {
-    const ssize_t length = getline(&buffer_, &capacity_, file_);
-    if (length < 0) return false;
-    line.assign(buffer_, static_cast<std::size_t>(length));
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+std::string FileLineSource::error() const {
+    return errno_ != 0 ? std::strerror(errno_) : "unknown error";
 }
 
 }  // namespace vesk::convert

@@ -78,7 +78,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += "\\r";
         } else if (cp == '\t') {
             out += "\\t";
-        } else if (cp < 0x20 || cp == 0x7F || cp == 0x2028 || cp == 0x2029) {
+        } else if (isControl(cp) || cp == 0x2028 || cp == 0x2029) {
             out += "\\u";
             for (int shift = 12; shift >= 0; shift -= 4)
                 out.push_back(Hex[(cp >> shift) & 0xF]);
@@ -90,28 +90,29 @@ void appendJsonString(std::string& out, std::string_view text) {
 }
 
 void appendCsvField(std::string& out, std::string_view text) {
+    // Most fields are plain printable ASCII and go out as they are.
+    bool plain = true;
     bool quote = false;
     for (char c : text) {
-        if (c == ',' || c == '"' || c == '\n' || c == '\r') {
-            quote = true;
-            break;
-        }
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F) plain = false;
+        if (c == ',' || c == '"') quote = true;
     }
-    if (!quote && !text.empty() && (text.front() == ' ' || text.back() == ' ')) quote = true;
+    std::string visible;
+    if (!plain) {
+        appendPrintable(visible, text);
+        text = visible;
+    }
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) quote = true;
     if (!quote) {
-        appendValidUtf8(out, text);
+        out.append(text);
         return;
     }
     out.push_back('"');
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') {
-            appendValidUtf8(out, text.substr(from, i + 1 - from));
-            out.push_back('"');
-            from = i + 1;
-        }
+    for (char c : text) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
     }
-    appendValidUtf8(out, text.substr(from));
     out.push_back('"');
 }
 
@@ -150,6 +151,11 @@ void appendEscaped(std::string& out, std::string_view text, std::size_t limit, b
             out += "\\x";
             out.push_back(Hex[cp >> 4]);
             out.push_back(Hex[cp & 0xF]);
+        } else if (isControl(cp)) {
+            // A C1 control written as UTF-8; \x9b would read as the raw byte.
+            out += "\\u00";
+            out.push_back(Hex[cp >> 4]);
+            out.push_back(Hex[cp & 0xF]);
         } else if (quotes && (cp == '"' || cp == '\\')) {
             out.push_back('\\');
             out.push_back(static_cast<char>(cp));
@@ -174,6 +180,68 @@ void appendPrintable(std::string& out, std::string_view text) {
 
 namespace {
 
+// The base letter of a Latin letter with marks, lower case: the Latin-1
+// letters, Latin Extended-A and the dotted and underlined letters of Arabic
+// and Hebrew transliteration (h with dot below, s with caron ...); 0 for
+// none of them.
+char baseLetter(std::int32_t cp) {
+    if (cp == 0xDF) return 's';  // sharp s
+    if (cp >= 0xC0 && cp <= 0xFF && cp != 0xD7 && cp != 0xF7) {
+        // A with grave ... y with diaeresis; the capitals mirror the small.
+        static constexpr char Latin1[] = "aaaaaaaceeeeiiiidnooooo ouuuuyty";
+        const char c = Latin1[(cp - 0xC0) % 32];
+        return c == ' ' ? 0 : c;
+    }
+    if (cp == 0x131) return 'i';  // dotless i
+    if (cp >= 0x100 && cp <= 0x17F) {
+        // Latin Extended-A in runs of one base letter, capital and small.
+        struct Run {
+            std::int32_t first, last;
+            char letter;
+        };
+        static constexpr Run Runs[] = {
+            {0x100, 0x105, 'a'}, {0x106, 0x10D, 'c'}, {0x10E, 0x111, 'd'}, {0x112, 0x11B, 'e'},
+            {0x11C, 0x123, 'g'}, {0x124, 0x127, 'h'}, {0x128, 0x130, 'i'}, {0x134, 0x135, 'j'},
+            {0x136, 0x138, 'k'}, {0x139, 0x142, 'l'}, {0x143, 0x14B, 'n'}, {0x14C, 0x151, 'o'},
+            {0x154, 0x159, 'r'}, {0x15A, 0x161, 's'}, {0x162, 0x167, 't'}, {0x168, 0x173, 'u'},
+            {0x174, 0x175, 'w'}, {0x176, 0x178, 'y'}, {0x179, 0x17E, 'z'},
+        };
+        for (const Run& r : Runs)
+            if (cp >= r.first && cp <= r.last) return r.letter;
+        return 0;
+    }
+    switch (cp) {
+        case 0x1E0C:  // d with dot below, and with line below
+        case 0x1E0D:
+        case 0x1E0E:
+        case 0x1E0F:
+            return 'd';
+        case 0x1E24:  // h with dot below, with breve below
+        case 0x1E25:
+        case 0x1E2A:
+        case 0x1E2B:
+            return 'h';
+        case 0x1E62:
+        case 0x1E63:
+            return 's';
+        case 0x1E6C:
+        case 0x1E6D:
+        case 0x1E6E:
+        case 0x1E6F:
+            return 't';
+        case 0x1E92:
+        case 0x1E93:
+            return 'z';
+        case 0x1E44:
+        case 0x1E45:
+        case 0x1E46:
+        case 0x1E47:
+            return 'n';
+        default:
+            return 0;
+    }
+}
+
 // Lower-case ASCII for the letters that the name tables hold, with or
 // without their marks; 0 for a character that is left out of the key.
 char foldLetter(std::int32_t cp) {
@@ -184,39 +252,17 @@ char foldLetter(std::int32_t cp) {
         case 0xB4:    // acute accent
         case 0x2018:  // quotation marks used as apostrophes
         case 0x2019:
-        case 0x2BB:
+        case 0x2BB:  // the apostrophes and half rings of transliterations
+        case 0x2BC:
+        case 0x2BE:
         case 0x2BF:
             return 0;
-        case 0xFC:  // u with diaeresis, and its capital
-        case 0xDC:
-        case 0xFB:
-        case 0xF9:
-        case 0xFA:
-            return 'u';
-        case 0xF6:
-        case 0xD6:
-        case 0xF4:
-        case 0xF2:
-        case 0xF3:
-            return 'o';
-        case 0xEF:
-        case 0xCF:
-        case 0xEE:
-        case 0xEC:
-        case 0xED:
-        case 0x131:  // dotless i
-            return 'i';
         default:
             break;
     }
-    if (cp >= 0xE0 && cp <= 0xE5) return 'a';
-    if (cp >= 0xC0 && cp <= 0xC5) return 'a';
-    if (cp >= 0xE8 && cp <= 0xEB) return 'e';
-    if (cp >= 0xC8 && cp <= 0xCB) return 'e';
-    if (cp == 0xE7 || cp == 0xC7) return 'c';
-    if (cp == 0xF1 || cp == 0xD1) return 'n';
     if (cp < 0x80) return static_cast<char>(cp);
-    return '\x01';  // any other character: kept, so it matches nothing
+    const char base = baseLetter(cp);
+    return base != 0 ? base : '\x01';  // any other character: kept, so it matches nothing
 }
 
 void appendFolded(std::string& key, std::int32_t cp) {
@@ -253,6 +299,12 @@ std::string foldCp437Name(std::string_view cp437) {
     for (char c : cp437)
         appendFolded(key, cp437ToUnicode(static_cast<unsigned char>(c)));
     trimBlankEnd(key);
+    return key;
+}
+
+std::string compactKey(std::string_view text) {
+    std::string key = foldName(text);
+    std::erase_if(key, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '_'; });
     return key;
 }
 

@@ -1,0 +1,149 @@
+// The ways of choosing what vesk-convert prints: --calendars, --to and the
+// --format templates; and the statuses of dates far outside the range.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/vesk_convert/run.h"
+#include "vesk/vesk.h"
+
+namespace vesk::convert {
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+RunResult run(std::vector<std::string_view> args, std::string input = "") {
+    StringLineSource in(std::move(input));
+    StringSink out, err;
+    const int code = runMain(args, in, out, err);
+    return {code, out.text(), err.text()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+// --calendars keeps the lines of the calendars it names, in its order, and
+// leaves every line as it was.
+TEST(ConvertModesTest, CalendarsChooseTheLines) {
+    const std::vector<std::string> all = lines(run({"2451545"}).out);
+    const RunResult some = run({"--calendars", "uighur,Hebrew,greg", "2451545"});
+    ASSERT_EQ(some.code, 0) << some.err;
+    const std::vector<std::string> l = lines(some.out);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], all[0]);
+    EXPECT_EQ(l[1], all[10]);  // Uighur, and its cycle line
+    EXPECT_EQ(l[2], all[11]);
+    EXPECT_EQ(l[3], all[3]);
+    EXPECT_EQ(l[4], all[1]);
+
+    const RunResult json = run({"--format", "json", "--calendars", "islamic/civil-15", "2451545"});
+    EXPECT_NE(json.out.find("\"dates\": [{\"calendar\": \"islamic\", \"variant\": \"civil-15\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out.find("gregorian"), std::string::npos);
+    const RunResult csv = run({"--format", "csv", "--calendars", "coptic", "2451545"});
+    EXPECT_EQ(lines(csv.out)[0],
+              "input,jd,weekday,status,error,coptic_variant,coptic_day,coptic_month,coptic_month_"
+              "number,coptic_month_name,coptic_year,coptic_era_year,coptic_before_era,coptic_era,"
+              "coptic_leap");
+    EXPECT_EQ(lines(run({"--format", "csv", "--calendars", "jd", "7"}).out)[1],
+              "7,7,Monday,Valid,");
+}
+
+// --to: one line an input, the form --from reads back.
+TEST(ConvertModesTest, ToGivesOneDateALineThatReadsBack) {
+    const RunResult r = run({"--from", "julian", "--to", "hebrew"},
+                            "15 March 44 BC\n\n# a comment\n30 2 1000\n1 1 1\n1 1 2000\n");
+    EXPECT_EQ(r.code, 1);
+    // A refused input leaves its line empty, so that the lines stay in step.
+    const std::vector<std::string> l = lines(r.out);
+    ASSERT_EQ(l.size(), 4u) << r.out;
+    EXPECT_EQ(l[0], "24 Adar 3717");
+    EXPECT_EQ(l[1], "");
+    EXPECT_NE(r.err.find("line 4 \"30 2 1000\""), std::string::npos) << r.err;
+    // Each line read back gives its day.
+    for (std::size_t i : {0u, 2u, 3u}) {
+        const RunResult back = run({"--from", "hebrew", "--to", "jd", l[i]});
+        ASSERT_EQ(back.code, 0) << l[i] << ": " << back.err;
+        const RunResult there = run({"--from", "hebrew", "--to", "julian", l[i]});
+        EXPECT_EQ(run({"--from", "julian", "--to", "jd", lines(there.out)[0]}).out, back.out);
+    }
+    EXPECT_EQ(run({"--to", "jd", "--from", "gregorian", "2000-01-01"}).out, "2451545\n");
+    // A day the calendar cannot give is "-".
+    EXPECT_EQ(run({"--to", "hebrew", "0"}).out, "-\n");
+}
+
+TEST(ConvertModesTest, TemplatesFillEveryField) {
+    const RunResult r = run({"--from", "julian", "--to", "julian", "--format",
+                             "%A|%d|%m|%B|%Y|%y|%E|%J|%C|%K|100%%", "15 March 44 BC"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Wednesday|15|3|March|-43|44|before Christ|1705426|Julian|julian/anno-domini|100%\n");
+    const RunResult hebrew =
+        run({"--to", "hebrew", "--format", "%d %B (%m) %y %E", "2451545", "2451546"});
+    EXPECT_EQ(hebrew.out, "23 Tebeth (4) 5760 Anno Mundi\n24 Tebeth (4) 5760 Anno Mundi\n");
+    // Without --to, one line a calendar shown.
+    const RunResult many =
+        run({"--calendars", "gregorian,uighur", "--format", "%C: %d %B %y %E", "2451545"});
+    EXPECT_EQ(many.out,
+              "Gregorian: 1 January 2000 Anno Domini\nUighur: 25 Biryegirminc 736 (al-Tusi)\n");
+    EXPECT_EQ(run({"--to", "jd", "--format", "%J %A %d", "0"}).out, "0 Monday \n");
+}
+
+// Statuses of dates that do not exist come from the library's checks in
+// their order, however far out the year: no limit of the converter's own
+// turns them all into "too late".
+TEST(ConvertModesTest, FarOutDatesGetTheLibrarysStatus) {
+    struct Case {
+        const char* calendar;
+        const char* input;
+        Variant variant;
+        Date date;
+    };
+    using C = Calendar;
+    const Case cases[] = {
+        {"gregorian", "31 February 30000", {C::gregorian, 1}, {31, 2, 30000}},
+        {"gregorian", "29 February 30001", {C::gregorian, 1}, {29, 2, 30001}},
+        {"gregorian", "1 January 30000", {C::gregorian, 1}, {1, 1, 30000}},
+        {"gregorian", "31 April 99999999999", {C::gregorian, 1}, {31, 4, 1000000000}},
+        {"gregorian", "31 April -99999999999", {C::gregorian, 1}, {31, 4, -1000000000}},
+        {"julian", "30 February 40000 BC", {C::julian, 1}, {30, 2, -39999}},
+        {"hebrew", "30 Heshvan 99999", {C::hebrew, 1}, {30, 2, 99999}},
+        {"hebrew", "1 Ve-Adar 99998", {C::hebrew, 1}, {1, 7, 99998}},
+        {"hebrew", "1 Tishri -5", {C::hebrew, 1}, {1, 1, -5}},
+        {"coptic", "6 Nisa 50001", {C::coptic, 1}, {6, 13, 50001}},
+        {"islamic", "30 Safar 90000", {C::islamic, 1}, {30, 2, 90000}},
+        {"maliki", "31 Farvardin 90000", {C::maliki, 1}, {31, 1, 90000}},
+        {"uighur", "30 Aram 90000", {C::uighur, 1}, {30, 1, 90000}},
+    };
+    for (const Case& c : cases) {
+        const DayResult expected = to_day(c.variant, c.date);
+        ASSERT_FALSE(expected.ok()) << c.input;
+        const RunResult r = run({"--from", c.calendar, "--format", "json", c.input});
+        EXPECT_EQ(r.code, 1) << c.input;
+        const std::string key(status_key(expected.status));
+        std::string camel;  // the status as the output words it: not_leap_year, NotLeapYear
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (key[i] == '_') continue;
+            camel.push_back(i == 0 || key[i - 1] == '_' ? char(key[i] - 'a' + 'A') : key[i]);
+        }
+        EXPECT_NE(r.out.find("\"status\": \"" + camel + "\""), std::string::npos)
+            << c.input << ": " << r.out;
+    }
+    EXPECT_NE(run({"--from", "gregorian", "31 2 30000"}).err.find("(DayBeyondMonth)"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace vesk::convert

@@ -1,0 +1,59 @@
+#include "tools/vesk_convert/entry_text.h"
+
+#include "engine/calendar.h"
+#include "present/wording.h"
+#include "tools/vesk_convert/calendar_words.h"
+#include "tools/vesk_convert/shown_numbers.h"
+#include "tools/vesk_convert/text_utils.h"
+
+namespace vesk::convert {
+
+namespace {
+
+std::string json(std::string_view text) {
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
+
+std::string csv(std::string_view text) {
+    std::string out;
+    appendCsvField(out, text);
+    return out;
+}
+
+// The screens' era wording, code page 437, as UTF-8.
+std::string eraWords(Variant v, bool before) {
+    SessionState s{};
+    initCalendarEngine(s);
+    const auto kind = static_cast<CalendarKind>(v.calendar);
+    s.variantOf[kind] = v.number;
+    std::string out;
+    appendCp437(out, eraText(s, kind, before));
+    return out;
+}
+
+}  // namespace
+
+EntryText::EntryText(Variant v)
+    : variant(v),
+      countsBack(calendarWords(v.calendar).countsBack),
+      calendarName(calendar_name(v.calendar)),
+      variantName(variant_name(v)),
+      eraAfter(eraWords(v, false)),
+      eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
+    for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
+        monthNames[m] = std::string(month_name(v, m));
+        shownNumbers[m] = shownMonthNumber(v, m);
+        jsonMonthNames[m] = json(monthNames[m]);
+        csvMonthNames[m] = csv(monthNames[m]);
+    }
+    jsonCalendarName = json(calendarName);
+    jsonVariantName = json(variantName);
+    jsonEraAfter = json(eraAfter);
+    jsonEraBefore = json(eraBefore);
+    csvEraAfter = csv(eraAfter);
+    csvEraBefore = csv(eraBefore);
+}
+
+}  // namespace vesk::convert

@@ -1,0 +1,42 @@
+// The words of one calendar and variant of the output, encoded once for the
+// formats that write them many times: UTF-8, and as CSV cells and JSON
+// strings.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "vesk/vesk.h"
+
+namespace vesk::convert {
+
+struct EntryText {
+    explicit EntryText(Variant v);
+
+    Variant variant;
+    bool countsBack;  // years before the era are counted back
+    std::string calendarName, variantName;
+    std::string eraAfter, eraBefore;  // "Anno Domini", "before Christ"
+    // By month position (0 unused): the name and the number the screens show.
+    std::array<std::string, 14> monthNames;
+    std::array<int, 14> shownNumbers{};
+    // The same words as JSON string literals.
+    std::string jsonCalendarName, jsonVariantName, jsonEraAfter, jsonEraBefore;
+    std::array<std::string, 14> jsonMonthNames;
+    // ... and as CSV cells.
+    std::string csvEraAfter, csvEraBefore;
+    std::array<std::string, 14> csvMonthNames;
+
+    const std::string& era(bool before) const { return before ? eraBefore : eraAfter; }
+};
+
+// The year as its era counts it: 44 for the astronomical -43 (44 before the
+// era) where the calendar counts back; the year itself elsewhere.
+inline std::int32_t eraYear(const EntryText& t, std::int32_t year) {
+    return t.countsBack && year <= 0 ? 1 - year : year;
+}
+inline bool beforeEra(const EntryText& t, std::int32_t year) {
+    return t.countsBack && year <= 0;
+}
+
+}  // namespace vesk::convert

@@ -1,0 +1,114 @@
+// A --format template: one line a calendar shown and an input, its fields
+// filled in ("%d %B %Y" gives "15 March -43"). A day the calendar cannot
+// give is "-", an input that fails an empty line, so that the lines of a
+// pipe stay in step with its inputs.
+#include "tools/vesk_convert/entry_text.h"
+#include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/text_utils.h"
+
+namespace vesk::convert {
+
+namespace {
+
+class TemplateFormatter : public Formatter {
+  public:
+    TemplateFormatter(const Options& options, const std::vector<Variant>& shown)
+        : template_(options.formatTemplate), lines_(shown.empty() ? 1 : shown.size()) {
+        for (Variant v : shown)
+            texts_.emplace_back(v);
+    }
+
+    void record(OutBuffer& buffer, const Record& r) override {
+        if (r.kind != Record::Kind::Converted) {
+            buffer.append(lines_, '\n');
+            return;
+        }
+        std::string& out = scratch_;
+        out.clear();
+        const Conversion& c = *r.conversion;
+        if (texts_.empty()) {  // the Day Number alone
+            fill(out, c.day, nullptr, nullptr);
+            out.push_back('\n');
+        }
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            const DateResult& d = c.entries[i].result;
+            if (d.ok()) {
+                fill(out, c.day, &texts_[i], &d);
+            } else {
+                out.push_back('-');
+            }
+            out.push_back('\n');
+        }
+        buffer += out;
+    }
+
+  private:
+    // The fields of a date; those of a calendar are empty for the Day Number.
+    void fill(std::string& out, Day day, const EntryText* t, const DateResult* r) const {
+        const std::string_view text = template_;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '%' || i + 1 >= text.size()) {
+                out.push_back(text[i]);
+                continue;
+            }
+            const char field = text[++i];
+            switch (field) {
+                case 'A':
+                    out += weekday_name(weekday(day));
+                    continue;
+                case 'J':
+                    appendInt(out, day);
+                    continue;
+                case '%':
+                    out.push_back('%');
+                    continue;
+                default:
+                    break;
+            }
+            if (t == nullptr) continue;
+            const Date& d = r->date;
+            switch (field) {
+                case 'd':
+                    appendInt(out, d.day);
+                    break;
+                case 'm':
+                    appendInt(out, t->shownNumbers[d.month]);
+                    break;
+                case 'B':
+                    out += t->monthNames[d.month];
+                    break;
+                case 'Y':
+                    appendInt(out, d.year);
+                    break;
+                case 'y':
+                    appendInt(out, eraYear(*t, d.year));
+                    break;
+                case 'E':
+                    out += t->era(beforeEra(*t, d.year));
+                    break;
+                case 'C':
+                    out += t->calendarName;
+                    break;
+                case 'K':
+                    out += variant_key(t->variant);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    std::string template_;
+    std::size_t lines_;
+    std::vector<EntryText> texts_;
+    std::string scratch_;
+};
+
+}  // namespace
+
+std::unique_ptr<Formatter> makeTemplateFormatter(const Options& options,
+                                                 const std::vector<Variant>& shown) {
+    return std::make_unique<TemplateFormatter>(options, shown);
+}
+
+}  // namespace vesk::convert

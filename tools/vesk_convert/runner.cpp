@@ -1,0 +1,175 @@
+#include "tools/vesk_convert/runner.h"
+
+#include "present/wording.h"
+#include "tools/vesk_convert/text_utils.h"
+
+namespace vesk::convert {
+
+namespace {
+
+constexpr std::size_t FlushSize = 1 << 16;
+constexpr std::string_view Program = "vesk-convert: ";
+// What a line too long to convert is shown by.
+constexpr std::size_t KeptOfLongLine = 32;
+
+std::string numbered(std::string_view what, long long number) {
+    std::string where(what);
+    where.push_back(' ');
+    appendInt(where, number);
+    return where;
+}
+
+}  // namespace
+
+Run::Run(const Options& options, Sink& out, Sink& err)
+    : options_(options),
+      converter_(options),
+      parser_(options.from),
+      formatter_(makeFormatter(options, converter_.shown())),
+      out_(out),
+      err_(err) {
+    if (!options.csvColumn) {
+        formatter_->begin(buffer_);
+        recordStart_ = buffer_.size();
+    }
+}
+
+Record Run::convert(std::string_view input, std::string_view where) {
+    parsed_ = parser_.parse(input, options_.variants[static_cast<std::size_t>(options_.from)]);
+    Record r;
+    r.input = input;
+    if (parsed_.kind == ParsedInput::Kind::Error) {
+        failed_ = true;
+        complain(std::string(where) + " " + quotedForMessage(input) + ": " + parsed_.error);
+        r.kind = Record::Kind::Invalid;
+        r.error = parsed_.error;
+        r.status = InvalidInputStatus;
+    } else if (converter_.convert(parsed_, conversion_)) {
+        r.kind = Record::Kind::Converted;
+        r.conversion = &conversion_;
+    } else {
+        // A refused date is reported like an unreadable one, so that a
+        // script reading only standard error misses nothing.
+        failed_ = true;
+        status_ = statusName(static_cast<int>(conversion_.status));
+        r.status = status_;
+        complain(std::string(where) + " " + quotedForMessage(input) + ": " + conversion_.error +
+                 " (" + status_ + ")");
+        r.kind = Record::Kind::Failed;
+        r.error = conversion_.error;
+    }
+    return r;
+}
+
+void Run::one(std::string_view input, std::string_view where) {
+    formatter_->record(buffer_, convert(input, where));
+    recordDone();
+}
+
+void Run::refused(std::string_view shown, std::string_view where, std::string_view why) {
+    failed_ = true;
+    complain(std::string(where) + " " + quotedForMessage(shown) + ": " + std::string(why));
+    Record r;
+    r.kind = Record::Kind::Invalid;
+    r.input = shown;
+    r.error = why;
+    r.status = InvalidInputStatus;
+    formatter_->record(buffer_, r);
+    recordDone();
+}
+
+void Run::day(Day d) {
+    converter_.convertDay(d, conversion_);
+    dayText_.clear();
+    appendInt(dayText_, d);
+    Record r;
+    r.input = dayText_;
+    r.conversion = &conversion_;
+    formatter_->record(buffer_, r);
+    recordDone();
+}
+
+bool Run::lines(LineReader& reader, ByteSource& in) {
+    long long number = 0;
+    std::string kept;  // the start of a line too long to convert
+    bool inLongLine = false;
+    LinePiece piece;
+    while (writeOk_) {
+        const LineReader::Result result = reader.next(piece);
+        if (result == LineReader::Result::End) break;
+        if (result == LineReader::Result::Error) {
+            failed_ = true;
+            complain("cannot read standard input after line " + std::to_string(number) + ": " +
+                     in.error());
+            return false;
+        }
+        if (piece.overlong) {
+            if (!inLongLine) kept.assign(piece.bytes.substr(0, KeptOfLongLine));
+            inLongLine = !piece.ends;
+            if (inLongLine) continue;
+            ++number;
+            refused(kept + "...", numbered("line", number),
+                    "longer than " + std::to_string(MaxLineBytes) + " bytes, not converted");
+            continue;
+        }
+        ++number;
+        const std::string_view text = trimBlanks(piece.bytes);
+        if (text.empty() || text.front() == '#') continue;
+        one(text, numbered("line", number));
+        if (in.interactive()) flush();
+    }
+    return true;
+}
+
+bool Run::rangeEnd(std::string_view text, Day& d, std::string& message) {
+    const ParsedInput parsed =
+        parser_.parse(text, options_.variants[static_cast<std::size_t>(options_.from)]);
+    if (parsed.kind == ParsedInput::Kind::Error) {
+        message = "--range: " + quotedForMessage(text) + ": " + parsed.error;
+        return false;
+    }
+    Status status = Status::valid;
+    std::string why;
+    if (!converter_.toDay(parsed, d, status, why)) {
+        message = "--range: " + quotedForMessage(text) + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+void Run::recordDone() {
+    recordStart_ = buffer_.size();
+    if (buffer_.size() >= FlushSize) flush();
+}
+
+bool Run::flush() {
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    buffer_.clear();
+    recordStart_ = 0;
+    return writeOk_;
+}
+
+bool Run::finish() {
+    flush();
+    if (writeOk_) writeOk_ = out_.flush();
+    if (!writeOk_) complain("cannot write the output");
+    return writeOk_;
+}
+
+void Run::abandon() {
+    buffer_.truncate(recordStart_);
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    buffer_.clear();
+    recordStart_ = 0;
+    if (writeOk_) writeOk_ = out_.flush();
+}
+
+void Run::complain(std::string_view message) {
+    std::string line(Program);
+    line += message;
+    line.push_back('\n');
+    err_.write(line);
+    err_.flush();
+}
+
+}  // namespace vesk::convert

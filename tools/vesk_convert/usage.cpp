@@ -1,0 +1,51 @@
+#include "tools/vesk_convert/options.h"
+
+namespace vesk::convert {
+
+std::string_view usageText() {
+    return R"(Usage: vesk-convert [OPTIONS] [INPUT...]
+Converts days between the calendars of VESK.
+
+An INPUT is a Julian Day Number, or with --from a date of that calendar in one
+argument: "DAY MONTH YEAR [ERA]" (e.g. "23 Tebeth 5760", "15 March 44 BC",
+"1 Muharram 1 AH"), "MONTH DAY, YEAR [ERA]", YEAR-MONTH-DAY (e.g. 2000-01-01,
+-43-03-15) or DAY/MONTH/YEAR with the month's name (3/Apr/1582). A month is a
+name (any case, common transliterations too, a unique prefix is enough) or the
+number the screens show for it. Without an era, years are astronomical (0 is
+the year before 1); Uighur years are the plain count. "-" reads standard input.
+Without INPUT and --range, inputs are read from standard input, one a line;
+blank lines and lines starting with # are skipped.
+
+Options:
+  --from CALENDAR         calendar of the inputs (default jd, the Day Number)
+  --variant CALENDAR=N    variant N (or its key) of CALENDAR, for input and output
+  --all-variants          show every variant of every calendar shown
+  --calendars LIST        show only these calendars (keys or names, commas)
+  --to CALENDAR           one calendar, one date a line (as --from reads it)
+  --range FIRST LAST      convert every day from FIRST to LAST
+  --step N                with --range: every Nth day
+  --format FORMAT         text (default), json, csv, or a template of fields:
+                          %d day, %m month number, %B month name, %Y year,
+                          %y year of the era, %E era, %A weekday, %J Julian Day
+                          Number, %C calendar, %K variant key, %% a percent sign
+  --csv-column N|NAME     convert column N (from 1) or NAME of the CSV file on
+                          standard input, writing it back with columns added
+  --no-header             with --csv-column: the file has no header row
+  --no-month-numbers      text: leave out the bracketed month numbers
+  --astronomical-years    text: years before an era as astronomical numbers
+  --negative-years        text: show years before an era instead of "-"
+  -h, --help              show this help and exit
+  -V, --version           show the version and exit
+
+Calendars: gregorian, julian, hebrew, egyptian, byzantine, coptic, islamic,
+persian, maliki, uighur, jd (the Day Number). Lines longer than 65536 bytes
+are refused. Exit status: 0 when every input converted, 1 when any failed or
+reading or writing failed, 2 on a usage error.
+)";
+}
+
+std::string_view versionText() {
+    return "vesk-convert 1.0.0\n";
+}
+
+}  // namespace vesk::convert
