@@ -7,6 +7,9 @@ if(VESK_PROGRAMS)
   install(TARGETS vesk vesk-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/doc/vesk.1 ${PROJECT_SOURCE_DIR}/doc/vesk-convert.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The schema of vesk-convert's JSON Lines, for the scripts that read them.
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/vesk-convert.json
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk)
 endif()
 
 install(TARGETS vesk_shared vesk_static EXPORT vesk-targets

@@ -22,7 +22,7 @@ group_reason[tests]="for the tests and benchmarks"
 # The end-to-end checks: the program in tmux, in a UTF-8 locale, under the
 # terminfo entries of other terminals; python3 drives the resize and
 # converter checks.
-group_packages[e2e]="tmux locales ncurses-term python3"
+group_packages[e2e]="tmux locales ncurses-term python3 python3-jsonschema"
 group_reason[e2e]="for the end-to-end tests"
 # The Python module and its tests, with convertdate as their oracle.
 group_packages[python]="python3-dev pybind11-dev python3-numpy python3-pytest python3-convertdate"

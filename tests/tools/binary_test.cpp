@@ -48,9 +48,22 @@ Outcome runProgram(const std::string& arguments, const std::string& input = "") 
     return o;
 }
 
+// Help and version that cannot be written are a failure with a message.
+TEST(ConvertBinaryTest, UnwritableHelpFails) {
+    const std::string err = ::testing::TempDir() + "vesk_convert_full_" + std::to_string(getpid());
+    for (const char* option : {"--help", "--version"}) {
+        const std::string command = std::string("'") + VESK_BINARY_DIR + "/vesk-convert' " +
+                                    option + " >/dev/full 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
+        EXPECT_EQ(readFile(err), "vesk-convert: cannot write the output\n") << option;
+    }
+    std::remove(err.c_str());
+}
+
 TEST(ConvertBinaryTest, ExitStatusOfEachOutcome) {
     EXPECT_EQ(runProgram("2451545").code, 0);
-    EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.0.0\n");
+    EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.2.0\n");
     EXPECT_EQ(runProgram("--help").code, 0);
     const Outcome some = runProgram("--from julian '29 2 2001' '1 1 2001'");
     EXPECT_EQ(some.code, 1);
@@ -91,7 +104,7 @@ TEST(ConvertBinaryTest, StandardInputWithLineNumbers) {
 // "-" is standard input where it stands; a byte-order mark does not spoil
 // the first line of a file.
 TEST(ConvertBinaryTest, StandardInputByDashAndByteOrderMark) {
-    EXPECT_EQ(runProgram("-V").out, "vesk-convert 1.0.0\n");
+    EXPECT_EQ(runProgram("-V").out, "vesk-convert 1.2.0\n");
     const Outcome o = runProgram("--to jd --from gregorian 2000-01-01 - 2000-01-03",
                                  "\xEF\xBB\xBF"
                                  "2000-01-02\n");

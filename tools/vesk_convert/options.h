@@ -62,6 +62,6 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args);
 std::string templateError(std::string_view text);
 
 std::string_view usageText();
-std::string_view versionText();
+std::string versionText();
 
 }  // namespace vesk::convert

@@ -78,13 +78,13 @@ int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out
             err.flush();
             return ExitUsage;
         }
-        if (parsed.options.help) {
-            const bool ok = out.write(usageText()) && out.flush();
-            return ok ? ExitConverted : ExitSomeFailed;
-        }
-        if (parsed.options.version) {
-            const bool ok = out.write(versionText()) && out.flush();
-            return ok ? ExitConverted : ExitSomeFailed;
+        if (parsed.options.help || parsed.options.version) {
+            const std::string text =
+                parsed.options.help ? std::string(usageText()) : versionText();
+            if (out.write(text) && out.flush()) return ExitConverted;
+            err.write(std::string(Program) + "cannot write the output\n");
+            err.flush();
+            return ExitSomeFailed;
         }
         return runConverter(parsed.options, in, out, err);
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,9 @@
 #include "tools/vesk_convert/options.h"
 
+#include <string>
+
+#include "vesk/vesk.h"
+
 namespace vesk::convert {
 
 std::string_view usageText() {
@@ -44,8 +48,10 @@ reading or writing failed, 2 on a usage error.
 )";
 }
 
-std::string_view versionText() {
-    return "vesk-convert 1.0.0\n";
+// The library's version: the program is part of it.
+std::string versionText() {
+    return "vesk-convert " + std::to_string(version_major) + "." + std::to_string(version_minor) +
+           "." + std::to_string(version_patch) + "\n";
 }
 
 }  // namespace vesk::convert
