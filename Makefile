@@ -120,7 +120,7 @@ python:
 	ctest --test-dir $(PYTHON_BUILD) -R '^python_' --output-on-failure
 
 test-arm64:
-	bash tools/test-arm64.sh
+	JOBS=$(JOBS) bash tools/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) build-arm64

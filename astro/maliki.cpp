@@ -1,101 +1,76 @@
-// Maliki years begin at an equinox; a year is leap when the next one begins
-// 366 days after it.
+// Maliki dates from the tabled year bases; a year is leap when the next one
+// begins 366 days after it.
 #include "astro/maliki.h"
 
-#include "astro/modern_equinox.h"
-#include "astro/real.h"
+#include "astro/maliki_table.h"
 #include "engine/engine_internal.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr JulianDay MalikiEpoch = 2115235;                 // variants 1, 3 and 4
-constexpr long double Year1 = 365.24235002572016462L;      // 365;14,32,27,36,20
-constexpr long double Year2 = 365.24088495225694445L;      // 365;14,27,11,8,58,52,30
-constexpr long double Equinox83 = 2130575.2392232258185L;  // variant 2, year 83
-constexpr long double Year3 = 365.24253487654320988L;      // 365;14,33,7,32
-
-// Far outside the day range the equinox search stops converging (beyond about
-// 75000 years from the epoch); such years cannot reach a day from 0 anyway.
-constexpr std::int32_t FarPastYear = -50000;
-constexpr std::int32_t FarFutureYear = 50000;
-
-// Variants 1 to 3 by the year offset y0 from their anchor year (1, 83, 1).
-long double meanEquinoxByOffset(int variant, std::int32_t y0) {
-    switch (variant) {
-        case 2:
-            return static_cast<long double>(y0) * Year2 + Equinox83;
-        case 3:
-            return static_cast<long double>(MalikiEpoch) + static_cast<long double>(y0) * Year3;
-        default:
-            return (static_cast<long double>(MalikiEpoch) + 0.71L) +
-                   static_cast<long double>(y0) * Year1;
-    }
+// Variants outside 1 to 4 read as variant 1, as the year base formulas did.
+int tableVariant(int variant) {
+    return variant >= 2 && variant <= 4 ? variant : 1;
 }
 
-std::int32_t anchorYear(int variant) {
-    return variant == 2 ? 83 : 1;
+const MalikiYearTable& tableOf(int variant) {
+    return MalikiYearTables[tableVariant(variant) - 1];
 }
 
-// First estimate of the year offset of a day, never more than one too high.
-std::int32_t meanYearOffsetOf(int variant, JulianDay jd) {
-    switch (variant) {
-        case 2:
-            return floorToLong(
-                ((static_cast<long double>(jd) - 2130574.5L) - 0.73922322581857996115L) / Year2);
-        case 3:
-            return floorToLong(static_cast<long double>(jd - MalikiEpoch) / Year3);
-        default:
-            return floorToLong(
-                (static_cast<long double>(jd) - (static_cast<long double>(MalikiEpoch) + 0.71L)) /
-                Year1);
+// 2^40 over each variant's mean year: a day count times this, shifted down
+// by 40 bits, is a first guess of the years it spans.
+constexpr std::int64_t YearsPerDay[4] = {
+    (std::int64_t{1} << 40) * 10000 / 3652424, (std::int64_t{1} << 40) * 10000 / 3652409,
+    (std::int64_t{1} << 40) * 10000 / 3652425, (std::int64_t{1} << 40) * 10000 / 3652422};
+
+// The table index of the year that holds day jd (0..9999999), the last year
+// whose base lies before it, and that base.
+std::int32_t yearIndexOf(const MalikiYearTable& t, int variant, JulianDay jd, JulianDay& base) {
+    // Within a year or two of the answer.
+    const std::int64_t years = (std::int64_t{jd} - t.yearOneBase) * YearsPerDay[variant - 1];
+    auto i = static_cast<std::int32_t>((years >> 40) + (1 - MalikiTableFirstYear));
+    base = t.base(i);
+    while (jd <= base)
+        base = t.base(--i);
+    for (JulianDay next = base + 365 + t.isLeap(i); jd > next; next = base + 365 + t.isLeap(i)) {
+        base = next;
+        ++i;
     }
+    return i;
+}
+
+bool hasLeapBit(std::int32_t year) {
+    return year >= MalikiTableFirstYear && year <= MalikiTableLastYear;
 }
 
 }  // namespace
-
-long double malikiMeanEquinox(int variant, std::int32_t year) {
-    return meanEquinoxByOffset(variant, year - anchorYear(variant));
-}
-
-namespace {
-
-bool inModernTable(std::int32_t year) {
-    // Subtracted in 64 bits: a year near the 32-bit limits must not wrap.
-    const std::int64_t i = static_cast<std::int64_t>(year) - ModernYearBaseFirstYear;
-    return i >= 0 && i < ModernYearBaseCount;
-}
-
-// The bases of year and year + 1.
-void modernYearBasePair(std::int32_t year, JulianDay& first, JulianDay& second) {
-    if (inModernTable(year) && inModernTable(year + 1)) {
-        first = ModernYearBases[year - ModernYearBaseFirstYear];
-        second = ModernYearBases[year + 1 - ModernYearBaseFirstYear];
-        return;
-    }
-    computeModernYearBasePair(year, first, second);
-}
-
-}  // namespace
-
-// The search is costly; the years that days 0 to 9999999 and their jumps
-// reach come from the table built from it.
-JulianDay modernYearBase(std::int32_t year) {
-    if (inModernTable(year)) return ModernYearBases[year - ModernYearBaseFirstYear];
-    return computeModernYearBase(year);
-}
 
 JulianDay malikiYearBase(int variant, std::int32_t year) {
-    if (variant == 4) return modernYearBase(year);
-    return floorToLong(malikiMeanEquinox(variant, year));
+    constexpr std::int32_t LastBase = MalikiTableLastYear + 1;
+    if (year >= MalikiTableFirstYear && year <= LastBase)
+        return tableOf(variant).base(year - MalikiTableFirstYear);
+#if VESK_EXTENDED_REAL
+    return computeMalikiYearBase(tableVariant(variant), year);
+#else
+    const bool before = year < MalikiTableFirstYear;
+    const std::int32_t edge = before ? MalikiTableFirstYear : LastBase;
+    constexpr std::int64_t MeanYear[4] = {3652424, 3652409, 3652425, 3652422};  // 1e-4 days
+    const std::int64_t days =
+        floorDiv((std::int64_t{year} - edge) * MeanYear[tableVariant(variant) - 1], 10000);
+    return saturateDay(tableOf(variant).base(edge - MalikiTableFirstYear) + days);
+#endif
+}
+
+JulianDay modernYearBase(std::int32_t year) {
+    return malikiYearBase(4, year);
 }
 
 bool isMalikiLeapYear(const SessionState& s, std::int32_t year) {
     const int v = currentVariant(s, Maliki);
     if (v == 4) return false;  // the Modern variant reports through malikiLeapFlag
-    if (year < FarPastYear || year > FarFutureYear) return false;
-    return malikiYearBase(v, year + 1) - malikiYearBase(v, year) == 366;
+    if (!hasLeapBit(year)) return false;
+    return tableOf(v).isLeap(year - MalikiTableFirstYear);
 }
 
 void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
@@ -104,23 +79,16 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
         s.status = NotRepresentable;
         return;
     }
-    if (y < FarPastYear || y > FarFutureYear) {
+    if (!hasLeapBit(y)) {
         s.status = y < 0 ? TooEarly : TooLate;
         return;
     }
-    const int v = currentVariant(s, Maliki);
-    JulianDay base;
-    bool leap;
-    if (v == 4) {
-        JulianDay next;
-        modernYearBasePair(y, base, next);
-        leap = next - base == 366;
-    } else {
-        base = malikiYearBase(v, y);
-        leap = malikiYearBase(v, y + 1) - base == 366;
-    }
-    if (!dayFitsMonth(s, m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30)) return;
-    result = base + 30 * (m - 1) + d;
+    const MalikiYearTable& t = tableOf(currentVariant(s, Maliki));
+    const std::int32_t i = y - MalikiTableFirstYear;
+    const bool leap = t.isLeap(i);
+    s.status = dayFitStatus(m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30);
+    if (s.status != Valid) return;
+    result = saturateDay(std::int64_t{t.base(i)} + 30 * (m - 1) + d);
 }
 
 void dayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
@@ -131,38 +99,14 @@ void dayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_
     }
     s.status = Valid;
     const int v = currentVariant(s, Maliki);
-    std::int32_t year;
-    JulianDay base;
-    if (v == 4) {
-        year = floorToLong((static_cast<long double>(jd - MalikiEpoch) + 0.72659L) / 365.2422L) + 1;
-        JulianDay next;
-        modernYearBasePair(year, base, next);
-        if (jd <= base) {
-            next = base;
-            year = year - 1;
-            base = modernYearBase(year);
-        }
-        // From day 6739931 on the estimate can fall a year short; without this
-        // step the first days of a year would come out as days 6 to 16 of month 13.
-        while (jd > next) {
-            year = year + 1;
-            base = next;
-            next = modernYearBase(year + 1);
-        }
-        s.malikiLeapFlag = next - base == 366;
-    } else {
-        std::int32_t y0 = meanYearOffsetOf(v, jd);
-        base = floorToLong(meanEquinoxByOffset(v, y0));
-        if (jd <= base) {
-            y0 = y0 - 1;
-            base = floorToLong(meanEquinoxByOffset(v, y0));
-        }
-        year = y0 + anchorYear(v);
-    }
+    const MalikiYearTable& t = tableOf(v);
+    JulianDay base = 0;
+    const std::int32_t i = yearIndexOf(t, v, jd, base);
+    if (v == 4) s.malikiLeapFlag = t.isLeap(i);
     const std::int32_t dayOfYear = jd - base;  // [1, 366]
     m = (dayOfYear - 1) / 30 + 1;
     d = (dayOfYear - 1) % 30 + 1;
-    y = year;
+    y = MalikiTableFirstYear + i;
 }
 
 }  // namespace vesk

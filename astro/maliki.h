@@ -1,11 +1,13 @@
-// The Maliki calendar: years begin at a mean or true vernal equinox.
+// The Maliki calendar: years begin at a mean or true vernal equinox. The
+// conversions read the generated tables of year bases (astro/maliki_table.h).
 #pragma once
 
 #include <cstdint>
 
+#include "astro/maliki_reference.h"
 #include "astro/modern_equinox.h"
-#include "engine/types.h"
 #include "engine/session_state.h"
+#include "engine/types.h"
 
 namespace vesk {
 
@@ -16,12 +18,10 @@ void malikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::in
 void dayToMalikiDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
                      std::int32_t& y);
 bool isMalikiLeapYear(const SessionState& s, std::int32_t year);
-// For years from -50000 to 50000 (the equinox search converges there).
+// For years from -50000 to 50001, from the tables. Beyond them a build with
+// the extended real computes the base; one without estimates it from the
+// variant's mean year.
 JulianDay malikiYearBase(int variant, std::int32_t year);
 JulianDay modernYearBase(std::int32_t year);
-
-// The instant behind the year base of variants 1 to 3: the mean equinox
-// (Julian Date). Variant 4's is modernEquinox.
-long double malikiMeanEquinox(int variant, std::int32_t year);
 
 }  // namespace vesk

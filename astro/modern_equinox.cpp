@@ -1,5 +1,7 @@
 #include "astro/modern_equinox.h"
 
+#if VESK_EXTENDED_REAL
+
 #include <cmath>
 
 #include "astro/real.h"
@@ -57,3 +59,5 @@ void computeModernYearBasePair(std::int32_t year, std::int32_t& first, std::int3
 }
 
 }  // namespace vesk
+
+#endif  // VESK_EXTENDED_REAL

@@ -1,5 +1,7 @@
 #include "astro/real.h"
 
+#if VESK_EXTENDED_REAL
+
 #include <cmath>
 
 namespace vesk {
@@ -124,3 +126,5 @@ long double trueSolarLongitude(long double t) {
 }
 
 }  // namespace vesk
+
+#endif  // VESK_EXTENDED_REAL

@@ -1,3 +1,10 @@
-# The astronomical calendars' part of the library (engine/CMakeLists.txt).
-set(VESK_ASTRO_SOURCES maliki.cpp modern_equinox.cpp real.cpp uighur.cpp uighur_year.cpp)
+# The astronomical calendars' part of the library (engine/CMakeLists.txt): the
+# conversions over the generated tables, and the extended-real computations
+# (empty where the compiler has no 80-bit type) that the tables come from and
+# that serve the years beyond them.
+set(VESK_ASTRO_REFERENCE_SOURCES maliki_reference.cpp modern_equinox.cpp real.cpp
+    uighur_reference.cpp uighur_year.cpp)
+list(TRANSFORM VESK_ASTRO_REFERENCE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/astro/)
+set(VESK_ASTRO_SOURCES maliki.cpp uighur.cpp tables/maliki_years.cpp tables/uighur_years.cpp)
 list(TRANSFORM VESK_ASTRO_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/astro/)
+list(APPEND VESK_ASTRO_SOURCES ${VESK_ASTRO_REFERENCE_SOURCES})

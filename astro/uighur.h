@@ -1,11 +1,13 @@
-// The Uighur lunisolar calendar: conversions over one computed year.
+// The Uighur lunisolar calendar. The conversions read the generated tables
+// of years (astro/uighur_table.h); astro/uighur_reference.h computes them.
 #pragma once
 
 #include <cstdint>
 
+#include "astro/extended_real.h"
 #include "astro/uighur_year.h"
-#include "engine/types.h"
 #include "engine/session_state.h"
+#include "engine/types.h"
 
 namespace vesk {
 
@@ -21,9 +23,15 @@ void dayToUighurDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32
 enum class UighurLoad : std::uint8_t { ForDay, ForYear };
 
 // Builds the whole year (months, starts, leap month) for a day from 0 or for
-// a plain year, in the current variant; sets uighurLeapFlag.
+// a plain year, in the current variant; sets uighurLeapFlag. A build with the
+// extended real computes every field; one without fills the whole-number
+// fields from the tables, the reals left 0, and for a year beyond the tables
+// only absoluteYear (monthsInYear 0, uighurLeapFlag unchanged).
 void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value);
+
+#if VESK_EXTENDED_REAL
 // Sets leapMonthIndex of a built year and uighurLeapFlag.
 void placeLeapMonth(SessionState& s, UighurYear& u);
+#endif
 
 }  // namespace vesk

@@ -1,5 +1,7 @@
 #include "astro/uighur_year.h"
 
+#if VESK_EXTENDED_REAL
+
 #include <cmath>
 #include <cstdint>
 
@@ -143,3 +145,5 @@ JulianDay monthStartDay(long double t) {
 }
 
 }  // namespace vesk
+
+#endif  // VESK_EXTENDED_REAL

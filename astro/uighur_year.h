@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "astro/extended_real.h"
 #include "engine/types.h"
 
 namespace vesk {
@@ -32,6 +33,8 @@ struct UighurYear {
     std::int16_t leapMonthIndex = 14;    // position of the leap month; 14 for none
 };
 
+#if VESK_EXTENDED_REAL
+
 long double principalTermOf(std::int32_t absoluteYear);
 // The last mean new moon at or before W + 0.2203.
 long double firstMeanNewMoon(long double principalTerm);
@@ -47,5 +50,7 @@ void computeNewMoon(UighurYear& u, int i);
 void setUpUighurYear(UighurYear& u, int variant);
 // The day that a new moon at instant t begins (cut downward).
 JulianDay monthStartDay(long double t);
+
+#endif  // VESK_EXTENDED_REAL
 
 }  // namespace vesk

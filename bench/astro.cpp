@@ -1,5 +1,6 @@
 // Maliki and Uighur conversions in each variant, both directions, over a
-// spread of days across the whole range.
+// spread of days across the whole range: through the tables, and (where the
+// build has the extended real) through the computations they replace.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "astro/maliki.h"
 #include "astro/uighur.h"
+#include "astro/uighur_reference.h"
 #include "bench/bench_session.h"
 #include "engine/calendar.h"
 
@@ -14,12 +16,14 @@ namespace {
 
 using namespace vesk;
 
-constexpr int SampleSize = 4096;
+// A power of two: the loops step through the sample with a mask, not a
+// division that would cost as much as a conversion through the tables.
+constexpr std::size_t SampleSize = 4096;
 
 std::vector<JulianDay> spreadOfDays() {
     std::vector<JulianDay> days;
     std::uint32_t x = 12345;
-    for (int i = 0; i < SampleSize; ++i) {
+    for (std::size_t i = 0; i < SampleSize; ++i) {
         x = x * 1664525u + 1013904223u;
         days.push_back(static_cast<JulianDay>(x % 10000000u));
     }
@@ -35,7 +39,7 @@ void benchDayToDate(benchmark::State& state, CalendarKind kind, DayToDate conver
     std::size_t i = 0;
     for (auto _ : state) {
         std::int32_t d = 0, m = 0, y = 0;
-        convert(s, days[i++ % days.size()], d, m, y);
+        convert(s, days[i++ % SampleSize], d, m, y);
         benchmark::DoNotOptimize(d + m + y);
     }
 }
@@ -51,7 +55,7 @@ void benchDateToDay(benchmark::State& state, CalendarKind kind, DayToDate toDate
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        const CalendarDate& c = dates[i++ % dates.size()];
+        const CalendarDate& c = dates[i++ % SampleSize];
         JulianDay r = 0;
         convert(s, r, c.day, c.month, c.year);
         benchmark::DoNotOptimize(r);
@@ -75,6 +79,28 @@ BENCHMARK(MalikiDayToDate)->DenseRange(1, 4);
 BENCHMARK(MalikiDateToDay)->DenseRange(1, 4);
 BENCHMARK(UighurDayToDate)->DenseRange(1, 2);
 BENCHMARK(UighurDateToDay)->DenseRange(1, 2);
+
+#if VESK_EXTENDED_REAL
+
+void ReferenceMalikiDayToDate(benchmark::State& state) {
+    benchDayToDate(state, Maliki, referenceDayToMalikiDate);
+}
+void ReferenceMalikiDateToDay(benchmark::State& state) {
+    benchDateToDay(state, Maliki, dayToMalikiDate, referenceMalikiDateToDay);
+}
+void ReferenceUighurDayToDate(benchmark::State& state) {
+    benchDayToDate(state, Uighur, referenceDayToUighurDate);
+}
+void ReferenceUighurDateToDay(benchmark::State& state) {
+    benchDateToDay(state, Uighur, dayToUighurDate, referenceUighurDateToDay);
+}
+
+BENCHMARK(ReferenceMalikiDayToDate)->DenseRange(1, 4);
+BENCHMARK(ReferenceMalikiDateToDay)->DenseRange(1, 4);
+BENCHMARK(ReferenceUighurDayToDate)->DenseRange(1, 2);
+BENCHMARK(ReferenceUighurDateToDay)->DenseRange(1, 2);
+
+#endif  // VESK_EXTENDED_REAL
 
 }  // namespace
 

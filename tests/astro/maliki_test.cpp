@@ -98,6 +98,7 @@ TEST(Maliki, ModernLeapYearsAround2024) {
     }
 }
 
+#if VESK_EXTENDED_REAL
 // The equinox search with the library's own extended sine, as an oracle for
 // the faster sine: every year base of the range must come out the same.
 JulianDay librarySineYearBase(std::int32_t year) {
@@ -129,6 +130,7 @@ TEST(Maliki, ModernYearBasesDoNotDependOnTheSine) {
         ASSERT_NEAR(static_cast<double>(sinReal(x)), static_cast<double>(std::sin(x)), 1e-18);
     }
 }
+#endif  // VESK_EXTENDED_REAL
 
 TEST(Maliki, SameDayInTheFourVariants) {
     const CalendarDate expected[] = {{1, 1, 946}, {3, 1, 986}, {1, 1, 946}, {1, 1, 946}};

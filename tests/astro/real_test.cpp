@@ -1,11 +1,17 @@
-// The extended-real helpers: reductions, floors and the solar theory.
+// The extended-real helpers: reductions, floors, truncation and the solar
+// theory.
 #include "astro/real.h"
+
+#if VESK_EXTENDED_REAL
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace vesk {
 namespace {
@@ -63,5 +69,81 @@ TEST(AstroReal, SinDegreesAndSolarLongitude) {
     EXPECT_LT(after, 1.0L);
 }
 
+// The 80 bits of a value: sign, exponent and mantissa.
+struct Bits {
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    friend bool operator==(const Bits&, const Bits&) = default;
+};
+
+Bits bitsOf(long double x) {
+    Bits b;
+    std::memcpy(&b.mantissa, &x, sizeof b.mantissa);
+    std::memcpy(&b.signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return b;
+}
+
+long double fromBits(std::uint64_t mantissa, std::uint16_t signAndExponent) {
+    long double x = 0;
+    std::memcpy(&x, &mantissa, sizeof mantissa);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
+    return x;
+}
+
+// The values where a truncation can go wrong: whole numbers and their
+// neighbours, halves, magnitudes around 2^31 and 2^63, signed zeros, the
+// smallest and largest reals, infinities, NaN; then random bit patterns of
+// every exponent that holds a fraction.
+std::vector<long double> truncationCases() {
+    std::vector<long double> cases = {0.0L,
+                                      -0.0L,
+                                      std::numeric_limits<long double>::denorm_min(),
+                                      std::numeric_limits<long double>::min(),
+                                      std::numeric_limits<long double>::max(),
+                                      std::numeric_limits<long double>::infinity(),
+                                      std::numeric_limits<long double>::quiet_NaN()};
+    for (long double w : {0.0L, 1.0L, 2.0L, 0.5L, 1.5L, 2182764.0L, 9999999.0L, 2147483647.0L,
+                          2147483648.0L, 2147483649.0L, 4294967296.0L, 9223372036854775807.0L,
+                          9223372036854775808.0L, 18446744073709551616.0L}) {
+        for (long double x : {w, std::nextafter(w, 0.0L), std::nextafter(w, 1e30L), w + 0.5L,
+                              w - 0.5L, w + 0.25L}) {
+            cases.push_back(x);
+            cases.push_back(-x);
+        }
+    }
+    std::mt19937_64 random(20240320);
+    for (int i = 0; i < 400000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);  // normal
+        const auto exponent = static_cast<std::uint16_t>(16383 - 4 + random() % 72);
+        const auto sign = static_cast<std::uint16_t>((random() & 1) << 15);
+        cases.push_back(fromBits(mantissa, static_cast<std::uint16_t>(sign | exponent)));
+    }
+    return cases;
+}
+
+TEST(AstroReal, InstructionAndArithmeticTruncateAlike) {
+    if (!hasFisttp()) GTEST_SKIP() << "no SSE3: the arithmetic path is the only one";
+    constexpr long double Two63 = 9223372036854775808.0L;
+    long differences = 0;
+    for (const long double x : truncationCases()) {
+        const long double a = x < 0 ? -x : x;
+        if (a < Two63 && !(bitsOf(fisttpMagnitude(a)) == bitsOf(roundedMagnitude(a)))) {
+            ++differences;
+            ADD_FAILURE() << "magnitude " << static_cast<double>(a);
+        }
+        if (x == x && x < 2147483648.0L && x > -2147483649.0L &&
+            fisttpToInt32(x) != wholeToInt32(x < 0 ? -roundedMagnitude(a) : roundedMagnitude(a))) {
+            ++differences;
+            ADD_FAILURE() << "to int32 " << static_cast<double>(x);
+        }
+        if (differences > 10) break;
+    }
+    // Signed zeros: -0.25 truncates to -0, and -0 to +0, as by arithmetic.
+    EXPECT_EQ(bitsOf(truncReal(-0.25L)), bitsOf(-0.0L));
+    EXPECT_EQ(bitsOf(truncReal(-0.0L)), bitsOf(0.0L));
+}
+
 }  // namespace
 }  // namespace vesk
+
+#endif  // VESK_EXTENDED_REAL

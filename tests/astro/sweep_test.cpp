@@ -111,6 +111,7 @@ TEST_P(MalikiSweep, EveryYearOfTheRangeHas365Or366Days) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, MalikiSweep, ::testing::Values(1, 2, 3, 4));
 
+#if VESK_EXTENDED_REAL
 // Day 6739931 on: the first estimate of the Modern variant's year falls short
 // for the first days of some years; they must stay in their own year.
 TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
@@ -138,6 +139,7 @@ TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
     EXPECT_EQ(m, 1);
     EXPECT_EQ(firstShort, modernYearBase(y) + d);
 }
+#endif  // VESK_EXTENDED_REAL
 
 class UighurSweep : public ::testing::TestWithParam<int> {};
 
@@ -180,15 +182,18 @@ TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
             const UighurYear u = next;
             loadUighurYear(s, next, UighurLoad::ForYear, year + 1);
             const int n = u.monthsInYear;
+            bool ok = n == 12 || n == 13;
+#if VESK_EXTENDED_REAL
             const auto* t = u.trueNewMoon;
-            bool ok = (n == 12 || n == 13) && t[1] <= u.principalTerm && u.principalTerm < t[2] &&
-                      t[n + 1] <= u.nextPrincipalTerm;
+            ok = ok && t[1] <= u.principalTerm && u.principalTerm < t[2] &&
+                 t[n + 1] <= u.nextPrincipalTerm;
             if (n == 12) {
                 UighurYear probe = u;  // the fourteenth new moon of a 12-month year
                 computeAnomalies(probe, variant, 14);
                 computeNewMoon(probe, 14);
                 ok = ok && probe.trueNewMoon[14] > probe.nextPrincipalTerm;
             }
+#endif
             for (int i = 1; i <= n; ++i) {
                 const JulianDay length = u.monthStart[i + 1] - u.monthStart[i];
                 ok = ok && (length == 29 || length == 30);

@@ -37,6 +37,7 @@ UighurYear yearTable(SessionState& s, std::int32_t year) {
     return u;
 }
 
+#if VESK_EXTENDED_REAL
 // Agreement to the digits a figure is written with.
 void expectDigits(long double actual, long double written, long double lastDigit) {
     EXPECT_LE(std::fabs(actual - written), lastDigit / 2)
@@ -98,6 +99,7 @@ TEST(UighurAstronomy, YearOneInBothVariants) {
         EXPECT_EQ(u.monthStart[13], next.monthStart[1]);
     }
 }
+#endif  // VESK_EXTENDED_REAL
 
 TEST(UighurAstronomy, YearTwoHasALeapMonthAtSix) {
     const JulianDay starts[] = {2183118, 2183148, 2183177, 2183207, 2183236, 2183265, 2183294,

@@ -1,5 +1,6 @@
 // Prints dates and the raw bits of the key extended reals for a fixed sample
-// of days, so that two builds of the same sources can be compared.
+// of days, so that two builds of the same sources can be compared. Without
+// the extended real it prints the dates alone.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 namespace {
 
+#if VESK_EXTENDED_REAL
 void printBits(const char* name, long double x) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &x, sizeof x);
@@ -17,6 +19,7 @@ void printBits(const char* name, long double x) {
     for (int i = 9; i >= 0; --i)
         std::printf("%02x", bytes[i]);  // the 80 significant bits
 }
+#endif
 
 }  // namespace
 
@@ -31,7 +34,9 @@ int main() {
             std::int32_t d = 0, m = 0, y = 0;
             dayToMalikiDate(s, jd, d, m, y);
             std::printf("M%d %d: %d %d %d %d", v, jd, d, m, y, s.malikiLeapFlag ? 1 : 0);
+#if VESK_EXTENDED_REAL
             printBits("E", v == 4 ? modernEquinox(y) : malikiMeanEquinox(v, y));
+#endif
             std::printf("\n");
         }
         for (int v = 1; v <= 2; ++v) {
@@ -42,6 +47,7 @@ int main() {
             loadUighurYear(s, u, UighurLoad::ForYear, y);
             std::printf("U%d %d: %d %d %d n=%d L=%d", v, jd, d, m, y, u.monthsInYear,
                         u.leapMonthIndex);
+#if VESK_EXTENDED_REAL
             printBits("W", u.principalTerm);
             printBits("V", u.nextPrincipalTerm);
             printBits("base", u.anomalyBase);
@@ -54,14 +60,17 @@ int main() {
                 std::snprintf(name, sizeof name, "T%d", i);
                 printBits(name, u.trueNewMoon[i]);
             }
+#endif
             std::printf("\n");
         }
+#if VESK_EXTENDED_REAL
         const long double t = static_cast<long double>(jd) + 0.375L;
         std::printf("S %d:", jd);
         printBits("lon", trueSolarLongitude(t));
         printBits("sin", sinDegrees(t));
         printBits("norm", normalizeDegrees(-t));
         std::printf("\n");
+#endif
     }
     return 0;
 }
