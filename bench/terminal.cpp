@@ -1,17 +1,20 @@
 // Bytes that reach the terminal (xterm-256color on a pseudo-terminal) for a
 // full draw of the title screen, for a move of the selection bar, for a key
-// that changes nothing, and for the title drawn on the JP path.
+// that changes nothing, and for the title drawn on the JP path; and the key
+// decoder's time for a sequence that never ends, which must grow with its
+// length and no faster.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <functional>
 
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/keys.h"
-#include "terminal/ncurses_terminal.h"
 #include "entry/entry_screens.h"
 #include "result/result_screen.h"
-#include "app/startup.h"
+#include "terminal/key_stream.h"
+#include "terminal/ncurses_terminal.h"
 #include "tests/support/terminal_pty.h"
 
 namespace vesk {
@@ -138,6 +141,53 @@ void TitleDrawJP(benchmark::State& state) {
     titleDraw(state, false);
 }
 BENCHMARK(TitleDrawJP)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ESC [ and then digits without a final byte, in reads of 4 KB, and a key:
+// the time per byte stays the same from 64 KB to 4 MB.
+void EndlessSequence(benchmark::State& state) {
+    const std::string digits(4096, '7');
+    const long reads = state.range(0) / 4096;
+    for (auto _ : state) {
+        KeyStream s;
+        s.feed("\x1b[");
+        KeyPress k;
+        for (long i = 0; i < reads; ++i) {
+            s.feed(digits);
+            while (s.next(false, k) == KeyStream::Ready) {
+            }
+        }
+        s.feed("Ag");
+        s.next(false, k);
+        benchmark::DoNotOptimize(k);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(EndlessSequence)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+// Ordinary typing and key sequences through the decoder with a terminal's
+// table: keys per second.
+void TypedKeys(benchmark::State& state) {
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes +=
+            "1\r\x1b[A\x1bOP\x1b[1;2P\x1b"
+            "dg\xc3\xa4";
+    long keys = 0;
+    for (auto _ : state) {
+        KeyStream s;
+        s.feed(bytes);
+        KeyPress k;
+        while (s.next(true, k) == KeyStream::Ready)
+            ++keys;
+    }
+    state.counters["keys_per_second"] =
+        benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TypedKeys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vesk

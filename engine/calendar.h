@@ -41,9 +41,19 @@ ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t
 // First day of year 1 of the current variant's era; 0 for Day Number.
 JulianDay eraFirstDay(const SessionState& s, CalendarKind kind);
 
-// (a - 1) div b + 1 and ((a - 1) mod b) + 1, truncating; meant for a >= 1.
-std::int32_t ceilDiv(std::int32_t a, std::int32_t b);
-std::int32_t adjustedMod(std::int32_t a, std::int32_t b);
+// (a - 1) div b + 1, truncating. For a >= 1, b >= 1: the number of the
+// b-sized group holding the a-th item, in [1, ceil(a / b)]. b >= 1; the
+// subtraction is done in 64 bits so that no a overflows. Inline, so that a
+// constant b becomes a multiplication.
+constexpr std::int32_t ceilDiv(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) - 1) / b + 1);
+}
+
+// ((a - 1) mod b) + 1, truncating. For a >= 1, b >= 1: in [1, b], a multiple
+// of b giving b. b >= 1.
+constexpr std::int32_t adjustedMod(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) - 1) % b + 1);
+}
 
 bool isLeapYear(const SessionState& s, CalendarKind kind, std::int32_t year);
 

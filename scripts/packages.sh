@@ -27,12 +27,16 @@ group_reason[e2e]="for the end-to-end tests"
 # The Python module and its tests, with convertdate as their oracle.
 group_packages[python]="python3-dev pybind11-dev python3-numpy python3-pytest python3-convertdate"
 group_reason[python]="for the Python module and its tests"
+# Real terminal windows under a virtual X server, for the keys typed into a
+# real xterm and urxvt (skipped without them).
+group_packages[x11]="xvfb xterm rxvt-unicode xdotool fonts-dejavu-core"
+group_reason[x11]="for the tests in real terminal windows"
 # The Debian package: dpkg-shlibdeps and dpkg-deb, lintian to check it, file
 # to check what was installed.
 group_packages[package]="dpkg-dev lintian file"
 group_reason[package]="to build and check the Debian package"
 
-all_groups=(build tests e2e python package)
+all_groups=(build tests e2e x11 python package)
 
 list_only=0
 if [[ ${1:-} == --list ]]; then

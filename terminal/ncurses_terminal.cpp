@@ -6,7 +6,6 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -15,9 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/cp437.h"
+#include "terminal/terminal_setup.h"
+#include "terminal/terminfo_keys.h"
 
 // term.h defines these as macros over the terminfo capabilities.
 #undef lines
@@ -45,6 +48,20 @@ const char* capability(const char* name) {
     return s;
 }
 
+// newterm says only that it failed; the terminal database says whether the
+// entry exists at all.
+std::string whyNotStarted(const char* term, int fd) {
+    const std::string name = "\"" + printableName(term) + "\"";
+    int found = 0;
+    TERMINAL* saved = cur_term;
+    const bool loads = setupterm(term, fd, &found) == OK;
+    if (cur_term != nullptr && cur_term != saved) del_curterm(cur_term);
+    set_curterm(saved);
+    if (loads) return "cannot start the terminal of type " + name;
+    if (found == -1) return "no terminal database found for terminal type " + name;
+    return "unknown terminal type " + name;
+}
+
 }  // namespace
 
 NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
@@ -53,16 +70,21 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     const char* term = options_.term != nullptr ? options_.term : std::getenv("TERM");
     if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
     linuxConsole_ = startsWith(term, "linux");
+    escDelay_ = options_.escDelay >= 0 ? options_.escDelay
+                                       : escDelayFrom(std::getenv("ESCDELAY"), DefaultEscDelay);
 
     // Our handlers first, so that ncurses installs none of its own.
     if (options_.handleSignals) signals_ = std::make_unique<SignalPipe>();
 
     screen_ = new Screen;
-    screen_->handle = newterm(term, options_.out, options_.in);
+    {
+        const StartingSize size(fileno(options_.out));
+        screen_->handle = newterm(term, options_.out, options_.in);
+    }
     if (screen_->handle == nullptr) {
         delete screen_;
         screen_ = nullptr;
-        throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
+        throw std::runtime_error(whyNotStarted(term, fileno(options_.out)));
     }
     set_term(screen_->handle);
     if (capability("cup") == nullptr) {
@@ -70,37 +92,43 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
         delscreen(screen_->handle);
         delete screen_;
         screen_ = nullptr;
-        throw std::runtime_error(std::string("terminal type \"") + term +
+        throw std::runtime_error("terminal type \"" + printableName(term) +
                                  "\" cannot place the cursor: a full-screen terminal is needed");
     }
     raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
+    // The keypad mode that the entry's key strings are written for; the
+    // keys themselves are decoded from the raw bytes.
+    keypad(stdscr, TRUE);
+    keys_ = keysFromTerminfo(capability, utf8_).table;
+    stream_ = KeyStream(KeyDecoderOptions{utf8_, &keys_});
     meta(stdscr, TRUE);
     typeahead(-1);  // never cut an update short to look at the keyboard
 
     const char* noColor = std::getenv("NO_COLOR");
     const bool colourWanted = options_.colour && (noColor == nullptr || *noColor == '\0');
     if (colourWanted && has_colors() && start_color() == OK) {
-        // Outside the 80 x 25 screen the terminal keeps its own colours.
+        // Outside the 80 x 25 screen the terminal keeps its own colours
+        // where it can; a colour pair that cannot be made leaves no colours.
         use_default_colors();
         if (COLORS >= 16 && COLOR_PAIRS >= 129) {
             mode_ = ColourMode::Full16;
             for (int bg = 0; bg < 8; ++bg)
                 for (int fg = 0; fg < 16; ++fg)
-                    init_pair(static_cast<short>(1 + bg * 16 + fg),
-                              static_cast<short>(CursesColour[fg & 7] + (fg & 8)),
-                              CursesColour[bg]);
+                    if (init_pair(static_cast<short>(1 + bg * 16 + fg),
+                                  static_cast<short>(CursesColour[fg & 7] + (fg & 8)),
+                                  CursesColour[bg]) != OK)
+                        mode_ = ColourMode::Mono;
         } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
             mode_ = ColourMode::Bold8;
             // Pair 0 stays the terminal's own: black on black is never drawn.
             for (int bg = 0; bg < 8; ++bg)
                 for (int fg = 0; fg < 8; ++fg)
-                    if (bg * 8 + fg != 0)
-                        init_pair(static_cast<short>(bg * 8 + fg), CursesColour[fg],
-                                  CursesColour[bg]);
+                    if (bg * 8 + fg != 0 && init_pair(static_cast<short>(bg * 8 + fg),
+                                                      CursesColour[fg], CursesColour[bg]) != OK)
+                        mode_ = ColourMode::Mono;
         }
     }
     shapeCursor_ = !linuxConsole_ && (capability("Ss") != nullptr || startsWith(term, "xterm") ||
@@ -164,7 +192,7 @@ void NcursesTerminal::drawTooSmall() {
     leaveok(stdscr, TRUE);
     curs_set(0);
     cursorState_ = -1;
-    refresh();
+    if (refresh() != OK) throw TerminalExit{0, 1};
 }
 
 void NcursesTerminal::setCursorShape(bool visible) {
@@ -239,23 +267,33 @@ void NcursesTerminal::render(bool force) {
     if (force) cursorState_ = -1;
     leaveok(stdscr, visible ? FALSE : TRUE);
     if (visible) wmove(stdscr, wanted_.cursorRow - 1, wanted_.cursorColumn - 1);
-    wnoutrefresh(stdscr);
-    doupdate();
+    if (wnoutrefresh(stdscr) != OK || doupdate() != OK) throw TerminalExit{0, 1};
     setCursorShape(visible);
     last_ = wanted_;
     haveLast_ = true;
 }
 
 void NcursesTerminal::onResize() {
-    struct winsize ws {};
-    if (ioctl(fileno(options_.out), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-        resizeterm(ws.ws_row, ws.ws_col);
+    if (const std::optional<WindowSize> size = windowSizeOf(fileno(options_.out))) {
+        const WindowSize use = clampSize(*size);
+        if ((use.height != LINES || use.width != COLS) && resizeterm(use.height, use.width) != OK)
+            throw std::runtime_error("cannot follow the window to its new size");
+    }
     checkSize();
     erase();
     clearok(curscr, TRUE);
     haveLast_ = false;
     cursorState_ = -1;
     render(true);
+}
+
+// The shell gets its terminal back while the program is stopped; on
+// continuing the screen is drawn again, for the size the window has now.
+void NcursesTerminal::suspend() {
+    endwin();
+    std::fflush(options_.out);
+    signals_->stopProcess();
+    onResize();
 }
 
 void NcursesTerminal::waitForInput(int timeoutMs, bool& input) {
@@ -270,6 +308,7 @@ void NcursesTerminal::waitForInput(int timeoutMs, bool& input) {
         if (signals_ && (fds[1].revents & POLLIN)) {
             const int sig = signals_->take();
             if (endsProgram(sig)) throw TerminalExit{sig, 0};
+            if (sig == SIGTSTP) suspend();
             if (sig == SIGWINCH) onResize();
             continue;
         }
@@ -278,33 +317,45 @@ void NcursesTerminal::waitForInput(int timeoutMs, bool& input) {
     }
 }
 
+void NcursesTerminal::readInput() {
+    char bytes[4096];
+    for (;;) {
+        const ssize_t n = read(options_.inFd, bytes, sizeof bytes);
+        if (n > 0) {
+            stream_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+            return;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return;
+        throw TerminalExit{0, 1};  // the terminal went away
+    }
+}
+
 KeyPress NcursesTerminal::readKey() {
     for (;;) {
-        while (!pending_.empty()) {
-            DecodedKey d = decodeKey(pending_, true, KeyDecoderOptions{utf8_});
-            if (d.kind == DecodedKey::Incomplete) {
-                bool input = false;
-                waitForInput(options_.escDelay, input);
-                if (input) break;  // read the rest of the sequence
-                d = decodeKey(pending_, false, KeyDecoderOptions{utf8_});
+        KeyPress k;
+        KeyStream::Result r = stream_.next(false, k);
+        if (r == KeyStream::Waiting) {
+            bool input = false;
+            waitForInput(escDelay_, input);
+            if (input) {
+                readInput();  // the rest of the sequence, perhaps
+                continue;
             }
-            pending_.erase(0, d.length == 0 ? 1 : d.length);
-            if (d.kind != DecodedKey::Key) continue;
-            // Raw mode passes Ctrl-C as character 3: it leaves the program.
-            if (d.key.character == 3) throw TerminalExit{0, 130};
-            if (tooSmall_) continue;  // the screen cannot be seen
-            return d.key;
+            r = stream_.next(true, k);
         }
-        if (pending_.empty()) {
+        if (r == KeyStream::Ready) {
+            // Raw mode passes Ctrl-C as character 3: it leaves the program.
+            if (k.character == 3) throw TerminalExit{0, 130};
+            if (tooSmall_) continue;  // the screen cannot be seen
+            return k;
+        }
+        if (r == KeyStream::Empty) {
             bool input = false;
             while (!input)
                 waitForInput(-1, input);
+            readInput();
         }
-        char bytes[256];
-        const ssize_t n = read(options_.inFd, bytes, sizeof bytes);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) throw TerminalExit{0, 1};  // the terminal went away
-        pending_.append(bytes, static_cast<std::size_t>(n));
     }
 }
 

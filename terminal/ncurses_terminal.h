@@ -1,17 +1,20 @@
 // The real terminal: the 80 x 25 buffer through ncursesw at the top left of
-// the terminal, keys read as raw bytes and decoded by terminal/key_decoder.h.
+// the terminal, keys read as raw bytes and decoded by terminal/key_decoder.h
+// with the key strings of the terminal's terminfo entry.
 #pragma once
 
 #include <cstdio>
 #include <memory>
-#include <string>
 
-#include "terminal/key_decoder.h"
 #include "console/screen_buffer.h"
 #include "console/terminal.h"
+#include "terminal/key_stream.h"
+#include "terminal/key_table.h"
 #include "terminal/terminal_signals.h"
 
 namespace vesk {
+
+constexpr int DefaultEscDelay = 60;
 
 struct NcursesOptions {
     int inFd = 0;
@@ -21,8 +24,9 @@ struct NcursesOptions {
     bool handleSignals = true;
     // Colours unless the terminal has none or NO_COLOR is set.
     bool colour = true;
-    // Milliseconds of quiet after Esc before it counts as the Esc key.
-    int escDelay = 60;
+    // Milliseconds of quiet after Esc before it counts as the Esc key; -1
+    // for ESCDELAY, or DefaultEscDelay where that is not set.
+    int escDelay = -1;
 };
 
 enum class ColourMode { Full16, Bold8, Mono };
@@ -53,6 +57,8 @@ class NcursesTerminal : public Terminal {
     void checkSize();
     void onResize();
     void waitForInput(int timeoutMs, bool& input);
+    void readInput();
+    void suspend();
     void setCursorShape(bool visible);
     void emit(const char* sequence);
 
@@ -70,7 +76,9 @@ class NcursesTerminal : public Terminal {
     ScreenBuffer wanted_;
     ScreenBuffer last_;
     int cursorState_ = -1;  // -1 unknown, 0 hidden, 1 shown
-    std::string pending_;   // bytes read but not yet decoded
+    int escDelay_ = DefaultEscDelay;
+    KeyTable keys_;     // the entry's key strings
+    KeyStream stream_;  // bytes read but not yet keys
 };
 
 }  // namespace vesk

@@ -10,7 +10,20 @@ namespace vesk {
 
 namespace {
 
-constexpr int Handled[5] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH};
+constexpr int Always[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH};
+// Their default ends the process (some with a core file). The faults
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) are left to
+// their default and to the sanitizers: a handler that returns would run into
+// the fault again.
+constexpr int UnlessIgnored[] = {
+    SIGTSTP,   SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 // The one piece of process-wide state: a signal handler can reach nothing
 // else. Written before the handlers are installed, cleared after removal.
@@ -29,7 +42,7 @@ extern "C" void onSignal(int signo) {
 }  // namespace
 
 bool endsProgram(int signal) {
-    return signal != 0 && signal != SIGWINCH;
+    return signal != 0 && signal != SIGWINCH && signal != SIGTSTP;
 }
 
 SignalPipe::SignalPipe() {
@@ -46,25 +59,52 @@ SignalPipe::SignalPipe() {
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int i = 0; i < 5; ++i)
-        sigaction(Handled[i], &sa, &old_[i]);
+    const auto install = [&](int sig, bool evenIfIgnored) {
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) != 0) return;
+        if (!evenIfIgnored && old.sa_handler == SIG_IGN) return;
+        if (sigaction(sig, &sa, nullptr) == 0) old_.emplace_back(sig, old);
+    };
+    for (int sig : Always)
+        install(sig, true);
+    for (int sig : UnlessIgnored)
+        install(sig, false);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        install(sig, false);
 }
 
 SignalPipe::~SignalPipe() {
-    for (int i = 0; i < 5; ++i)
-        sigaction(Handled[i], &old_[i], nullptr);
+    for (const auto& [sig, old] : old_)
+        sigaction(sig, &old, nullptr);
     pipeWriteEnd = -1;
     close(read_);
     close(write_);
 }
 
 int SignalPipe::take() {
-    // A signal that ends the program wins over a resize that came with it.
+    const auto rank = [](int sig) {
+        return sig == 0 ? 0 : sig == SIGWINCH ? 1 : sig == SIGTSTP ? 2 : 3;
+    };
     int found = 0;
     unsigned char b;
     while (read(read_, &b, 1) == 1)
-        if (found == 0 || endsProgram(b)) found = b;
+        if (rank(b) > rank(found)) found = b;
     return found;
+}
+
+void SignalPipe::stopProcess() {
+    struct sigaction dfl {
+    }, ours{};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, &ours);
+    sigset_t tstp, saved;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    pthread_sigmask(SIG_UNBLOCK, &tstp, &saved);
+    raise(SIGTSTP);  // stopped here until continued
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace vesk

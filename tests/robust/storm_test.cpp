@@ -3,6 +3,10 @@
 //
 // VESK_STORM_SEEDS (default 8) seeds of VESK_STORM_KEYS (default 60000) keys
 // each, spread over the cores; VESK_STORM_SEED=n replays one seed.
+//
+// The raw-byte storm sends random bytes instead, through the real decoder
+// (with xterm's and rxvt's key tables): VESK_RAW_STORM_BYTES (default
+// 1000000) bytes over VESK_STORM_SEEDS seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -17,9 +22,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/types.h"
 #include "console/keys.h"
+#include "engine/types.h"
+#include "terminal/key_stream.h"
+#include "terminal/terminfo_keys.h"
 #include "tests/support/scripted_session.h"
+#include "tests/terminal/terminfo_entry.h"
 
 namespace vesk {
 namespace {
@@ -134,8 +142,42 @@ struct StormResult {
     std::string failure;
 };
 
-StormResult runStorm(std::uint32_t seed, long count) {
-    const std::vector<KeyPress> keys = stormKeys(seed, count);
+// Random bytes, most of them the stuff of keys and sequences, cut into reads
+// of random size; now and then the terminal goes quiet, so that a lone Esc is
+// the Esc key. Ctrl-C is left out: the terminal, not a screen, ends on it.
+std::vector<KeyPress> rawStormKeys(std::uint32_t seed, long bytes, const KeyTable* table,
+                                   bool utf8) {
+    static const std::string material =
+        "\x1b\x1b\x1b[[[OO]P0123456789;;$^@~ABCDHFMPQRSZabcdpqwy\r\r\r\r\t\x7f\n"
+        "gGjJhHdDwWmMyYtTcC-+\xc3\xa4\xb0\xc2\x9b";
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255), percent(0, 99), piece(1, 64);
+    KeyStream stream(KeyDecoderOptions{utf8, table});
+    std::vector<KeyPress> keys;
+    KeyPress k;
+    for (long sent = 0; sent < bytes;) {
+        std::string read;
+        for (int n = piece(rng); n > 0; --n) {
+            char c = percent(rng) < 60 ? material[rng() % material.size()]
+                                       : static_cast<char>(byte(rng));
+            if (c == 3) c = 'x';
+            read += c;
+        }
+        sent += static_cast<long>(read.size());
+        stream.feed(read);
+        while (stream.next(false, k) == KeyStream::Ready)
+            keys.push_back(k);
+        if (percent(rng) < 3)
+            while (stream.next(true, k) == KeyStream::Ready)
+                keys.push_back(k);
+    }
+    while (stream.next(true, k) == KeyStream::Ready)
+        keys.push_back(k);
+    return keys;
+}
+
+StormResult runStorm(std::uint32_t seed, const std::vector<KeyPress>& keys,
+                     bool endsOnlyByEscOrF10) {
     StormResult result;
     std::size_t next = 0;
     while (next < keys.size() && result.failure.empty()) {
@@ -160,6 +202,14 @@ StormResult runStorm(std::uint32_t seed, long count) {
         session->run(std::vector<KeyPress>(keys.begin() + static_cast<long>(next), keys.end()));
         next += session->terminal.keysRead();
         if (!session->programEnded) break;
+        if (endsOnlyByEscOrF10 && next > 0 && keys[next - 1] != KeyEsc &&
+            keys[next - 1] != KeyF10) {
+            std::ostringstream msg;
+            msg << "seed " << seed << ": the program ended on key " << next - 1 << " ("
+                << int(keys[next - 1].character) << "/" << int(keys[next - 1].scan) << ")";
+            result.failure = msg.str();
+            break;
+        }
         if (const std::string why = checkEnd(session->s, session->console); !why.empty()) {
             std::ostringstream msg;
             msg << "seed " << seed << ", end after key " << next << ": " << why;
@@ -183,7 +233,8 @@ TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
     std::atomic<long> nextSeed{0};
     auto work = [&] {
         for (long i; (i = nextSeed++) < seeds;)
-            results[static_cast<std::size_t>(i)] = runStorm(seedOf(i), count);
+            results[static_cast<std::size_t>(i)] =
+                runStorm(seedOf(i), stormKeys(seedOf(i), count), false);
     };
     const long threads = std::min<long>(seeds, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
@@ -207,6 +258,50 @@ TEST(KeyStorm, InvariantsHoldAfterEveryKey) {
         "key storm: %ld keys in %ld sessions; read on title %ld, selection %ld, entry %ld, "
         "result %ld\n",
         total, sessions, onScreen[1], onScreen[2], onScreen[3], onScreen[4]);
+}
+
+// Random bytes, not key names, on every screen: the program ends only by Esc
+// or F10, and the day and the history hold after every key.
+TEST(KeyStorm, RawBytesThroughTheRealDecoder) {
+    const long bytes = envNumber("VESK_RAW_STORM_BYTES", 1000000);
+    const long seeds = std::max(1L, envNumber("VESK_STORM_SEEDS", 8));
+    std::vector<std::optional<TerminfoKeys>> tables = {std::nullopt};
+    for (const char* name : {"xterm-256color", "rxvt-unicode-256color"})
+        if (const std::optional<TerminfoEntry> e = loadEntry(name))
+            tables.push_back(keysFromTerminfo(e->lookup(), true));
+    std::vector<StormResult> results(static_cast<std::size_t>(seeds));
+    std::atomic<long> nextSeed{0};
+    auto work = [&] {
+        for (long i; (i = nextSeed++) < seeds;) {
+            const auto& table = tables[static_cast<std::size_t>(i) % tables.size()];
+            const auto seed = static_cast<std::uint32_t>(5000 + i);
+            results[static_cast<std::size_t>(i)] = runStorm(
+                seed,
+                rawStormKeys(seed, bytes / seeds, table ? &table->table : nullptr, i % 2 == 0),
+                true);
+        }
+    };
+    const long threads = std::min<long>(seeds, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (long t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+    long total = 0, sessions = 0;
+    long onScreen[5] = {};
+    for (const StormResult& r : results) {
+        total += r.keys;
+        sessions += r.sessions;
+        for (int k = 0; k < 5; ++k)
+            onScreen[k] += r.onScreen[k];
+        EXPECT_TRUE(r.failure.empty()) << r.failure;
+    }
+    for (int screen = 1; screen <= 4; ++screen)
+        EXPECT_GT(onScreen[screen], 0) << "screen " << screen << " never reached";
+    std::printf(
+        "raw-byte storm: %ld bytes, %ld keys in %ld sessions; read on title %ld, selection %ld, "
+        "entry %ld, result %ld\n",
+        bytes, total, sessions, onScreen[1], onScreen[2], onScreen[3], onScreen[4]);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Terminal byte sequences to PC key pairs, for xterm-like terminals and the
-// Linux console.
+// Terminal byte sequences to PC key pairs by the decoder's own rules, without
+// a terminal's table: xterm-like terminals, rxvt, the Linux console.
 #include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@ const std::vector<Case>& cases() {
         {"any", "\x04", {4, 32}},               // Ctrl-D: character 4, the D key
         {"any", "\x17", {23, 17}},              // Ctrl-W
         {"any", "\x03", {3, 46}},               // Ctrl-C (the terminal acts on it)
+        {"tmux", "\n", KeyEnter},               // the keypad Enter
         {"any", std::string(1, '\0'), {0, 3}},  // Ctrl-@
         // Function keys.
         {"xterm", esc("OP"), KeyF1},
@@ -94,6 +95,23 @@ const std::vector<Case>& cases() {
         {"any", esc("[5~"), {0, 73}},
         {"any", esc("[6~"), {0, 81}},
         {"xterm", esc("OM"), KeyEnter},
+        // The keypad in application mode.
+        {"vt100", esc("Op"), {'0', 11}},
+        {"vt100", esc("Ow"), {'7', 8}},
+        {"vt100", esc("Om"), {'-', 12}},
+        {"vt100", esc("Ok"), {'+', 13}},
+        // rxvt: Shift with "$", Ctrl with "^", both with "@".
+        {"rxvt", esc("[25$"), KeyShiftF3},
+        {"rxvt", esc("[8$"), {0, 79}},
+        {"rxvt", esc("[7$"), {0, 71}},
+        {"rxvt", esc("[11^"), {0, 94}},
+        {"rxvt", esc("[2@"), {0, 82}},
+        {"rxvt", esc("[a"), KeyUp},
+        {"rxvt", esc("[b"), KeyDown},
+        {"rxvt", esc("Oa"), KeyUp},
+        // Esc before a whole sequence is Alt with that key (rxvt).
+        {"rxvt", esc(esc("[14~")), {0, 107}},
+        {"rxvt", esc(esc("OP")), {0, 104}},
         {"xterm", esc("[Z"), KeyShiftTab},
         // Alt as an Esc prefix.
         {"any", esc("w"), KeyAltW},
@@ -120,7 +138,13 @@ const std::vector<Case>& cases() {
         {"any", "\x1b", KeyEsc},
         // UTF-8 characters as code page 437.
         {"utf-8", "\xc3\xbc", {129, 0}},  // u with diaeresis
-        {"utf-8", "\xc3\xb7", {246, 0}},  // division sign
+        {"utf-8", "\xc2\xb1", {241, 0}},  // plus-minus sign
+        // xterm's default Alt in UTF-8: the Latin-1 character of the
+        // letter with the eighth bit.
+        {"xterm", "\xc3\xa4", KeyAltD},  // U+00E4, 0x80 | 'd'
+        {"xterm", "\xc3\xb7", KeyAltW},  // U+00F7, 0x80 | 'w'
+        {"xterm", "\xc3\x8d", KeyAltM},  // U+00CD, 0x80 | 'M'
+        {"xterm", "\xc3\xb9", KeyAltY},
     };
     return all;
 }
@@ -161,10 +185,14 @@ TEST(KeyDecoder, KeysArrivingTogetherAreSplit) {
     EXPECT_EQ(decodeKeys(burst), want);
 }
 
-TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeys) {
+TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeysUnlessASequenceFollows) {
     EXPECT_EQ(decodeKeys("\x1b\x1b"), (std::vector<KeyPress>{KeyEsc, KeyEsc}));
-    // An Esc before a sequence is Esc, then the sequence.
-    EXPECT_EQ(decodeKeys("\x1b\x1b[A"), (std::vector<KeyPress>{KeyEsc, KeyUp}));
+    EXPECT_EQ(decodeKeys("\x1b\x1b"
+                         "d"),
+              (std::vector<KeyPress>{KeyEsc, KeyAltD}));
+    // rxvt's Alt-Up: nothing the screens know, and never Esc.
+    EXPECT_TRUE(decodeKeys("\x1b\x1b[A").empty());
+    EXPECT_TRUE(decodeKeys("\x1b\x1b[8$").empty());
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
@@ -174,11 +202,23 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     EXPECT_EQ(decodeKeys(esc("[200~") + "x"), (std::vector<KeyPress>{{'x', 45}}));
 }
 
-TEST(KeyDecoder, TheEighthBitIsAltOutsideUtf8) {
+TEST(KeyDecoder, TheEighthBitIsAltWithALetterOnlyOutsideUtf8) {
     const KeyDecoderOptions latin{false};
     EXPECT_EQ(decodeKeys("\xe4", latin), (std::vector<KeyPress>{KeyAltD}));  // 0x80 | 'd'
     EXPECT_EQ(decodeKeys("\xcd", latin), (std::vector<KeyPress>{KeyAltM}));  // 0x80 | 'M'
-    EXPECT_EQ(decodeKeys("\xb1", latin), (std::vector<KeyPress>{KeyF1}));    // 0x80 | '1'
+    // Not with a digit or a sign: B0 is the degree sign of Latin-1, not
+    // Alt-0 and so F10; B1 (plus-minus) is not F1.
+    for (const char* b : {"\xb0", "\xb1", "\xa7", "\xbd", "\x9b", "\xff"})
+        EXPECT_TRUE(decodeKeys(b, latin).empty()) << testing::PrintToString(b);
+    // A UTF-8 terminal under LANG=C sends whole characters: the degree sign
+    // is that character, not Alt-B and F10, and U+00E4 is xterm's Alt-d.
+    EXPECT_EQ(decodeKeys("\xc2\xb0", latin), (std::vector<KeyPress>{{248, 0}}));
+    // Greek alpha is in code page 437, Cyrillic be is not.
+    EXPECT_EQ(decodeKeys("\xce\xb1"
+                         "\xd0\xb1",
+                         latin),
+              (std::vector<KeyPress>{{224, 0}}));
+    EXPECT_EQ(decodeKeys("\xc3\xa4", latin), (std::vector<KeyPress>{KeyAltD}));
     // In UTF-8 a broken or unshowable character is dropped, not misread.
     EXPECT_TRUE(decodeKeys("\xe4").empty());
     EXPECT_TRUE(decodeKeys("\xe2\x82\xac").empty());  // euro sign: not in code page 437
@@ -187,9 +227,12 @@ TEST(KeyDecoder, TheEighthBitIsAltOutsideUtf8) {
               (std::vector<KeyPress>{{'a', 30}}));
 }
 
-TEST(KeyDecoder, AnEscWithoutItsSequenceAfterTheDelayIsEsc) {
-    // The terminal went quiet after "ESC [": Esc, then "[" as a key.
-    EXPECT_EQ(decodeKeys(esc("[")), (std::vector<KeyPress>{KeyEsc, {'[', 26}}));
+TEST(KeyDecoder, OnlyALoneEscAfterTheDelayIsEsc) {
+    // The terminal went quiet after "ESC [": Alt-[, which means nothing.
+    EXPECT_EQ(decodeKeys(esc("[")), (std::vector<KeyPress>{{0, 26}}));
+    // Longer sequences cut off by the quiet are dropped whole.
+    for (const char* cut : {"\x1b[1;", "\x1b[[", "\x1b[15", "\x1bO2", "\x1b]0;title", "\x1bP1$r"})
+        EXPECT_TRUE(decodeKeys(cut).empty()) << testing::PrintToString(cut);
     const DecodedKey wait = decodeKey("\x1b", true);
     EXPECT_EQ(wait.kind, DecodedKey::Incomplete);
     const DecodedKey lone = decodeKey("\x1b", false);

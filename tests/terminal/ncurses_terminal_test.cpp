@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "console/console.h"
 #include "console/keys.h"
 #include "tests/support/terminal_pty.h"
+#include "tests/terminal/hostile_sequences.h"
 
 namespace vesk {
 namespace {
@@ -181,6 +186,93 @@ TEST(NcursesTerminal, ASmallTerminalGetsAMessageAndTheScreenComesBack) {
     pty.type("g");  // delivered once the screen can be seen again
     EXPECT_EQ(t.readKey(), (KeyPress{'g', 34}));
     EXPECT_NE(pty.take().find("Gregorian"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST(NcursesTerminal, KeypadModeOfTheEntryIsSetAndGivenBack) {
+    PtyCapture pty;
+    NcursesTerminal t(optionsFor(pty));
+    Console c(t);
+    drawSomething(c);
+    c.Present();
+    EXPECT_NE(pty.take().find("\x1b[?1h\x1b="), std::string::npos);  // smkx
+    pty.type("\x1bOA\x1bOM\x1bOq");  // application cursor and keypad keys
+    EXPECT_EQ(t.readKey(), KeyUp);
+    EXPECT_EQ(t.readKey(), KeyEnter);
+    EXPECT_EQ(t.readKey(), (KeyPress{'1', 2}));
+    t.restore();
+    EXPECT_NE(pty.take().find("\x1b[?1l\x1b>"), std::string::npos);  // rmkx
+}
+
+// Through the real read path, each followed by a pause longer than the Esc
+// delay: nothing comes out, and the key after is the next key.
+TEST(NcursesTerminal, HostileSequencesGiveNoKeyAndNeverEndTheRun) {
+    PtyCapture pty;
+    NcursesOptions o = optionsFor(pty);
+    o.escDelay = 20;
+    NcursesTerminal t(o);
+    for (const Hostile& h : hostileSequences()) {
+        if (!h.noKey) continue;
+        // The pause must fall while the terminal waits for the key.
+        std::thread typist([&pty, &h] {
+            pty.type(h.bytes);
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            pty.type("g");
+        });
+        try {
+            EXPECT_EQ(t.readKey(), (KeyPress{'g', 34})) << h.what;
+        } catch (const TerminalExit&) {
+            ADD_FAILURE() << h.what << " ended the run";
+        }
+        typist.join();
+    }
+}
+
+TEST(NcursesTerminal, TheEscDelayComesFromEscdelay) {
+    for (const auto& [delay, pause, want] :
+         {std::tuple{"400", 120, std::vector<KeyPress>{KeyAltD}},
+          std::tuple{"10", 120, std::vector<KeyPress>{KeyEsc, {'d', 32}}}}) {
+        setenv("ESCDELAY", delay, 1);
+        PtyCapture pty;
+        NcursesTerminal t(optionsFor(pty));  // escDelay -1: from ESCDELAY
+        pty.type("\x1b");
+        std::thread later([&pty, pause = pause] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            pty.type("d");
+        });
+        std::vector<KeyPress> got;
+        for (std::size_t i = 0; i < want.size(); ++i)
+            got.push_back(t.readKey());
+        later.join();
+        EXPECT_EQ(got, want) << "ESCDELAY=" << delay;
+    }
+    unsetenv("ESCDELAY");
+}
+
+// Sizes ncurses cannot hold are clamped before they reach it; the terminal
+// answers after each.
+TEST(NcursesTerminal, WindowsOf32768And65535AreClamped) {
+    PtyCapture pty;
+    NcursesOptions o = optionsFor(pty);
+    o.handleSignals = true;
+    NcursesTerminal t(o);
+    Console c(t);
+    drawSomething(c);
+    c.Present();
+    pty.take();
+    for (const auto& [columns, rows] :
+         {std::pair{80, 32768}, std::pair{32768, 80}, std::pair{65535, 65535}, std::pair{80, 25}}) {
+        pty.resize(columns, rows);
+        raise(SIGWINCH);
+        pty.type("g");
+        EXPECT_EQ(t.readKey(), (KeyPress{'g', 34})) << columns << " x " << rows;
+        EXPECT_NE(pty.take().find("Gregorian"), std::string::npos) << columns << " x " << rows;
+    }
 }
 
 }  // namespace

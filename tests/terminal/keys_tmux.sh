@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The result screen's keys from a terminal of type tmux-256color, in tmux.
+KEYS_TERM=tmux-256color
+SHIFT_F7=kf19
+. "$(dirname "$0")/keys_in_tmux.bash"
