@@ -10,6 +10,8 @@ if(VESK_PROGRAMS)
   # The schema of vesk-convert's JSON Lines, for the scripts that read them.
   install(FILES ${PROJECT_SOURCE_DIR}/doc/vesk-convert.json
           DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk)
+  # The regions of the Western calendar and the sources of their dates.
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/western-regions.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 install(TARGETS vesk_shared vesk_static EXPORT vesk-targets

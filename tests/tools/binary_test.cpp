@@ -118,17 +118,21 @@ TEST(ConvertBinaryTest, ManualPageIsThere) {
     for (const char* option :
          {"\\-\\-from", "\\-\\-variant", "\\-\\-all-variants", "\\-\\-range", "\\-\\-step",
           "\\-\\-format", "\\-\\-calendars", "\\-\\-to", "\\-\\-csv-column", "\\-\\-no-header",
-          "MONTH NAMES", "ERAS", "EXIT STATUS"}) {
+          "\\-\\-style-marks", "\\-\\-year-start", "WESTERN CALENDAR", "MONTH NAMES", "ERAS",
+          "EXIT STATUS"}) {
         EXPECT_NE(page.find(option), std::string::npos) << option;
     }
 }
 
 // The manual lists every spelling and era word the converter knows, as the
-// tables hold them.
+// tables hold them, and every region of the Western calendar as the library
+// has it.
 TEST(ConvertBinaryTest, ManualPageListsEverySpellingAndEraWord) {
     std::string page = readFile(std::string(VESK_SOURCE_DIR) + "/doc/vesk-convert.1");
-    for (const auto& [escape, plain] :
-         {std::pair<std::string, std::string>{"\\-", "-"}, {"\\(aq", "'"}, {"\\(ga", "`"}}) {
+    for (const auto& [escape, plain] : {std::pair<std::string, std::string>{"\\-", "-"},
+                                        {"\\(aq", "'"},
+                                        {"\\(ga", "`"},
+                                        {"\\(en", "\xE2\x80\x93"}}) {
         for (std::size_t at = page.find(escape); at != std::string::npos;
              at = page.find(escape, at + plain.size()))
             page.replace(at, escape.size(), plain);
@@ -141,7 +145,7 @@ TEST(ConvertBinaryTest, ManualPageListsEverySpellingAndEraWord) {
         });
         return text;
     };
-    for (int k = 0; k < vesk::calendar_count; ++k) {
+    for (int k = 0; k < vesk::extended_calendar_count; ++k) {
         const vesk::convert::CalendarWords& w =
             vesk::convert::calendarWords(static_cast<vesk::Calendar>(k));
         for (const vesk::convert::MonthSpellings& s : w.months)
@@ -150,6 +154,31 @@ TEST(ConvertBinaryTest, ManualPageListsEverySpellingAndEraWord) {
         for (const vesk::convert::EraWords& e : w.eras)
             EXPECT_NE(page.find("): " + listed(e.words) + "\n"), std::string::npos) << e.words;
     }
+
+    // Every region of the library with its key, name, reform and year start.
+    using vesk::Calendar;
+    auto text = [](vesk::Variant v, vesk::Day day) {
+        const vesk::DateResult r = vesk::to_date(v, day);
+        return std::to_string(r.date.day) + " " + std::string(vesk::month_name(v, r.date.month)) +
+               " " + std::to_string(r.date.year);
+    };
+    for (int n = 1; n <= vesk::western_region_count(); ++n) {
+        const vesk::WesternReform reform = vesk::western_reform(n);
+        std::string year = "the year from 1 January";
+        for (std::int32_t y = 2000; y >= 1000; --y) {
+            if (!vesk::western_year_is_ambiguous(n, vesk::Date{1, 1, y})) continue;
+            year = "the legal year from 25 March up to " + std::to_string(y) +
+                   ", from 1 January from " + std::to_string(y + 1);
+            break;
+        }
+        const std::string entry =
+            "\n.B western/" + std::string(vesk::western_region_key(n)) + "\n" +
+            std::string(vesk::western_region_name(n)) + ": Julian to " +
+            text({Calendar::julian, 1}, reform.last_julian_day) + ", Gregorian from " +
+            text({Calendar::gregorian, 1}, reform.first_gregorian_day) + "; " + year + ".\n";
+        EXPECT_NE(page.find(entry), std::string::npos) << entry;
+    }
+    EXPECT_NE(page.find("doc/western-regions.md"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every line of vesk-convert --format json, for dates of every calendar and
-# variant and for each kind of failure, parsed strictly and checked against
+# variant (the Western calendar's regions too) and for each kind of failure, parsed strictly and checked against
 # the schema of doc/vesk-convert.json. Needs python3 with jsonschema.
 set -euo pipefail
 build=$1
@@ -18,6 +18,14 @@ convert() { "$build/vesk-convert" --format json "$@" || [ $? -eq 1 ]; }
     convert --from uighur "30 Aram 761"
     convert --to julian/spanish-era 0
     convert --calendars hebrew,uighur $'\e]0;x\a' $'\xc2\x9b' '"\'
+    # The Western calendar: the three styles, double dating, the reform edges,
+    # and its refusals (a skipped day, an ambiguous year, a legal year that
+    # began on 25 March).
+    convert --calendars western/gb,western/se,western/ru,gregorian 0 2360651 2344000 2361221 \
+        2361222 9999999
+    convert --all-variants --calendars western/it --range 2299150 2299170 --step 5
+    convert --from western/gb "5 September 1752" "10 February 1750" "10 February 1750/51"
+    convert --from western/gb --year-start legal "10 February 1751"
 } >"$build/json_schema_lines.jsonl" 2>/dev/null
 
 python3 - "$schema" "$build/json_schema_lines.jsonl" <<'PY'

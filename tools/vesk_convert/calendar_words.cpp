@@ -152,6 +152,12 @@ constexpr EraWords JulianEras[] = {
     {2, true, "before the Era Hispanica"},
 };
 
+// Every region counts Anno Domini; its name is no era word of it.
+constexpr EraWords WesternEras[] = {
+    {0, false, "AD|CE|Common Era|Anno Domini"},
+    {0, true, "BC|BCE|before Christ|before the Common Era|before Common Era"},
+};
+
 constexpr EraWords HebrewEras[] = {
     {0, false, "AM"},
 };
@@ -219,6 +225,7 @@ constexpr CalendarWords Tables[] = {
     {"maliki", true, PersianMonths, MalikiEras},
     {"uighur", false, UighurMonths, UighurEras},
     {"jd", false, {}, {}},
+    {"western", true, JulianMonths, WesternEras},
 };
 
 constexpr CalendarWords Unknown = {"", true, {}, {}};

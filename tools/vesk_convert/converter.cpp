@@ -4,15 +4,25 @@ namespace vesk::convert {
 
 std::vector<Variant> shownVariants(const Options& options) {
     std::vector<Calendar> calendars = options.calendars;
+    std::vector<std::uint8_t> own = options.shownVariants;
     if (calendars.empty()) {
         for (int k = 0; k < calendar_count; ++k)
             calendars.push_back(static_cast<Calendar>(k));
     }
+    own.resize(calendars.size());
     std::vector<Variant> shown;
-    for (Calendar c : calendars) {
+    bool everyRegion = false;
+    for (std::size_t i = 0; i < calendars.size(); ++i) {
+        const Calendar c = calendars[i];
         // The day number is every record's own field.
         if (c == Calendar::day_number) continue;
-        const std::uint8_t chosen = options.variants[static_cast<std::size_t>(c)];
+        if (c == Calendar::western && options.allVariants) {
+            // Every region once, where the first is named.
+            if (everyRegion) continue;
+            everyRegion = true;
+        }
+        const std::uint8_t chosen =
+            own[i] != 0 ? own[i] : options.variants[static_cast<std::size_t>(c)];
         const int first = options.allVariants ? 1 : chosen;
         const int last = options.allVariants ? variant_count(c) : chosen;
         for (int n = first; n <= last; ++n)
@@ -31,7 +41,10 @@ bool Converter::toDay(const ParsedInput& input, Day& day, Status& status,
         status = Status::valid;
         return true;
     }
-    const DayResult r = to_day(input.variant, input.date);
+    // A western year may be the region's legal year.
+    const DayResult r = input.variant.calendar == Calendar::western
+                            ? western_to_day(input.variant.number, input.date, input.count)
+                            : to_day(input.variant, input.date);
     status = r.status;
     if (r.ok()) {
         day = r.day;
@@ -44,6 +57,16 @@ bool Converter::toDay(const ParsedInput& input, Day& day, Status& status,
 
 void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
     const Calendar c = e.variant.calendar;
+    if (c == Calendar::western) {
+        const WesternDateResult w = western_to_date(e.variant.number, day);
+        e.result = DateResult{};
+        e.result.status = w.status;
+        e.result.date = w.value.date;
+        e.result.facts.leap = w.ok() && is_leap_year(e.variant, w.value.date.year);
+        e.historicalYear = w.value.historical_year;
+        e.style = w.value.style;
+        return;
+    }
     // A day shortly after a known day of an astronomical calendar lies in the
     // same month while the month surely goes on: Uighur months have 29 or 30
     // days, the twelve Maliki months 30. The epagomenal days at the end of a

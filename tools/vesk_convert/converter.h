@@ -15,6 +15,9 @@ namespace vesk::convert {
 struct DateEntry {
     Variant variant;
     DateResult result;
+    // The Western calendar: the region's year and reckoning on the day.
+    std::int32_t historicalYear = 0;
+    Style style = Style::gregorian;
 };
 
 struct Conversion {

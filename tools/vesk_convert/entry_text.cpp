@@ -22,8 +22,11 @@ std::string csv(std::string_view text) {
     return out;
 }
 
-// The screens' era wording, code page 437, as UTF-8.
+// The screens' era wording, code page 437, as UTF-8. Every region of the
+// Western calendar counts Anno Domini, which the screens word for the Julian
+// calendar.
 std::string eraWords(Variant v, bool before) {
+    if (v.calendar == Calendar::western) v = Variant{Calendar::julian, 1};
     SessionState s{};
     initCalendarEngine(s);
     const auto kind = static_cast<CalendarKind>(v.calendar);

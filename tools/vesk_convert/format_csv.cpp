@@ -1,16 +1,20 @@
 // CSV: a header row, then a row an input. Each calendar shown has its
 // columns, named by its key whatever the variant (a _variant column says
-// which); with every variant shown, by the variant's key.
+// which); with every variant shown, by the variant's key. The regions of
+// the Western calendar are told apart by their keys, as several may be
+// shown.
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 
 namespace {
 
 std::string columnPrefix(Variant v, bool allVariants) {
-    std::string prefix(allVariants ? variant_key(v) : calendar_key(v.calendar));
+    const bool byVariant = allVariants || v.calendar == Calendar::western;
+    std::string prefix(byVariant ? variant_key(v) : calendar_key(v.calendar));
     for (char& c : prefix)
         if (c == '/' || c == '-') c = '_';
     return prefix;
@@ -22,12 +26,14 @@ struct EntryCells {
         : text(v), prefix(columnPrefix(v, allVariants)) {
         const bool hebrew = v.calendar == Calendar::hebrew;
         const bool uighur = v.calendar == Calendar::uighur;
+        const bool western = v.calendar == Calendar::western;
         columns = {"_variant", "_day", "_month", "_month_number", "_month_name", "_year"};
         if (text.countsBack) columns.insert(columns.end(), {"_era_year", "_before_era"});
         columns.insert(columns.end(), {"_era", "_leap"});
         if (hebrew) columns.push_back("_year_length");
         if (uighur)
             columns.insert(columns.end(), {"_cycle_year", "_yuan", "_day_cycle", "_animal"});
+        if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
         for (int m = 1; m < 14; ++m) {
@@ -38,6 +44,7 @@ struct EntryCells {
         eraAfter = "," + text.csvEraAfter;
         eraBefore = "," + text.csvEraBefore;
         most = empty.size() + eraAfter.size() + eraBefore.size() + 8 * (NumberBytes + 1) + 64;
+        if (western) most += 2 * (NumberBytes + 1) + 16;
         for (const std::string& m : months)
             most += m.size();
     }
@@ -90,12 +97,13 @@ class Cells : public CsvCells {
         w.text(weekday_name(weekday(c.day)));
         w.text(",Valid,");
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            entry(w, c.day, entries_[i], c.entries[i].result);
+            entry(w, c.day, entries_[i], c.entries[i]);
         out.commit(w.p);
     }
 
   private:
-    static void entry(Cursor& w, Day day, const EntryCells& e, const DateResult& r) {
+    static void entry(Cursor& w, Day day, const EntryCells& e, const DateEntry& de) {
+        const DateResult& r = de.result;
         if (!r.ok()) {
             w.text(e.empty);
             return;
@@ -130,6 +138,12 @@ class Cells : public CsvCells {
             w.number(cycle.day_cycle);
             w.ch(',');
             w.text(animal_name(cycle.animal));
+        }
+        if (t.variant.calendar == Calendar::western) {
+            w.ch(',');
+            w.number(de.historicalYear);
+            w.text(de.historicalYear != d.year ? ",1," : ",0,");
+            w.text(styleKey(de.style));
         }
     }
 

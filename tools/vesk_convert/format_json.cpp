@@ -3,6 +3,7 @@
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 
@@ -30,6 +31,7 @@ struct EntryFields {
         eraAfter = ", \"era\": " + text.jsonEraAfter;
         eraBefore = ", \"era\": " + text.jsonEraBefore;
         most = present.size() + absent.size() + eraAfter.size() + eraBefore.size() + 256;
+        if (v.calendar == Calendar::western) most += 128;
         for (const std::string& m : months)
             most += m.size();
     }
@@ -72,14 +74,15 @@ class JsonFormatter : public Formatter {
         w.text("\", \"dates\": [");
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i > 0) w.text(", ");
-            entry(w, c.day, entries_[i], c.entries[i].result);
+            entry(w, c.day, entries_[i], c.entries[i]);
         }
         w.text("]}\n");
         out.commit(w.p);
     }
 
   private:
-    static void entry(Cursor& w, Day day, const EntryFields& e, const DateResult& r) {
+    static void entry(Cursor& w, Day day, const EntryFields& e, const DateEntry& de) {
+        const DateResult& r = de.result;
         if (!r.ok()) {
             w.text(e.absent);
             return;
@@ -101,6 +104,15 @@ class JsonFormatter : public Formatter {
         if (t.variant.calendar == Calendar::hebrew) {
             w.text(", \"yearLength\": ");
             w.number(r.facts.hebrew_year_length);
+        }
+        if (t.variant.calendar == Calendar::western) {
+            w.text(", \"historicalYear\": ");
+            w.number(de.historicalYear);
+            w.text(de.historicalYear != d.year ? ", \"doubleDated\": true"
+                                               : ", \"doubleDated\": false");
+            w.text(", \"style\": \"");
+            w.text(styleKey(de.style));
+            w.ch('"');
         }
         if (t.variant.calendar == Calendar::uighur) {
             const UighurCycleResult cycle = uighur_cycle(day, d.year);

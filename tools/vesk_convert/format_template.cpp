@@ -5,6 +5,7 @@
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 
@@ -31,9 +32,9 @@ class TemplateFormatter : public Formatter {
             out.push_back('\n');
         }
         for (std::size_t i = 0; i < texts_.size(); ++i) {
-            const DateResult& d = c.entries[i].result;
-            if (d.ok()) {
-                fill(out, c.day, &texts_[i], &d);
+            const DateEntry& e = c.entries[i];
+            if (e.result.ok()) {
+                fill(out, c.day, &texts_[i], &e);
             } else {
                 out.push_back('-');
             }
@@ -44,7 +45,7 @@ class TemplateFormatter : public Formatter {
 
   private:
     // The fields of a date; those of a calendar are empty for the Day Number.
-    void fill(std::string& out, Day day, const EntryText* t, const DateResult* r) const {
+    void fill(std::string& out, Day day, const EntryText* t, const DateEntry* e) const {
         const std::string_view text = template_;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] != '%' || i + 1 >= text.size()) {
@@ -66,7 +67,10 @@ class TemplateFormatter : public Formatter {
                     break;
             }
             if (t == nullptr) continue;
-            const Date& d = r->date;
+            const Date& d = e->result.date;
+            // The year as written: the region's own where it has one.
+            const bool western = t->variant.calendar == Calendar::western;
+            const std::int32_t historical = western ? e->historicalYear : d.year;
             switch (field) {
                 case 'd':
                     appendInt(out, d.day);
@@ -82,6 +86,19 @@ class TemplateFormatter : public Formatter {
                     break;
                 case 'y':
                     appendInt(out, eraYear(*t, d.year));
+                    break;
+                case 'H':
+                    appendWrittenYear(out, historical, d.year, false);
+                    break;
+                case 'h':
+                    if (western) {
+                        appendWrittenYear(out, historical, d.year, true);
+                    } else {
+                        appendInt(out, eraYear(*t, d.year));
+                    }
+                    break;
+                case 'S':
+                    if (western) out += styleMark(e->style);
                     break;
                 case 'E':
                     out += t->era(beforeEra(*t, d.year));

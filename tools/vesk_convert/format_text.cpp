@@ -1,14 +1,17 @@
 // The text format: the result screen's words, one line a calendar. The
 // screens' wording gives every piece of a line (names, eras, month numbers,
 // the Uighur cycle lines) once, in UTF-8 with its width in columns; a line
-// is then laid out from the pieces as the result screen lays it out.
+// is then laid out from the pieces as the result screen lays it out. The
+// Western calendar, which the screens lack, has a line of its own.
 #include <array>
+#include <memory>
 
 #include "engine/calendar.h"
 #include "present/names.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_text_line.h"
 
 namespace vesk::convert {
 
@@ -102,8 +105,15 @@ class TextFormatter : public Formatter {
         view.showMonthNumbers = options.showMonthNumbers;
         view.astronomicalCount = options.astronomicalCount;
         view.negativeYears = options.negativeYears;
-        for (Variant v : shown)
-            lines_.emplace_back(view, options, v);
+        for (Variant v : shown) {
+            if (v.calendar == Calendar::western) {
+                lines_.emplace_back();
+                western_.push_back(std::make_unique<WesternTextLine>(options, v));
+            } else {
+                lines_.push_back(std::make_unique<LinePieces>(view, options, v));
+                western_.emplace_back();
+            }
+        }
     }
 
     void record(OutBuffer& out, const Record& r) override {
@@ -125,8 +135,13 @@ class TextFormatter : public Formatter {
         w.number(c.day);
         w.ch('\n');
         out.commit(w.p);
-        for (std::size_t i = 0; i < c.entries.size(); ++i)
-            line(out, c.day, lines_[i], c.entries[i].result);
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            if (western_[i]) {
+                western_[i]->write(out, c.entries[i]);
+            } else {
+                line(out, c.day, *lines_[i], c.entries[i].result);
+            }
+        }
     }
 
   private:
@@ -186,7 +201,9 @@ class TextFormatter : public Formatter {
     }
 
     bool astronomical_, negative_;
-    std::vector<LinePieces> lines_;
+    // By entry: the pieces of a calendar of the screens, or the Western line.
+    std::vector<std::unique_ptr<LinePieces>> lines_;
+    std::vector<std::unique_ptr<WesternTextLine>> western_;
     bool first_ = true;
     std::string scratch_;
 };

@@ -4,6 +4,7 @@
 
 #include "tools/vesk_convert/shown_numbers.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_input.h"
 
 namespace vesk::convert {
 
@@ -96,6 +97,16 @@ bool isYearToken(std::string_view text) {
     return true;
 }
 
+// A double year of the Western calendar, "1750/51", perhaps with its era
+// glued on.
+bool isDoubleYearToken(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return false;
+    const std::string_view first = text.substr(0, slash);
+    const std::size_t digits = !first.empty() && (first[0] == '-' || first[0] == '+') ? 1 : 0;
+    return isDigits(first.substr(digits)) && isYearToken(text.substr(slash + 1));
+}
+
 // The text from the start of first to the end of last.
 std::string_view span(std::string_view first, std::string_view last) {
     return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
@@ -138,7 +149,12 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-InputParser::InputParser(Calendar from) : from_(from), names_(from) {}
+InputParser::InputParser(Calendar from, std::optional<YearCount> yearStart)
+    : from_(from), yearStart_(yearStart), names_(from) {}
+
+bool InputParser::isYear(std::string_view text) const {
+    return isYearToken(text) || (from_ == Calendar::western && isDoubleYearToken(text));
+}
 
 ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) const {
     text = trimBlanks(text);
@@ -174,7 +190,7 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
 ParsedInput InputParser::dayFirst(const std::vector<std::string_view>& tokens,
                                   std::uint8_t variant) const {
     std::size_t y = 2;
-    while (y < tokens.size() && !isYearToken(withoutComma(tokens[y])))
+    while (y < tokens.size() && !isYear(withoutComma(tokens[y])))
         ++y;
     if (y == tokens.size()) y = tokens.size() - 1;  // reported as a malformed year
     Pieces p;
@@ -310,28 +326,56 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     if (day < 1 || day > 31)
         return failure("day " + quotedForMessage(p.day) + " out of range (1 to 31)");
 
+    // A western year may be double: "1750/51", the legal year and the year
+    // from 1 January.
+    const std::size_t slash =
+        from_ == Calendar::western ? p.year.find('/') : std::string_view::npos;
+    const bool doubled = slash != std::string_view::npos;
     // The year's digits, and an era glued on to them.
-    std::size_t digitsEnd = !p.year.empty() && (p.year[0] == '-' || p.year[0] == '+') ? 1 : 0;
-    while (digitsEnd < p.year.size() && isDigit(p.year[digitsEnd]))
+    const std::string_view last = doubled ? p.year.substr(slash + 1) : p.year;
+    std::size_t digitsEnd = !last.empty() && (last[0] == '-' || last[0] == '+') ? 1 : 0;
+    while (digitsEnd < last.size() && isDigit(last[digitsEnd]))
         ++digitsEnd;
-    const std::string_view yearText = isYearToken(p.year) ? p.year.substr(0, digitsEnd) : p.year;
-    std::int32_t year = 0;
-    if (!signedValue(yearText, year)) return failure("malformed year " + quotedForMessage(p.year));
-    std::string era(p.year.substr(yearText.size()));
+    const std::string_view lastText = isYearToken(last) ? last.substr(0, digitsEnd) : last;
+    const std::string_view yearText = doubled ? p.year.substr(0, slash) : lastText;
+    std::int32_t year = 0, second = 0;
+    if (!signedValue(yearText, year) || (doubled && !signedValue(lastText, second)))
+        return failure("malformed year " + quotedForMessage(p.year));
+    std::string era(last.substr(lastText.size()));
     if (!p.era.empty()) era += (era.empty() ? "" : " ") + std::string(p.era);
 
+    WesternWriting writing;
+    writing.doubleDated = doubled;
+    if (from_ == Calendar::western) {
+        StyleMarkSplit mark = splitStyleMark(era);
+        writing.hasMark = mark.found;
+        writing.mark = mark.style;
+        era = std::move(mark.rest);
+    }
+
+    bool before = false;
+    const std::int32_t written = year;
     if (!era.empty()) {
         const EraMatch e = names_.era(variant, era);
         if (!e.ok) return failure(e.error);
         variant = e.variant;
-        if (yearText[0] == '-' || yearText[0] == '+')
-            return failure("a year with an era takes no sign: write " +
-                           std::string(yearText.substr(1)) + " " + era +
+        const auto hasSign = [](std::string_view t) { return t[0] == '-' || t[0] == '+'; };
+        if (hasSign(yearText) || (doubled && hasSign(lastText))) {
+            std::string years(yearText.substr(hasSign(yearText) ? 1 : 0));
+            if (doubled) years += "/" + std::string(lastText.substr(hasSign(lastText) ? 1 : 0));
+            return failure("a year with an era takes no sign: write " + years + " " + era +
                            ", or the astronomical year without an era");
+        }
         if (year == 0)
             return failure("an era has no year 0: its first year is 1, and the year before it is " +
                            std::string(e.before ? "1 before the era" : "0 without an era"));
+        before = e.before;
         if (e.before) year = 1 - year;
+        writing.eraGiven = true;
+    }
+    if (doubled) {
+        const std::string error = doubleYearError(written, lastText, writing.eraGiven, before);
+        if (!error.empty()) return failure(error);
     }
 
     const Variant v{from_, variant};
@@ -365,8 +409,15 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     }
     ParsedInput result;
     result.kind = ParsedInput::Kind::Date;
-    result.date = Date{day, month, year};
+    // The year after the legal year, astronomically, however it was written.
+    result.date = Date{day, month, doubled ? year + 1 : year};
     result.variant = v;
+    if (from_ == Calendar::western) {
+        writing.eraText = era;
+        const std::string problem =
+            westernProblem(v, result.date, writing, yearStart_, result.count);
+        if (!problem.empty()) return failure(problem);
+    }
     return result;
 }
 

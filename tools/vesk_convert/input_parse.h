@@ -1,11 +1,13 @@
 // One input of vesk-convert: a Julian Day Number, or a date of the --from
 // calendar as people write it: "15 March 44 BC", "March 15, 44 BC",
-// "1 Tishri 5784 AM", 2000-01-01, 3/Apr/1582. Parsing never aborts or throws
+// "1 Tishri 5784 AM", 2000-01-01, 3/Apr/1582; in the Western calendar also
+// "10 February 1750/51 O.S.". Parsing never aborts or throws
 // (but for want of memory), whatever the bytes, and never guesses: an input
 // that can be read two ways is refused with both readings.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +25,16 @@ struct ParsedInput {
     // the Uighur plain count), in variant.
     Date date;
     Variant variant;
+    // The Western calendar: which count date.year follows.
+    YearCount count = YearCount::january;
     std::string error;  // Kind::Error: one line, without the input itself
 };
 
 class InputParser {
   public:
-    explicit InputParser(Calendar from);
+    // yearStart: which count a plain year of a western date follows; without
+    // it a year that the two counts read differently is refused.
+    explicit InputParser(Calendar from, std::optional<YearCount> yearStart = std::nullopt);
 
     // text in the calendar of the parser, read in variant unless an era
     // word names another. Blanks around the input are ignored.
@@ -43,7 +49,10 @@ class InputParser {
     ParsedInput iso(std::string_view date, std::string_view era, std::uint8_t variant) const;
     ParsedInput finish(const Pieces& p, std::uint8_t variant, bool mayPeelEra) const;
 
+    bool isYear(std::string_view text) const;
+
     Calendar from_;
+    std::optional<YearCount> yearStart_;
     NameIndex names_;
 };
 

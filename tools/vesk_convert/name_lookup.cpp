@@ -4,6 +4,7 @@
 
 #include "tools/vesk_convert/calendar_words.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 
@@ -84,12 +85,18 @@ CalendarMatch findCalendar(std::string_view text) {
             result.variant = v.number;
             return result;
         }
+        const std::size_t slash = text.find('/');
+        if (foldName(text.substr(0, slash)) == calendar_key(Calendar::western)) {
+            result.error = "unknown region " + quotedForMessage(text.substr(slash + 1)) +
+                           " of the western calendar (regions: " + regionKeyList() + ")";
+            return result;
+        }
         result.error = "unknown variant " + quotedForMessage(text) +
                        " (a key such as julian/spanish-era or islamic/civil-15)";
         return result;
     }
     std::vector<Candidate> candidates;
-    for (int k = 0; k < calendar_count; ++k) {
+    for (int k = 0; k < extended_calendar_count; ++k) {
         const Calendar c = calendarAt(k);
         candidates.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
         candidates.push_back({foldName(calendar_name(c)), k, calendar_key(c)});
@@ -105,7 +112,7 @@ CalendarMatch findCalendar(std::string_view text) {
         result.calendar = calendarAt(f.value);
     } else if (f.ambiguous.empty()) {
         result.error = "unknown calendar " + quotedForMessage(text) +
-                       " (calendars: " + calendarKeyList() + ")";
+                       " (calendars: " + calendarKeyList() + ", western/REGION)";
     } else {
         result.error = "ambiguous calendar " + quotedForMessage(text) + " (" +
                        joined(f.ambiguous, ", ") + "): write more of its name";
@@ -169,6 +176,15 @@ NameIndex::NameIndex(Calendar calendar) : calendar_(calendar) {
             eras_.push_back({compactKey("before the " + std::string(name)), c, bit, true});
         }
     }
+    // The Western calendar's words name every region alike; its regions'
+    // names are no eras.
+    if (calendar == Calendar::western) {
+        for (const EraWords& e : words.eras) {
+            forEachWord(e.words, [&](std::string_view t) {
+                eras_.push_back({compactKey(t), calendar, e.variants, e.before});
+            });
+        }
+    }
 }
 
 NameMatch NameIndex::month(std::uint8_t variant, std::string_view text) const {
@@ -198,14 +214,14 @@ NameMatch NameIndex::month(std::uint8_t variant, std::string_view text) const {
 EraMatch NameIndex::era(std::uint8_t current, std::string_view text) const {
     EraMatch result;
     const std::string key = compactKey(text);
-    std::uint8_t variants = 0;
+    std::uint32_t variants = 0;  // bit v-1 for each variant v the words fit
     bool any = false;
     std::vector<std::string_view> elsewhere;
     for (const EraKey& e : eras_) {
         if (e.key != key) continue;
         if (e.calendar == calendar_) {
             // Every variant, or those named.
-            variants |= e.variants == 0 ? 0xFF : e.variants;
+            variants |= e.variants == 0 ? ~std::uint32_t{0} : e.variants;
             result.before = e.before;
             any = true;
         } else {
@@ -235,13 +251,12 @@ EraMatch NameIndex::era(std::uint8_t current, std::string_view text) const {
         return result;
     }
     const int count = variant_count(calendar_);
-    const auto all = static_cast<std::uint8_t>((1u << count) - 1u);
+    const std::uint32_t all = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1u;
     variants &= all;
-    if (current >= 1 && (variants >> (current - 1) & 1u)) {
+    if (current >= 1 && current <= count && (variants >> (current - 1) & 1u)) {
         result.variant = current;
-    } else if (std::popcount(static_cast<unsigned>(variants)) == 1) {
-        result.variant =
-            static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(variants)) + 1);
+    } else if (std::popcount(variants) == 1) {
+        result.variant = static_cast<std::uint8_t>(std::countr_zero(variants) + 1);
     } else {
         std::vector<std::string_view> names;
         for (int n = 1; n <= count; ++n)

@@ -5,6 +5,7 @@
 #include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/name_lookup.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 
@@ -36,15 +37,22 @@ std::size_t index(Calendar c) {
     return static_cast<std::size_t>(c);
 }
 
+// "western" alone says nothing of the reform: its region must be named.
+ParsedOptions regionMissing(std::string_view option) {
+    return fail(std::string(option) +
+                ": the western calendar needs its region, as western/gb (regions: " +
+                regionKeyList() + ")");
+}
+
 }  // namespace
 
 std::string templateError(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;
         if (i + 1 == text.size()) return "a template may not end in a lone %";
-        if (std::string_view("dmBYyEAJCK%").find(text[i + 1]) == std::string_view::npos)
+        if (std::string_view("dmBYyHhSEAJCK%").find(text[i + 1]) == std::string_view::npos)
             return "unknown field " + quotedForMessage(text.substr(i, 2)) +
-                   " (%d %m %B %Y %y %E %A %J %C %K or %%)";
+                   " (%d %m %B %Y %y %H %h %S %E %A %J %C %K or %%)";
         ++i;
     }
     return {};
@@ -101,13 +109,16 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (!value(v)) return fail("option " + std::string(name) + " needs a calendar");
             const CalendarMatch m = findCalendar(v);
             if (!m.ok) return fail(std::string(name) + ": " + m.error);
-            if (m.variant != 0) o.variants[index(m.calendar)] = m.variant;
+            const bool western = m.calendar == Calendar::western;
+            if (western && m.variant == 0) return regionMissing(name);
+            if (m.variant != 0 && name == "--from") o.variants[index(m.calendar)] = m.variant;
             if (name == "--from") {
                 o.from = m.calendar;
             } else {
                 if (o.hasTo) return fail("option --to given twice");
                 o.hasTo = true;
                 o.to = m.calendar;
+                o.toVariant = m.variant;
             }
         } else if (name == "--variant") {
             std::string_view v;
@@ -140,18 +151,26 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 const std::string_view item = v.substr(from, comma - from);
                 const CalendarMatch m = findCalendar(trimBlanks(item));
                 if (!m.ok) return fail("--calendars: " + m.error);
-                if (m.variant != 0) o.variants[index(m.calendar)] = m.variant;
+                const bool western = m.calendar == Calendar::western;
+                if (western && m.variant == 0) return regionMissing("--calendars");
+                if (m.variant != 0 && !western) o.variants[index(m.calendar)] = m.variant;
+                const std::uint8_t region = western ? m.variant : 0;
                 // The Day Number is always given, as jd.
                 if (m.calendar != Calendar::day_number) {
-                    if (std::find(o.calendars.begin(), o.calendars.end(), m.calendar) !=
-                        o.calendars.end())
-                        return fail("--calendars: " + quotedForMessage(item) + " is listed twice");
+                    for (std::size_t k = 0; k < o.calendars.size(); ++k)
+                        if (o.calendars[k] == m.calendar && o.shownVariants[k] == region)
+                            return fail("--calendars: " + quotedForMessage(item) +
+                                        " is listed twice");
                     o.calendars.push_back(m.calendar);
+                    o.shownVariants.push_back(region);
                 }
                 if (comma == std::string_view::npos) break;
                 from = comma + 1;
             }
-            if (o.calendars.empty()) o.calendars.push_back(Calendar::day_number);
+            if (o.calendars.empty()) {
+                o.calendars.push_back(Calendar::day_number);
+                o.shownVariants.push_back(0);
+            }
         } else if (name == "--format") {
             std::string_view v;
             if (!value(v)) return fail("option --format needs text, json, csv or a template");
@@ -215,6 +234,23 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--negative-years") {
             if (hasInlineValue) return takesNoValue();
             o.negativeYears = true;
+        } else if (name == "--style-marks") {
+            if (hasInlineValue) return takesNoValue();
+            o.styleMarks = true;
+        } else if (name == "--year-start") {
+            std::string_view v;
+            if (!value(v)) return fail("option --year-start needs legal or january");
+            if (o.hasYearStart) return fail("option --year-start given twice");
+            o.hasYearStart = true;
+            if (v == "legal") {
+                o.yearStart = YearCount::historical;
+            } else if (v == "january") {
+                o.yearStart = YearCount::january;
+            } else {
+                return fail("--year-start: " + quotedForMessage(v) +
+                            " is neither legal (the year as the region counted it) nor january "
+                            "(the year from 1 January)");
+            }
         } else {
             return fail("unknown option " + quotedForMessage(name));
         }
@@ -230,12 +266,21 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         return fail("--to and --calendars cannot be given together (--to is one calendar)");
     if (o.hasTo && o.allVariants)
         return fail("--to gives one variant: choose it with --variant, not --all-variants");
+    if (o.hasYearStart && o.from != Calendar::western)
+        return fail("--year-start reads the years of a western region: give --from western/REGION");
     if (o.hasTo) {
         o.calendars = {o.to};
+        o.shownVariants = {o.toVariant};
         // The compact form: one date a line, as --from reads it back.
         if (!o.formatGiven) {
             o.format = Format::Template;
-            o.formatTemplate = o.to == Calendar::day_number ? "%J" : "%d %B %Y";
+            if (o.to == Calendar::day_number) {
+                o.formatTemplate = "%J";
+            } else if (o.to == Calendar::western) {
+                o.formatTemplate = o.styleMarks ? "%d %B %H %S" : "%d %B %H";
+            } else {
+                o.formatTemplate = "%d %B %Y";
+            }
         }
     }
     if (headerGiven && !o.csvColumn) return fail("option --no-header needs --csv-column");

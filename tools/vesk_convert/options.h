@@ -14,24 +14,41 @@ namespace vesk::convert {
 
 enum class Format { Text, Json, Csv, Template };
 
-constexpr std::array<std::uint8_t, calendar_count> firstVariants() {
-    std::array<std::uint8_t, calendar_count> v{};
+// By calendar, the Western calendar (its region) too.
+using VariantChoice = std::array<std::uint8_t, extended_calendar_count>;
+
+constexpr VariantChoice firstVariants() {
+    VariantChoice v{};
     v.fill(1);
     return v;
 }
 
 struct Options {
     Calendar from = Calendar::day_number;
-    std::array<std::uint8_t, calendar_count> variants = firstVariants();
+    VariantChoice variants = firstVariants();
     bool allVariants = false;
     Format format = Format::Text;
     bool formatGiven = false;
     std::string formatTemplate;  // Format::Template: "%d %B %Y"
-    // The calendars shown, in this order; empty for all of them.
+    // The calendars shown, in this order; empty for all of them (the
+    // Western calendar is shown only where a region is named).
     std::vector<Calendar> calendars;
-    // --to: one calendar, one line an input.
+    // For each of calendars: the variant shown there where it is its own, a
+    // western region (several may be shown) or the variant key of --to; 0
+    // where the variant of `variants` is shown.
+    std::vector<std::uint8_t> shownVariants;
+    // --to: one calendar, one line an input; its variant key names the
+    // variant of the output only, so that --from julian/spanish-era --to
+    // julian/anno-domini converts between the two.
     bool hasTo = false;
     Calendar to = Calendar::gregorian;
+    std::uint8_t toVariant = 0;
+    // --year-start: which count a plain year of a western input follows;
+    // without it a year that the two counts read differently is refused.
+    bool hasYearStart = false;
+    YearCount yearStart = YearCount::january;
+    // --style-marks: O.S. and N.S. after western years in text.
+    bool styleMarks = false;
     // --csv-column: the column by number (from 1) or by its header's name.
     bool csvColumn = false;
     std::size_t csvColumnNumber = 0;

@@ -1,5 +1,7 @@
 #include "tools/vesk_convert/runner.h"
 
+#include <optional>
+
 #include "present/wording.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -11,6 +13,29 @@ constexpr std::size_t FlushSize = 1 << 16;
 constexpr std::string_view Program = "vesk-convert: ";
 // What a line too long to convert is shown by.
 constexpr std::size_t KeptOfLongLine = 32;
+
+// "NotLeapYear"; the statuses the screens never show, such as a day that a
+// western region skipped, in the same form from their keys: "SkippedDay".
+std::string statusText(Status s) {
+    const std::string_view screens = statusName(static_cast<int>(s));
+    if (screens != "Unknown") return std::string(screens);
+    std::string camel;
+    bool upper = true;
+    for (char c : status_key(s)) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        camel.push_back(upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        upper = false;
+    }
+    return camel.empty() ? std::string(screens) : camel;
+}
+
+std::optional<YearCount> yearStartOf(const Options& options) {
+    if (!options.hasYearStart) return std::nullopt;
+    return options.yearStart;
+}
 
 std::string numbered(std::string_view what, long long number) {
     std::string where(what);
@@ -24,7 +49,7 @@ std::string numbered(std::string_view what, long long number) {
 Run::Run(const Options& options, Sink& out, Sink& err)
     : options_(options),
       converter_(options),
-      parser_(options.from),
+      parser_(options.from, yearStartOf(options)),
       formatter_(makeFormatter(options, converter_.shown())),
       out_(out),
       err_(err) {
@@ -51,7 +76,7 @@ Record Run::convert(std::string_view input, std::string_view where) {
         // A refused date is reported like an unreadable one, so that a
         // script reading only standard error misses nothing.
         failed_ = true;
-        status_ = statusName(static_cast<int>(conversion_.status));
+        status_ = statusText(conversion_.status);
         r.status = status_;
         complain(std::string(where) + " " + quotedForMessage(input) + ": " + conversion_.error +
                  " (" + status_ + ")");

@@ -1,7 +1,6 @@
-#include "tools/vesk_convert/options.h"
-
 #include <string>
 
+#include "tools/vesk_convert/options.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -16,7 +15,9 @@ argument: "DAY MONTH YEAR [ERA]" (e.g. "23 Tebeth 5760", "15 March 44 BC",
 -43-03-15) or DAY/MONTH/YEAR with the month's name (3/Apr/1582). A month is a
 name (any case, common transliterations too, a unique prefix is enough) or the
 number the screens show for it. Without an era, years are astronomical (0 is
-the year before 1); Uighur years are the plain count. "-" reads standard input.
+the year before 1); Uighur years are the plain count. A date of a western
+region may be double-dated ("10 February 1750/51") and carry O.S. or N.S.
+"-" reads standard input.
 Without INPUT and --range, inputs are read from standard input, one a line;
 blank lines and lines starting with # are skipped.
 
@@ -30,7 +31,9 @@ Options:
   --step N                with --range: every Nth day
   --format FORMAT         text (default), json, csv, or a template of fields:
                           %d day, %m month number, %B month name, %Y year,
-                          %y year of the era, %E era, %A weekday, %J Julian Day
+                          %y year of the era, %H and %h the same as the region
+                          wrote it (western: 1750/51), %S O.S. or N.S.
+                          (western), %E era, %A weekday, %J Julian Day
                           Number, %C calendar, %K variant key, %% a percent sign
   --csv-column N|NAME     convert column N (from 1) or NAME of the CSV file on
                           standard input, writing it back with columns added
@@ -38,13 +41,20 @@ Options:
   --no-month-numbers      text: leave out the bracketed month numbers
   --astronomical-years    text: years before an era as astronomical numbers
   --negative-years        text: show years before an era instead of "-"
+  --style-marks           western, text and --to: O.S. or N.S. after the year
+  --year-start legal|january
+                          western input: a plain year is the region's legal
+                          year, or the year from 1 January
   -h, --help              show this help and exit
   -V, --version           show the version and exit
 
 Calendars: gregorian, julian, hebrew, egyptian, byzantine, coptic, islamic,
-persian, maliki, uighur, jd (the Day Number). Lines longer than 65536 bytes
-are refused. Exit status: 0 when every input converted, 1 when any failed or
-reading or writing failed, 2 on a usage error.
+persian, maliki, uighur, jd (the Day Number), and the Western calendar by
+region, Julian up to the region's reform and Gregorian after it, shown only
+where named: western/it, western/es, western/fr, western/gb, western/se,
+western/ru, western/gr ... (see vesk-convert(1) for all of them).
+Lines longer than 65536 bytes are refused. Exit status: 0 when every input
+converted, 1 when any failed or reading or writing failed, 2 on a usage error.
 )";
 }
 
