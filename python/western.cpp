@@ -22,18 +22,6 @@ Variant read_region(py::handle region) {
     return v;
 }
 
-const char* style_name(Style s) {
-    switch (s) {
-        case Style::julian:
-            return "julian";
-        case Style::swedish:
-            return "swedish";
-        case Style::gregorian:
-            return "gregorian";
-    }
-    return "";
-}
-
 py::dict western_date_of(py::handle region, py::handle day) {
     const Variant v = read_region(region);
     const std::int64_t n = read_integer(day, "day");
@@ -50,7 +38,7 @@ py::dict western_date_of(py::handle region, py::handle day) {
     out["year"] = w.date.year;
     out["historical_year"] = w.historical_year;
     out["double_dated"] = w.double_dated();
-    out["style"] = style_name(w.style);
+    out["style"] = std::string(style_key(w.style));
     out["variant"] = std::string(variant_key(v));
     return out;
 }

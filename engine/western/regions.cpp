@@ -96,4 +96,16 @@ WesternReform western_reform(int region) noexcept {
     return WesternReform{r->lastJulianDay, r->firstGregorianDay};
 }
 
+std::string_view style_key(Style s) noexcept {
+    switch (s) {
+        case Style::julian:
+            return "julian";
+        case Style::swedish:
+            return "swedish";
+        case Style::gregorian:
+            return "gregorian";
+    }
+    return {};
+}
+
 }  // namespace vesk

@@ -35,6 +35,10 @@ struct WesternDateResult {
     constexpr bool ok() const noexcept { return status == Status::valid; }
 };
 
+// "julian", "swedish", "gregorian": stable keys of the styles; empty for a
+// value outside the enumeration.
+VESK_API std::string_view style_key(Style s) noexcept;
+
 // Regions, numbered 1..western_region_count().
 VESK_API int western_region_count() noexcept;
 // "gb", "fr", "se" ...: the part of the variant key after "western/".

@@ -333,6 +333,9 @@ TEST(PublicInterface, WesternThroughTheGenericCalls) {
             EXPECT_EQ(to_day(v, g.date).day, day) << variant_key(v) << " " << day;
         }
     }
+    EXPECT_EQ(style_key(western_to_date(gb.number, reform.last_julian_day).value.style), "julian");
+    EXPECT_EQ(style_key(Style::swedish), "swedish");
+    EXPECT_EQ(style_key(static_cast<Style>(9)), "");
     const JumpResult j = jump(gb, reform.last_julian_day, last.date, Unit::day, 1);
     EXPECT_EQ(j.date, (Date{14, 9, 1752}));
 }

@@ -6,32 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/run.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(std::vector<std::string_view> args, std::string input = "") {
-    StringLineSource in(std::move(input));
-    StringSink out, err;
-    const int code = runMain(args, in, out, err);
-    return {code, out.text(), err.text()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
+using namespace harness;
 
 // --calendars keeps the lines of the calendars it names, in its order, and
 // leaves every line as it was.

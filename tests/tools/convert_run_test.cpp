@@ -10,33 +10,14 @@
 #include "json_check.h"
 #include "present/names.h"
 #include "present/wording.h"
+#include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/run.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(std::vector<std::string_view> args, std::string input = "",
-              std::size_t chunk = 1 << 16) {
-    StringLineSource in(std::move(input), chunk);
-    StringSink out, err;
-    const int code = runMain(args, in, out, err);
-    return {code, out.text(), err.text()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
+using namespace harness;
 
 // Columns of a UTF-8 line: one a code point.
 std::size_t columns(std::string_view text) {
@@ -44,40 +25,6 @@ std::size_t columns(std::string_view text) {
     for (char c : text)
         n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
-}
-
-// Simple CSV split with quotes.
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back().push_back('"');
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                fields.back().push_back(c);
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
-        } else {
-            fields.back().push_back(c);
-        }
-    }
-    return fields;
-}
-
-// The column of a CSV header named name.
-std::size_t column(const std::vector<std::string>& header, const std::string& name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (header[i] == name) return i;
-    ADD_FAILURE() << "no column " << name;
-    return 0;
 }
 
 TEST(ConvertRunTest, TextIsTheResultScreenWording) {

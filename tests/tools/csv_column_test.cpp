@@ -5,23 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/run.h"
 
 namespace vesk::convert {
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(std::vector<std::string_view> args, std::string input, std::size_t chunk = 1 << 16) {
-    StringLineSource in(std::move(input), chunk);
-    StringSink out, err;
-    const int code = runMain(args, in, out, err);
-    return {code, out.text(), err.text()};
-}
+using namespace harness;
 
 // A record of a CSV file: its fields unquoted, and the bytes of its first
 // `keep` fields exactly as they stand.
@@ -72,13 +62,6 @@ std::vector<Row> readCsv(const std::string& text, std::size_t keep) {
         rows.push_back(row);
     }
     return rows;
-}
-
-std::size_t column(const std::vector<std::string>& header, const std::string& name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (header[i] == name) return i;
-    ADD_FAILURE() << "no column " << name;
-    return 0;
 }
 
 // A file as spreadsheets write them: a byte-order mark, quotes, a cell

@@ -11,54 +11,14 @@
 #include <vector>
 
 #include "tools/vesk_convert/input_parse.h"
+#include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/run.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(std::vector<std::string_view> args, std::string input = "") {
-    StringLineSource in(std::move(input));
-    StringSink out, err;
-    const int code = runMain(args, in, out, err);
-    return {code, out.text(), err.text()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
-
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back().push_back(c);
-        }
-    }
-    return fields;
-}
-
-std::size_t column(const std::vector<std::string>& header, const std::string& name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (header[i] == name) return i;
-    ADD_FAILURE() << "no column " << name;
-    return 0;
-}
+using namespace harness;
 
 Variant region(std::string_view key) {
     Variant v;

@@ -5,15 +5,7 @@
 namespace vesk::convert {
 
 std::string_view styleKey(Style s) {
-    switch (s) {
-        case Style::julian:
-            return "julian";
-        case Style::swedish:
-            return "swedish";
-        case Style::gregorian:
-            break;
-    }
-    return "gregorian";
+    return style_key(s);
 }
 
 std::string_view styleName(Style s) {
