@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/types.h"
 #include "engine/session_state.h"
+#include "engine/types.h"
 
 namespace vesk {
 
@@ -25,18 +25,10 @@ void dateToDay(SessionState& s, CalendarKind kind, JulianDay& day, std::int32_t 
 void dayToDate(SessionState& s, CalendarKind kind, JulianDay day, std::int32_t& d, std::int32_t& m,
                std::int32_t& y);
 
-// The stateless conversions of the arithmetic calendars (Gregorian to
-// Persian) in a valid variant, with the checks and order of dateToDay;
-// day is written only on Valid. Day to date gives the Hebrew year's length
-// in hebrewYearLength.
-ConversionStatus arithmeticDateToDay(CalendarKind kind, int variant, std::int32_t d,
-                                     std::int32_t m, std::int32_t y, JulianDay& day);
-ConversionStatus arithmeticDayToDate(CalendarKind kind, int variant, JulianDay day,
-                                     CalendarDate& date, std::int16_t& hebrewYearLength);
 // The astronomical calendars' date to day on a session record (which holds
 // the variant and receives the facts), with the checks of dateToDay.
-ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t d,
-                                std::int32_t m, std::int32_t y, JulianDay& day);
+ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t d, std::int32_t m,
+                                std::int32_t y, JulianDay& day);
 
 // First day of year 1 of the current variant's era; 0 for Day Number.
 JulianDay eraFirstDay(const SessionState& s, CalendarKind kind);

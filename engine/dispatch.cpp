@@ -3,10 +3,10 @@
 // the astronomical calendars and their facts.
 #include "astro/maliki.h"
 #include "astro/uighur.h"
+#include "engine/arithmetic_dispatch.h"
 #include "engine/calendar.h"
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
-#include "vesk/fast.h"
 
 namespace vesk {
 
@@ -23,16 +23,6 @@ constexpr ConversionStatus rangeStatus(JulianDay day) {
     return day < FirstDay ? TooEarly : day > LastDay ? TooLate : Valid;
 }
 
-ConversionStatus fromPublic(const DayResult& r, JulianDay& day) {
-    if (r.ok()) day = r.day;
-    return static_cast<ConversionStatus>(r.status);
-}
-
-ConversionStatus fromPublic(const DateResult& r, CalendarDate& date) {
-    if (r.ok()) date = CalendarDate{r.date.day, r.date.month, r.date.year};
-    return static_cast<ConversionStatus>(r.status);
-}
-
 }  // namespace
 
 void initCalendarEngine(SessionState& s) {
@@ -43,71 +33,8 @@ void initCalendarEngine(SessionState& s) {
     s.negativeYears = false;
 }
 
-// Order: the date's shape (a month position outside the calendar's count or a
-// day below 1 is NotRepresentable: no month to measure or to name), then the
-// calendar's own checks, then the range 0..9999999.
-ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d, std::int32_t m,
-                                     std::int32_t y, JulianDay& day) {
-    if (kind > Persian || d < 1 || m < 1 || m > MonthPositions[kind]) return NotRepresentable;
-    JulianDay result = 0;
-    ConversionStatus status = NotRepresentable;
-    switch (kind) {
-        case Gregorian:
-            return fromPublic(fast::gregorian_to_day(Date{d, m, y}), day);
-        case Julian:
-            return fromPublic(fast::julian_to_day(v, Date{d, m, y}), day);
-        case Islamic:
-            return fromPublic(fast::islamic_to_day(v, Date{d, m, y}), day);
-        case Hebrew:
-            status = hebrewDateToDay(v, d, m, y, result);
-            break;
-        case Egyptian:
-            status = egyptianDateToDay(v, d, m, y, result);
-            break;
-        case Byzantine:
-            status = byzantineDateToDay(v, d, m, y, result);
-            break;
-        case Coptic:
-            status = copticDateToDay(v, d, m, y, result);
-            break;
-        case Persian:
-            status = persianDateToDay(v, d, m, y, result);
-            break;
-        default:
-            break;
-    }
-    if (status != Valid) return status;
-    status = rangeStatus(result);
-    if (status == Valid) day = result;
-    return status;
-}
-
-ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day, CalendarDate& date,
-                                     std::int16_t& hebrewYearLength) {
-    switch (kind) {
-        case Gregorian:
-            return fromPublic(fast::gregorian_to_date(day), date);
-        case Julian:
-            return fromPublic(fast::julian_to_date(v, day), date);
-        case Hebrew:
-            return dayToHebrewDate(v, day, date, hebrewYearLength);
-        case Egyptian:
-            return dayToEgyptianDate(v, day, date);
-        case Byzantine:
-            return dayToByzantineDate(v, day, date);
-        case Coptic:
-            return dayToCopticDate(v, day, date);
-        case Islamic:
-            return fromPublic(fast::islamic_to_date(v, day), date);
-        case Persian:
-            return dayToPersianDate(v, day, date);
-        default:
-            return NotRepresentable;
-    }
-}
-
-ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t d,
-                                std::int32_t m, std::int32_t y, JulianDay& day) {
+ConversionStatus astroDateToDay(SessionState& s, CalendarKind kind, std::int32_t d, std::int32_t m,
+                                std::int32_t y, JulianDay& day) {
     if (d < 1 || m < 1 || m > MonthPositions[kind]) return NotRepresentable;
     if (y < AstroYearBelowRange) return TooEarly;
     if (y > AstroYearAboveRange) return TooLate;

@@ -1,5 +1,6 @@
 // Leap rules and month lengths of every calendar and variant.
 #include "astro/maliki.h"
+#include "engine/arithmetic_dispatch.h"
 #include "engine/calendar.h"
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
@@ -11,25 +12,7 @@ namespace vesk {
 // offsets of the classical formulas (year + 9500, year + 9000) keep a
 // truncating remainder positive; where those offsets hold the two agree.
 bool arithmeticLeapYear(CalendarKind kind, int v, std::int32_t year) {
-    const std::int64_t y = year;
-    switch (kind) {
-        case Gregorian:
-            return isGregorianLeapYear(y);
-        case Julian:
-            return isJulianLeapYear(v, y);
-        case Hebrew:
-            return isHebrewLeapYear(y);
-        case Byzantine:
-            return isByzantineLeapYear(y);
-        case Coptic:
-            return isCopticLeapYear(v, y);
-        case Islamic:
-            return isIslamicLeapYear(v, y);
-        case Persian:
-            return isPersianLeapYear(v, y);
-        default:  // Egyptian, and the calendars that are not arithmetic
-            return false;
-    }
+    return arithmeticLeapYearInline(kind, v, year);
 }
 
 // Positions outside 1..count (which no caller passes) give 0, so that a

@@ -2,13 +2,14 @@
 #include <new>
 
 #include "astro/maliki.h"
+#include "engine/arithmetic_dispatch.h"
 #include "engine/calendar.h"
 #include "engine/calendars.h"
+#include "engine/cp437.h"
 #include "engine/engine_internal.h"
 #include "engine/name_tables.h"
 #include "engine/texts.h"
 #include "engine/western/region_table.h"
-#include "engine/cp437.h"
 #include "vesk/fast.h"
 #include "vesk/vesk.h"
 
@@ -94,7 +95,8 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
         if (!r.ok()) return r;
         r.date = Date{date.day, date.month, date.year};
         // A Hebrew year is leap by its length; the others by their rule.
-        r.facts.leap = kind == Hebrew ? yearLength > 355 : arithmeticLeapYear(kind, v.number, date.year);
+        r.facts.leap =
+            kind == Hebrew ? yearLength > 355 : arithmeticLeapYearInline(kind, v.number, date.year);
         r.facts.hebrew_year_length = yearLength;
         return r;
     }
@@ -140,7 +142,7 @@ DayResult detail::library_to_day(Variant v, Date date) noexcept {
         return r;
     }
     if (kind == DayNumber) {
-        r.status = date.day < FirstDay ? Status::too_early
+        r.status = date.day < FirstDay  ? Status::too_early
                    : date.day > LastDay ? Status::too_late
                                         : Status::valid;
         if (r.ok()) r.day = date.day;
@@ -160,7 +162,8 @@ bool is_leap_year(Variant v, std::int32_t year) noexcept {
         // Loading the year tells whether it has a leap month.
         JulianDay day = 0;
         dateToDay(s, kind, day, 1, 1, year);
-        return s.uighurLeapFlag && (s.status == Valid || s.status == TooEarly || s.status == TooLate);
+        return s.uighurLeapFlag &&
+               (s.status == Valid || s.status == TooEarly || s.status == TooLate);
     }
     if (kind == Maliki && v.number == 4) {
         JulianDay day = 0;
@@ -172,7 +175,8 @@ bool is_leap_year(Variant v, std::int32_t year) noexcept {
 
 int month_length(Variant v, int month, bool leap) noexcept {
     if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
-    if (isWestern(v)) return arithmeticMonthLength(Gregorian, 1, static_cast<std::int16_t>(month), leap);
+    if (isWestern(v))
+        return arithmeticMonthLength(Gregorian, 1, static_cast<std::int16_t>(month), leap);
     const CalendarKind kind = kindOf(v);
     if (kind == Uighur) return 0;
     const SessionState s = recordFor(v);
@@ -224,8 +228,8 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
     const int sign = count < 0 ? -1 : 1;
     r.status = Status::valid;
     for (std::int32_t i = 0; i != count; i += sign) {
-        jumpByUnit(s, kindOf(v), static_cast<JumpUnit>(unit), sign, r.day, r.date.day,
-                   r.date.month, r.date.year);
+        jumpByUnit(s, kindOf(v), static_cast<JumpUnit>(unit), sign, r.day, r.date.day, r.date.month,
+                   r.date.year);
         r.status = statusOf(s);
         if (!r.ok()) break;
     }
@@ -234,8 +238,8 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
 
 UighurCycleResult uighur_cycle(Day day, std::int32_t year) noexcept {
     const UighurCycle c = uighurCycle(day, year);
-    return UighurCycleResult{c.cycleYear, c.yuan,    c.dayCycle, c.dayStem,
-                             c.dayBranch, c.animal,  c.yearStem, c.yearBranch};
+    return UighurCycleResult{c.cycleYear, c.yuan,   c.dayCycle, c.dayStem,
+                             c.dayBranch, c.animal, c.yearStem, c.yearBranch};
 }
 
 bool refusal_message(Variant v, Status status, Date date, std::string& out) noexcept {
