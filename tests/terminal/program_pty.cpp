@@ -105,10 +105,13 @@ int ProgramPty::wait(int ms) {
         }
         if (r == pid_) {
             ended_ = true;
-            for (std::size_t before = 0; before != output_.size();) {
+            // What it wrote last may still be in the pseudo-terminal, even
+            // when nothing was read before it ended.
+            std::size_t before = 0;
+            do {
                 before = output_.size();
                 drain(5);
-            }
+            } while (output_.size() != before);
             return status;
         }
         drain(10);
