@@ -1,10 +1,14 @@
-// Bytes that reach the terminal (xterm-256color on a pseudo-terminal) for a
-// full draw of the title screen, for a move of the selection bar, for a key
-// that changes nothing, and for the title drawn on the JP path; and the key
-// decoder's time for a sequence that never ends, which must grow with its
-// length and no faster.
+// Bytes and write calls that reach the terminal (xterm-256color on a
+// pseudo-terminal) for a full draw of the title screen, for a move of the
+// selection bar, for a day step on the result screen, for a key that changes
+// nothing, and for the title drawn on the JP path; and the key decoder's time
+// for a sequence that never ends, which must grow with its length and no
+// faster.
 #include <benchmark/benchmark.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -20,7 +24,33 @@
 namespace vesk {
 namespace {
 
+// The write calls made to one descriptor, counted by the write below.
+std::atomic<int> countedFd{-1};
+std::atomic<long long> writeCalls{0};
+
+}  // namespace
+}  // namespace vesk
+
+// Every write of the process, ncurses' own included, passes here.
+extern "C" ssize_t write(int fd, const void* buf, size_t n) {
+    if (fd == vesk::countedFd.load(std::memory_order_relaxed)) ++vesk::writeCalls;
+    return syscall(SYS_write, fd, buf, n);
+}
+
+namespace vesk {
+namespace {
+
 struct Stop {};
+
+// Counts the writes to the pseudo-terminal while it lives.
+class WriteCount {
+  public:
+    explicit WriteCount(PtyCapture& pty) { countedFd = fileno(pty.out()); }
+    ~WriteCount() { countedFd = -1; }
+    WriteCount(const WriteCount&) = delete;
+    WriteCount& operator=(const WriteCount&) = delete;
+    long long take() { return writeCalls.exchange(0); }
+};
 
 // The ncurses terminal with keys from the benchmark instead of the keyboard.
 class Driven : public Terminal {
@@ -49,8 +79,10 @@ NcursesOptions on(PtyCapture& pty) {
 // The title drawn once into a fresh terminal; directVideo off is the JP path.
 void titleDraw(benchmark::State& state, bool directVideo) {
     double bytes = 0;
+    double calls = 0;
     for (auto _ : state) {
         PtyCapture pty;
+        WriteCount writes(pty);
         NcursesTerminal nt(on(pty));
         Driven d(nt, []() -> KeyPress { throw Stop{}; });
         Console c(d, directVideo);
@@ -63,9 +95,11 @@ void titleDraw(benchmark::State& state, bool directVideo) {
         } catch (const Stop&) {
         }
         bytes = static_cast<double>(pty.take().size());
+        calls = static_cast<double>(writes.take());
         nt.restore();
     }
     state.counters["bytes"] = bytes;
+    state.counters["writes"] = calls;
 }
 
 void TitleFirstDraw(benchmark::State& state) {
@@ -76,12 +110,14 @@ BENCHMARK(TitleFirstDraw)->Iterations(5)->Unit(benchmark::kMillisecond);
 // Title, then Enter: the selection screen drawn over it, then bar moves.
 void SelectionBar(benchmark::State& state) {
     PtyCapture pty;
+    WriteCount writes(pty);
     NcursesTerminal nt(on(pty));
     long long selectionBytes = -1;
-    long long moves = 0, moveBytes = 0;
+    long long moves = 0, moveBytes = 0, moveWrites = 0;
     int keys = 0;
     Driven d(nt, [&]() -> KeyPress {
         const std::size_t n = pty.take().size();
+        const long long w = writes.take();
         if (keys == 0) {
             ++keys;
             return KeyEnter;
@@ -90,6 +126,7 @@ void SelectionBar(benchmark::State& state) {
             selectionBytes = static_cast<long long>(n);
         } else {
             moveBytes += static_cast<long long>(n);
+            moveWrites += w;
             ++moves;
         }
         ++keys;
@@ -109,17 +146,59 @@ void SelectionBar(benchmark::State& state) {
     state.counters["selection_screen_bytes"] = static_cast<double>(selectionBytes);
     state.counters["bytes_per_bar_move"] =
         moves > 0 ? static_cast<double>(moveBytes) / static_cast<double>(moves) : 0;
+    state.counters["writes_per_bar_move"] =
+        moves > 0 ? static_cast<double>(moveWrites) / static_cast<double>(moves) : 0;
     nt.restore();
 }
 BENCHMARK(SelectionBar)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The result screen, a day forward and back again: what one key sends.
+void ResultDayStep(benchmark::State& state) {
+    PtyCapture pty;
+    WriteCount writes(pty);
+    NcursesTerminal nt(on(pty));
+    long long steps = -1, bytes = 0, calls = 0;
+    Driven d(nt, [&]() -> KeyPress {
+        const long long n = static_cast<long long>(pty.take().size());
+        const long long w = writes.take();
+        if (steps >= 0) {
+            bytes += n;
+            calls += w;
+        }
+        ++steps;
+        if (!state.KeepRunning()) throw Stop{};
+        return steps % 2 == 0 ? keyFor('d') : KeyAltD;
+    });
+    Console c(d);
+    SessionState s;
+    startSession(s);
+    c.ColoursNormal();
+    s.screen = ShowResult;
+    s.currentDay = 2451559;  // 15 January 2000
+    s.totalJumpBase = s.currentDay;
+    try {
+        for (;;)
+            runResultScreen(s, c);
+    } catch (const Stop&) {
+    }
+    state.counters["bytes_per_key"] = steps > 0 ? static_cast<double>(bytes) / steps : 0;
+    state.counters["writes_per_key"] = steps > 0 ? static_cast<double>(calls) / steps : 0;
+    nt.restore();
+}
+BENCHMARK(ResultDayStep)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void KeyThatChangesNothing(benchmark::State& state) {
     PtyCapture pty;
+    WriteCount writes(pty);
     NcursesTerminal nt(on(pty));
-    long long bytes = 0, keys = -1;
+    long long bytes = 0, calls = 0, keys = -1;
     Driven d(nt, [&]() -> KeyPress {
         const std::size_t n = pty.take().size();
-        if (keys >= 0) bytes += static_cast<long long>(n);
+        const long long w = writes.take();
+        if (keys >= 0) {
+            bytes += static_cast<long long>(n);
+            calls += w;
+        }
         ++keys;
         if (!state.KeepRunning()) throw Stop{};
         return keyFor('x');
@@ -133,6 +212,7 @@ void KeyThatChangesNothing(benchmark::State& state) {
     } catch (const Stop&) {
     }
     state.counters["bytes_per_key"] = keys > 0 ? static_cast<double>(bytes) / keys : 0;
+    state.counters["writes_per_key"] = keys > 0 ? static_cast<double>(calls) / keys : 0;
     nt.restore();
 }
 BENCHMARK(KeyThatChangesNothing)->Iterations(10)->Unit(benchmark::kMillisecond);

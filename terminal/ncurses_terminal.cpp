@@ -77,17 +77,29 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     if (options_.handleSignals) signals_ = std::make_unique<SignalPipe>();
 
     screen_ = new Screen;
+    bool placesCursor = false;
     {
         const StartingSize size(fileno(options_.out));
         screen_->handle = newterm(term, options_.out, options_.in);
+        if (screen_->handle != nullptr) {
+            set_term(screen_->handle);
+            placesCursor = capability("cup") != nullptr;
+            // Until it has once come back from endwin, ncurses 6.4 sends its
+            // output at every cursor move; coming back now, before anything
+            // is drawn and while the size above holds, lets each update
+            // leave in one write.
+            if (placesCursor) {
+                endwin();
+                doupdate();
+            }
+        }
     }
     if (screen_->handle == nullptr) {
         delete screen_;
         screen_ = nullptr;
         throw std::runtime_error(whyNotStarted(term, fileno(options_.out)));
     }
-    set_term(screen_->handle);
-    if (capability("cup") == nullptr) {
+    if (!placesCursor) {
         endwin();
         delscreen(screen_->handle);
         delete screen_;
@@ -106,6 +118,7 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     stream_ = KeyStream(KeyDecoderOptions{utf8_, &keys_});
     meta(stdscr, TRUE);
     typeahead(-1);  // never cut an update short to look at the keyboard
+    findSynchronizedUpdate();
 
     const char* noColor = std::getenv("NO_COLOR");
     const bool colourWanted = options_.colour && (noColor == nullptr || *noColor == '\0');
@@ -141,11 +154,49 @@ NcursesTerminal::~NcursesTerminal() {
     restore();
 }
 
-// Straight to the terminal: called only when ncurses has flushed its own
-// output, so the order holds.
+// Straight to the terminal in one write: called only when ncurses has
+// flushed its own output, so the order holds.
 void NcursesTerminal::emit(const char* sequence) {
-    std::fputs(sequence, options_.out);
-    std::fflush(options_.out);
+    const int fd = fileno(options_.out);
+    std::size_t left = std::strlen(sequence);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, sequence, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the terminal is gone; readKey will notice
+        sequence += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Sync is tmux's string, taking 1 to begin and 2 to end, or its older flag
+// for the DCS form; BSU and ESU are a plain pair.
+void NcursesTerminal::findSynchronizedUpdate() {
+    if (const char* sync = capability("Sync")) {
+        const char* begin = tiparm(sync, 1);
+        if (begin != nullptr) syncBegin_ = begin;
+        const char* end = tiparm(sync, 2);
+        if (end != nullptr) syncEnd_ = end;
+    } else if (capability("BSU") != nullptr && capability("ESU") != nullptr) {
+        syncBegin_ = capability("BSU");
+        syncEnd_ = capability("ESU");
+    } else if (tigetflag(const_cast<char*>("Sync")) > 0) {
+        syncBegin_ = "\033P=1s\033\\";
+        syncEnd_ = "\033P=2s\033\\";
+    }
+    if (syncBegin_.empty() || syncEnd_.empty()) {
+        syncBegin_.clear();
+        syncEnd_.clear();
+    }
+}
+
+// ncurses offers no way into its own buffer, so the begin and the end go
+// on either side of its one write.
+void NcursesTerminal::beginUpdate() {
+    if (!syncBegin_.empty()) emit(syncBegin_.c_str());
+}
+
+void NcursesTerminal::endUpdate() {
+    if (!syncEnd_.empty()) emit(syncEnd_.c_str());
 }
 
 void NcursesTerminal::restore() {
@@ -171,6 +222,9 @@ void NcursesTerminal::restore() {
     curs_set(1);
     endwin();
     std::fflush(options_.out);
+    // An update cut short must not leave the terminal holding the screen
+    // back; an end without a begin is ignored.
+    endUpdate();
     delscreen(screen_->handle);
     delete screen_;
     screen_ = nullptr;
@@ -190,9 +244,11 @@ void NcursesTerminal::drawTooSmall() {
                   COLS, LINES);
     mvaddstr(1, 0, line);
     leaveok(stdscr, TRUE);
+    beginUpdate();
     curs_set(0);
     cursorState_ = -1;
     if (refresh() != OK) throw TerminalExit{0, 1};
+    endUpdate();
 }
 
 void NcursesTerminal::setCursorShape(bool visible) {
@@ -267,8 +323,10 @@ void NcursesTerminal::render(bool force) {
     if (force) cursorState_ = -1;
     leaveok(stdscr, visible ? FALSE : TRUE);
     if (visible) wmove(stdscr, wanted_.cursorRow - 1, wanted_.cursorColumn - 1);
+    beginUpdate();
     if (wnoutrefresh(stdscr) != OK || doupdate() != OK) throw TerminalExit{0, 1};
     setCursorShape(visible);
+    endUpdate();
     last_ = wanted_;
     haveLast_ = true;
 }

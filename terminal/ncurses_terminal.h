@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "console/screen_buffer.h"
 #include "console/terminal.h"
@@ -49,6 +50,7 @@ class NcursesTerminal : public Terminal {
 
     ColourMode colourMode() const { return mode_; }
     bool unicode() const { return utf8_; }
+    bool synchronizedUpdates() const { return !syncBegin_.empty(); }
 
   private:
     struct Screen;
@@ -61,10 +63,16 @@ class NcursesTerminal : public Terminal {
     void suspend();
     void setCursorShape(bool visible);
     void emit(const char* sequence);
+    void findSynchronizedUpdate();
+    void beginUpdate();
+    void endUpdate();
 
     NcursesOptions options_;
     std::unique_ptr<SignalPipe> signals_;
     Screen* screen_ = nullptr;
+    // The terminal's synchronized-update strings, empty where it has none.
+    std::string syncBegin_;
+    std::string syncEnd_;
     bool utf8_ = false;
     bool linuxConsole_ = false;
     bool shapeCursor_ = false;

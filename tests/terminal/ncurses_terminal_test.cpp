@@ -3,10 +3,15 @@
 #include "terminal/ncurses_terminal.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -16,6 +21,22 @@
 #include "console/keys.h"
 #include "tests/support/terminal_pty.h"
 #include "tests/terminal/hostile_sequences.h"
+
+namespace vesk {
+namespace {
+
+// The write calls made to one descriptor, counted by the write below.
+std::atomic<int> countedFd{-1};
+std::atomic<long long> writeCalls{0};
+
+}  // namespace
+}  // namespace vesk
+
+// Every write of the process, ncurses' own included, passes here.
+extern "C" ssize_t write(int fd, const void* buf, size_t n) {
+    if (fd == vesk::countedFd.load(std::memory_order_relaxed)) ++vesk::writeCalls;
+    return syscall(SYS_write, fd, buf, n);
+}
 
 namespace vesk {
 namespace {
@@ -141,6 +162,82 @@ TEST(NcursesTerminal, CursorShapesAndTheWayOut) {
     EXPECT_NE(out.find("\x1b[?1049l"), std::string::npos);  // the user's screen back
     EXPECT_NE(out.find(" q"), std::string::npos);           // the user's cursor back
     t.restore();                                            // twice is harmless
+}
+
+// Entries with each form of the synchronized-update capability, compiled into
+// a directory of their own; empty where tic cannot make them.
+std::string syncEntries() {
+    char dir[] = "/tmp/vesk-terminfo-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return "";
+    const std::string source = std::string(dir) + "/sync.ti";
+    std::ofstream(source) << "vesk-sync|synchronized by Sync,\n"
+                             "\tSync=\\E[?2026%?%p1%{1}%-%tl%eh%;, use=xterm-256color,\n"
+                             "vesk-bsu|synchronized by BSU and ESU,\n"
+                             "\tBSU=\\E[?2026h, ESU=\\E[?2026l, use=xterm-256color,\n"
+                             "vesk-dcs|synchronized by the Sync flag,\n"
+                             "\tSync, use=xterm-256color,\n";
+    const std::string tic = "tic -x -o " + std::string(dir) + " " + source + " 2>/dev/null";
+    if (std::system(tic.c_str()) != 0) return "";
+    return dir;
+}
+
+TEST(NcursesTerminal, AnUpdateLeavesInOneWriteSynchronizedWhereTheTerminalCan) {
+    const std::string dir = syncEntries();
+    if (dir.empty()) {
+        GTEST_SKIP() << "tic cannot compile terminfo entries";
+    }
+    setenv("TERMINFO", dir.c_str(), 1);
+    struct Case {
+        const char* term;
+        std::string begin, end;
+    };
+    const Case cases[] = {
+        {"xterm-256color", "", ""},
+        {"vesk-sync", "\x1b[?2026h", "\x1b[?2026l"},
+        {"vesk-bsu", "\x1b[?2026h", "\x1b[?2026l"},
+        {"vesk-dcs", "\x1bP=1s\x1b\\", "\x1bP=2s\x1b\\"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.term);
+        PtyCapture pty;
+        countedFd = fileno(pty.out());
+        NcursesTerminal t(optionsFor(pty, k.term));
+        EXPECT_EQ(t.synchronizedUpdates(), !k.begin.empty());
+        Console c(t);
+        drawSomething(c);
+        c.Present();
+        pty.take();
+        writeCalls = 0;
+        // Changes far apart on several rows: many cursor moves.
+        for (int row = 2; row <= 24; row += 4) {
+            c.MoveCursor(row * 3, row);
+            c.Write("changed");
+        }
+        c.Present();
+        const std::string update = pty.take();
+        // The update, and where the terminal can, a begin before and an end
+        // after it.
+        EXPECT_EQ(writeCalls.exchange(0), k.begin.empty() ? 1 : 3);
+        if (k.begin.empty()) {
+            EXPECT_EQ(update.find("\x1b[?2026"), std::string::npos);
+            EXPECT_EQ(update.find("\x1bP="), std::string::npos);
+        } else {
+            EXPECT_EQ(update.rfind(k.begin, 0), 0u) << update;
+            ASSERT_GE(update.size(), k.end.size());
+            EXPECT_EQ(update.substr(update.size() - k.end.size()), k.end) << update;
+            EXPECT_EQ(update.find(k.begin, 1), std::string::npos);  // one frame
+        }
+        t.restore();
+        const std::string out = pty.take();
+        if (!k.begin.empty()) {
+            EXPECT_NE(out.find(k.end), std::string::npos);
+        }
+        countedFd = -1;
+    }
+    unsetenv("TERMINFO");
+    for (const char* file : {"sync.ti", "v/vesk-sync", "v/vesk-bsu", "v/vesk-dcs", "v"})
+        std::remove((dir + "/" + file).c_str());
+    std::remove(dir.c_str());
 }
 
 TEST(NcursesTerminal, LinuxConsoleBellAndCursorSequences) {
