@@ -91,7 +91,7 @@ inline ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay 
 }
 
 // The leap rule of an arithmetic calendar in a variant (Gregorian to Persian).
-inline bool arithmeticLeapYearInline(CalendarKind kind, int v, std::int32_t year) {
+inline bool arithmeticLeapYear(CalendarKind kind, int v, std::int32_t year) {
     const std::int64_t y = year;
     switch (kind) {
         case Gregorian:

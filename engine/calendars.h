@@ -12,9 +12,9 @@
 
 namespace vesk {
 
-#define VESK_CALENDAR_PAIR(name, Name)                                                       \
-    ConversionStatus name##DateToDay(int variant, std::int32_t d, std::int32_t m,             \
-                                     std::int32_t y, JulianDay& result);                      \
+#define VESK_CALENDAR_PAIR(name, Name)                                                            \
+    ConversionStatus name##DateToDay(int variant, std::int32_t d, std::int32_t m, std::int32_t y, \
+                                     JulianDay& result);                                          \
     ConversionStatus dayTo##Name##Date(int variant, JulianDay day, CalendarDate& date)
 
 VESK_CALENDAR_PAIR(egyptian, Egyptian);
@@ -30,9 +30,8 @@ ConversionStatus hebrewDateToDay(int variant, std::int32_t d, std::int32_t m, st
 ConversionStatus dayToHebrewDate(int variant, JulianDay day, CalendarDate& date,
                                  std::int16_t& yearLength);
 
-// The leap rule and month lengths of the arithmetic calendars (Gregorian to
-// Persian) in a variant; Maliki, Uighur and Day Number give false and 0.
-bool arithmeticLeapYear(CalendarKind kind, int variant, std::int32_t year);
+// The month lengths of the arithmetic calendars (and Maliki's months) in a
+// variant; other calendars give 0. Their leap rules: engine/arithmetic_dispatch.h.
 std::int16_t arithmeticMonthLength(CalendarKind kind, int variant, std::int16_t month, bool leap);
 
 }  // namespace vesk

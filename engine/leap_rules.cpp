@@ -11,10 +11,6 @@ namespace vesk {
 // floor, so each rule holds for every 32-bit year, also far before the
 // offsets of the classical formulas (year + 9500, year + 9000) keep a
 // truncating remainder positive; where those offsets hold the two agree.
-bool arithmeticLeapYear(CalendarKind kind, int v, std::int32_t year) {
-    return arithmeticLeapYearInline(kind, v, year);
-}
-
 // Positions outside 1..count (which no caller passes) give 0, so that a
 // length never vouches for a month that does not exist.
 std::int16_t arithmeticMonthLength(CalendarKind kind, int v, std::int16_t month, bool leap) {

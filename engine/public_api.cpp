@@ -10,7 +10,6 @@
 #include "engine/name_tables.h"
 #include "engine/texts.h"
 #include "engine/western/region_table.h"
-#include "vesk/fast.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -78,16 +77,6 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
         return r;
     }
     const CalendarKind kind = kindOf(v);
-    switch (kind) {
-        case Gregorian:
-            return fast::gregorian_to_date(day);
-        case Julian:
-            return fast::julian_to_date(v.number, day);
-        case Islamic:
-            return fast::islamic_to_date(v.number, day);
-        default:
-            break;
-    }
     if (kind <= Persian) {
         CalendarDate date;
         std::int16_t yearLength = 0;
@@ -96,7 +85,7 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
         r.date = Date{date.day, date.month, date.year};
         // A Hebrew year is leap by its length; the others by their rule.
         r.facts.leap =
-            kind == Hebrew ? yearLength > 355 : arithmeticLeapYearInline(kind, v.number, date.year);
+            kind == Hebrew ? yearLength > 355 : arithmeticLeapYear(kind, v.number, date.year);
         r.facts.hebrew_year_length = yearLength;
         return r;
     }
@@ -126,16 +115,6 @@ DayResult detail::library_to_day(Variant v, Date date) noexcept {
     if (!is_valid(v)) return r;
     if (isWestern(v)) return western_to_day(v.number, date, YearCount::january);
     const CalendarKind kind = kindOf(v);
-    switch (kind) {
-        case Gregorian:
-            return fast::gregorian_to_day(date);
-        case Julian:
-            return fast::julian_to_day(v.number, date);
-        case Islamic:
-            return fast::islamic_to_day(v.number, date);
-        default:
-            break;
-    }
     if (kind <= Persian) {
         r.status = static_cast<Status>(
             arithmeticDateToDay(kind, v.number, date.day, date.month, date.year, r.day));
