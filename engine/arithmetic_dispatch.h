@@ -5,15 +5,11 @@
 
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
-#include "vesk/fast.h"
+#include "vesk/vesk.h"
 
 namespace vesk {
 
 namespace dispatch_detail {
-
-inline constexpr ConversionStatus rangeStatus(JulianDay day) {
-    return day < FirstDay ? TooEarly : day > LastDay ? TooLate : Valid;
-}
 
 inline ConversionStatus fromPublic(const DayResult& r, JulianDay& day) {
     if (r.ok()) day = r.day;
@@ -27,64 +23,58 @@ inline ConversionStatus fromPublic(const DateResult& r, CalendarDate& date) {
 
 }  // namespace dispatch_detail
 
-// Order: the date's shape (a month position outside the calendar's count or a
-// day below 1 is NotRepresentable: no month to measure or to name), then the
-// calendar's own checks, then the range 0..9999999.
+// The public conversions (vesk/fast.h and the Hebrew pair), whose checks
+// come in the engine's order: the date's shape, the calendar's own checks,
+// the range 0..9999999.
 inline ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d,
                                             std::int32_t m, std::int32_t y, JulianDay& day) {
-    if (kind > Persian || d < 1 || m < 1 || m > MonthPositions[kind]) return NotRepresentable;
-    JulianDay result = 0;
-    ConversionStatus status = NotRepresentable;
+    using dispatch_detail::fromPublic;
+    const Date date{d, m, y};
     switch (kind) {
         case Gregorian:
-            return dispatch_detail::fromPublic(fast::gregorian_to_day(Date{d, m, y}), day);
+            return fromPublic(fast::gregorian_to_day(date), day);
         case Julian:
-            return dispatch_detail::fromPublic(fast::julian_to_day(v, Date{d, m, y}), day);
-        case Islamic:
-            return dispatch_detail::fromPublic(fast::islamic_to_day(v, Date{d, m, y}), day);
+            return fromPublic(fast::julian_to_day(v, date), day);
         case Hebrew:
-            status = hebrewDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(hebrew_to_day(date), day);
         case Egyptian:
-            status = egyptianDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::egyptian_to_day(v, date), day);
         case Byzantine:
-            status = byzantineDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::byzantine_to_day(v, date), day);
         case Coptic:
-            status = copticDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::coptic_to_day(v, date), day);
+        case Islamic:
+            return fromPublic(fast::islamic_to_day(v, date), day);
         case Persian:
-            status = persianDateToDay(v, d, m, y, result);
-            break;
+            return fromPublic(fast::persian_to_day(v, date), day);
         default:
-            break;
+            return NotRepresentable;
     }
-    if (status != Valid) return status;
-    status = dispatch_detail::rangeStatus(result);
-    if (status == Valid) day = result;
-    return status;
 }
 
 inline ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day,
                                             CalendarDate& date, std::int16_t& hebrewYearLength) {
+    using dispatch_detail::fromPublic;
     switch (kind) {
         case Gregorian:
-            return dispatch_detail::fromPublic(fast::gregorian_to_date(day), date);
+            return fromPublic(fast::gregorian_to_date(day), date);
         case Julian:
-            return dispatch_detail::fromPublic(fast::julian_to_date(v, day), date);
-        case Hebrew:
-            return dayToHebrewDate(v, day, date, hebrewYearLength);
+            return fromPublic(fast::julian_to_date(v, day), date);
+        case Hebrew: {
+            const DateResult r = hebrew_to_date(day);
+            if (r.ok()) hebrewYearLength = r.facts.hebrew_year_length;
+            return fromPublic(r, date);
+        }
         case Egyptian:
-            return dayToEgyptianDate(v, day, date);
+            return fromPublic(fast::egyptian_to_date(v, day), date);
         case Byzantine:
-            return dayToByzantineDate(v, day, date);
+            return fromPublic(fast::byzantine_to_date(v, day), date);
         case Coptic:
-            return dayToCopticDate(v, day, date);
+            return fromPublic(fast::coptic_to_date(v, day), date);
         case Islamic:
-            return dispatch_detail::fromPublic(fast::islamic_to_date(v, day), date);
+            return fromPublic(fast::islamic_to_date(v, day), date);
         case Persian:
-            return dayToPersianDate(v, day, date);
+            return fromPublic(fast::persian_to_date(v, day), date);
         default:
             return NotRepresentable;
     }

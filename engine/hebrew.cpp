@@ -4,6 +4,7 @@
 #include "engine/calendar.h"
 #include "engine/calendars.h"
 #include "engine/engine_internal.h"
+#include "vesk/vesk.h"
 
 namespace vesk {
 
@@ -103,16 +104,41 @@ constexpr HebrewYearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape
                                        makeShape(383), makeShape(384), makeShape(385)};
 
 // The shape of a year of 353..355 or 383..385 days.
-const HebrewYearShape& shapeOf(std::int32_t yearLength) {
-    return Shapes[yearLength > 355 ? yearLength - 380 : yearLength - 353];
+constexpr int shapeIndex(std::int32_t yearLength) {
+    return yearLength > 355 ? yearLength - 380 : yearLength - 353;
 }
+
+// The month position and day of the month of each day of the year
+// (1..385) in each shape, day * 16 + position: one look-up in place of a
+// search.
+struct MonthDayTable {
+    std::uint16_t of[6][386];
+};
+
+constexpr MonthDayTable makeMonthDays() {
+    MonthDayTable t{};
+    for (int shape = 0; shape < 6; ++shape) {
+        int p = 1;
+        for (int n = 1; n <= 385; ++n) {
+            // Ve-Adar of a common year adds no days, so it is never the first
+            // position whose days reach n.
+            while (p < 13 && Shapes[shape].through[p] < n)
+                ++p;
+            t.of[shape][n] =
+                static_cast<std::uint16_t>((n - Shapes[shape].through[p - 1]) * 16 + p);
+        }
+    }
+    return t;
+}
+
+constexpr MonthDayTable MonthDays = makeMonthDays();
 
 // The new years of every year the day range reaches, computed by the rule
 // above at compile time: a look-up in place of two molad computations.
 constexpr std::int32_t TabledLastYear = 26430;  // day 9999999 lies in year 26427
 
 struct NewYearTable {
-    std::int32_t day[TabledLastYear + 2];  // [y]: hebrewNewYearWide(y); [0] unused
+    std::int32_t day[TabledLastYear + 2];  // [y]: hebrewNewYearWide(y); [0]: 0
 };
 
 constexpr NewYearTable makeNewYearTable() {
@@ -134,6 +160,10 @@ YearBounds boundsOf(std::int64_t y) {
     return {hebrewNewYearWide(y), hebrewNewYearWide(y + 1)};
 }
 
+Status statusOf(ConversionStatus s) {
+    return static_cast<Status>(s);
+}
+
 }  // namespace
 
 // The day before 1 Tishri of year (year >= 1; earlier years give the
@@ -147,52 +177,56 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
     return monthDays(month, yearLength, leap);
 }
 
-// Checks in order: year below 1, Ve-Adar of a common year, short Marheshwan,
-// short Kislew, day beyond month. Any 32-bit year (the wide new-year count
-// keeps y + 1 and the year length exact); m in 1..13.
-ConversionStatus hebrewDateToDay(int, std::int32_t d, std::int32_t m, std::int32_t y,
-                                 JulianDay& result) {
-    if (y <= 0) return TooEarly;
-    const bool leap = (HebrewLeapPositions >> (static_cast<std::uint32_t>(y) % 19)) & 1u;
-    if (m == 7 && !leap) return MonthAbsent;
-    const YearBounds bounds = boundsOf(y);
-    const std::int64_t start = bounds.start;
-    const auto yearLength = static_cast<std::int16_t>(bounds.next - start);
-    if (m == 2 && d == 30 && yearLength != 355 && yearLength != 385) return HeshvanShort;
-    if (m == 3 && d == 30 && (yearLength == 353 || yearLength == 383)) return KislevShort;
-    if (hebrewMonthLength(static_cast<std::int16_t>(m), yearLength, leap) < d)
-        return DayBeyondMonth;
-    result = saturateDay(start + shapeOf(yearLength).through[m - 1] + d);
-    return Valid;
+// Checks in order: the shape (not_representable), year below 1 (too_early),
+// Ve-Adar of a common year, short Marheshwan, short Kislew, day beyond
+// month, the range. Any 32-bit values: past the table the wide new-year
+// count keeps y + 1 and the year length exact.
+DayResult hebrew_to_day(Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 13u) return DayResult{};
+    std::int64_t start = 0;
+    std::int32_t yearLength = 0;
+    if (static_cast<std::uint32_t>(y) - 1u < static_cast<std::uint32_t>(TabledLastYear)) {
+        start = NewYears.day[y];
+        yearLength = NewYears.day[y + 1] - NewYears.day[y];
+    } else {
+        if (y <= 0) return DayResult{statusOf(TooEarly), 0};
+        const YearBounds bounds = boundsOf(y);
+        start = bounds.start;
+        yearLength = static_cast<std::int32_t>(bounds.next - bounds.start);
+    }
+    // A leap year is one of 383..385 days.
+    if (m == 7 && yearLength < 383) return DayResult{statusOf(MonthAbsent), 0};
+    const std::int16_t* through = Shapes[shapeIndex(yearLength)].through;
+    if (d > through[m] - through[m - 1]) {
+        // A month of 29 days: Marheshwan and Kislew have their own words.
+        if (d == 30 && m == 2) return DayResult{statusOf(HeshvanShort), 0};
+        if (d == 30 && m == 3) return DayResult{statusOf(KislevShort), 0};
+        return DayResult{statusOf(DayBeyondMonth), 0};
+    }
+    const std::int64_t day = start + through[m - 1] + d;
+    if (day > LastDay) return DayResult{statusOf(TooLate), 0};
+    return DayResult{Status::valid, static_cast<Day>(day)};
 }
 
-// Date of a day in 347998..9999999; other days give NotRepresentable and
-// write nothing (yearLength included).
-ConversionStatus dayToHebrewDate(int, JulianDay day, CalendarDate& date,
-                                 std::int16_t& yearLengthOut) {
-    if (day <= HebrewEpoch || day > LastDay) return NotRepresentable;
-    // A first guess within a year of the truth (the mean year is 365.2468
-    // days), then the table settles it.
-    std::int32_t year = static_cast<std::int32_t>(
-        (static_cast<std::uint64_t>(day - HebrewEpoch) * 3010324966u) >> 40);  // [0, 26427]
-    if (year < 1) year = 1;
-    while (year > 1 && NewYears.day[year] >= day)
-        --year;
-    while (NewYears.day[year + 1] < day)
-        ++year;
-    const std::int64_t start = NewYears.day[year];
-    const std::int64_t next = NewYears.day[year + 1];
-    const auto yearLength = static_cast<std::int16_t>(next - start);  // 353..355, 383..385
-    // The first position whose days reach n; Ve-Adar of a common year adds
-    // no days, so it is never the first.
-    const auto n = static_cast<std::int32_t>(day - start);  // [1, yearLength]
-    const std::int16_t* through = shapeOf(yearLength).through;
-    const std::int32_t month = positionOfDay(through, 13, 30, n);
-    date.day = n - through[month - 1];
-    date.month = month;
-    date.year = year;
-    yearLengthOut = yearLength;
-    return Valid;
+// Days 347998..9999999; others give not_representable.
+DateResult hebrew_to_date(Day day) noexcept {
+    if (day <= HebrewEpoch || day > LastDay) return DateResult{};
+    // Whole mean years (365.2468 days) since the epoch, plus one: within a
+    // year of the truth, as the new years stray from the mean by far less
+    // than a year. The three new years around it settle it in one step.
+    const auto guess = static_cast<std::int32_t>(
+                           (static_cast<std::uint64_t>(day - HebrewEpoch) * 3010324966u) >> 40) +
+                       1;  // [1, 26428]
+    const std::int32_t year =
+        guess - 1 + (NewYears.day[guess] < day) + (NewYears.day[guess + 1] < day);
+    const std::int32_t start = NewYears.day[year];
+    const std::int32_t yearLength = NewYears.day[year + 1] - start;  // 353..355, 383..385
+    const unsigned of = MonthDays.of[shapeIndex(yearLength)][day - start];
+    return DateResult{
+        Status::valid,
+        Date{static_cast<std::int32_t>(of >> 4), static_cast<std::int32_t>(of & 15u), year},
+        YearFacts{yearLength > 355, static_cast<std::int16_t>(yearLength)}};
 }
 
 }  // namespace vesk

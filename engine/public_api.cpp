@@ -77,18 +77,8 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
         return r;
     }
     const CalendarKind kind = kindOf(v);
-    if (kind <= Persian) {
-        CalendarDate date;
-        std::int16_t yearLength = 0;
-        r.status = static_cast<Status>(arithmeticDayToDate(kind, v.number, day, date, yearLength));
-        if (!r.ok()) return r;
-        r.date = Date{date.day, date.month, date.year};
-        // A Hebrew year is leap by its length; the others by their rule.
-        r.facts.leap =
-            kind == Hebrew ? yearLength > 355 : arithmeticLeapYear(kind, v.number, date.year);
-        r.facts.hebrew_year_length = yearLength;
-        return r;
-    }
+    // The arithmetic calendars: the inline conversions of vesk/vesk.h.
+    if (kind <= Persian) return to_date(v, day);
     if (kind == DayNumber) {
         if (!inDayRange(day)) return r;
         r.status = Status::valid;
@@ -115,11 +105,7 @@ DayResult detail::library_to_day(Variant v, Date date) noexcept {
     if (!is_valid(v)) return r;
     if (isWestern(v)) return western_to_day(v.number, date, YearCount::january);
     const CalendarKind kind = kindOf(v);
-    if (kind <= Persian) {
-        r.status = static_cast<Status>(
-            arithmeticDateToDay(kind, v.number, date.day, date.month, date.year, r.day));
-        return r;
-    }
+    if (kind <= Persian) return to_day(v, date);
     if (kind == DayNumber) {
         r.status = date.day < FirstDay  ? Status::too_early
                    : date.day > LastDay ? Status::too_late

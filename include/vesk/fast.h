@@ -28,8 +28,8 @@ inline constexpr std::int32_t year_above_range = 24000;
 // Day of the year from 1 March (0..365) to month 1..12 and day 1..31.
 constexpr void march_day(std::uint32_t n_y, std::int32_t& month, std::int32_t& day,
                          bool& january_or_february) noexcept {
-    const std::uint32_t n3 = 2141 * n_y + 197913;          // n_y in [0, 365]
-    const auto m = static_cast<std::int32_t>(n3 >> 16);    // [3, 14]
+    const std::uint32_t n3 = 2141 * n_y + 197913;               // n_y in [0, 365]
+    const auto m = static_cast<std::int32_t>(n3 >> 16);         // [3, 14]
     day = static_cast<std::int32_t>((n3 & 0xFFFF) / 2141) + 1;  // [1, 31]
     january_or_february = n_y >= 306;
     month = january_or_february ? m - 12 : m;
@@ -51,8 +51,10 @@ constexpr int julian_month_days(std::int32_t m, bool leap) noexcept {
     return m == 2 ? (leap ? 29 : 28) : 30 | (m ^ (m >> 3));
 }
 
-constexpr Status range_of(std::int64_t day) noexcept {
-    return day < first_day ? Status::too_early : day > last_day ? Status::too_late : Status::valid;
+// low <= y <= high in one unsigned comparison.
+constexpr bool within(std::int32_t y, std::int32_t low, std::int32_t high) noexcept {
+    return static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(low) <=
+           static_cast<std::uint32_t>(high - low);
 }
 
 }  // namespace detail
@@ -60,22 +62,25 @@ constexpr Status range_of(std::int64_t day) noexcept {
 // Gregorian (proleptic, astronomical years).
 // to_date: valid for first_day..last_day, else not_representable.
 constexpr DateResult gregorian_to_date(Day day) noexcept {
-    DateResult r;
-    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day)) return r;
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day)) return DateResult{};
     // Days from 1 March of year -4800 (twelve 400-year eras before year 0).
     const std::uint32_t n_u = static_cast<std::uint32_t>(day) - 1721120u + 12u * 146097u;
-    const std::uint32_t n1 = 4 * n_u + 3;                      // < 2^27
-    const std::uint32_t century = n1 / 146097;                 // centuries from -4800
-    const std::uint32_t n2 = (n1 % 146097) | 3;                // 4 * day of century + 3
+    const std::uint32_t n1 = 4 * n_u + 3;        // < 2^27
+    const std::uint32_t century = n1 / 146097;   // centuries from -4800
+    const std::uint32_t n2 = (n1 % 146097) | 3;  // 4 * day of century + 3
     const std::uint64_t p2 = std::uint64_t{2939745} * n2;
-    const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);        // [0, 99]
+    const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);       // [0, 99]
     const std::uint32_t n_y = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
     bool jan_feb = false;
-    detail::march_day(n_y, r.date.month, r.date.day, jan_feb);
-    r.date.year = static_cast<std::int32_t>(100 * century + year_of_century) - 4800 + jan_feb;
-    r.facts.leap = detail::gregorian_leap(r.date.year);
-    r.status = Status::valid;
-    return r;
+    Date date;
+    detail::march_day(n_y, date.month, date.day, jan_feb);
+    // The year from -4800 (a multiple of 400, so it keeps the leap rule) is a
+    // multiple of 100 exactly when its year of the century is 0 or 100.
+    const std::uint32_t of_century = year_of_century + jan_feb;  // [0, 100]
+    const std::uint32_t shifted = 100 * century + of_century;
+    const bool leap = (shifted & (of_century - 1u >= 99u ? 15u : 3u)) == 0;
+    date.year = static_cast<std::int32_t>(shifted) - 4800;
+    return DateResult{Status::valid, date, YearFacts{leap, 0}};
 }
 
 // to_day: checks in order: month or day outside its shape (not_representable),
@@ -95,7 +100,7 @@ constexpr DayResult gregorian_to_day(Date date) noexcept {
         r.status = Status::day_beyond_month;
         return r;
     }
-    if (y < detail::year_below_range || y > detail::year_above_range) {
+    if (!detail::within(y, detail::year_below_range, detail::year_above_range)) {
         r.status = y < 0 ? Status::too_early : Status::too_late;
         return r;
     }
@@ -121,22 +126,20 @@ constexpr DayResult gregorian_to_day(Date date) noexcept {
 // year n being year n - 38 AD (the same leap days). Other variants:
 // not_representable.
 constexpr DateResult julian_to_date(int variant, Day day) noexcept {
-    DateResult r;
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         (variant != 1 && variant != 2))
-        return r;
+        return DateResult{};
     // Days from 1 March of year -4800 (1200 four-year cycles before year 0).
     const std::uint32_t n_u = static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u;
     const std::uint32_t n1 = 4 * n_u + 3;
-    const std::uint32_t years = n1 / 1461;            // from -4800
-    const std::uint32_t n_y = (n1 % 1461) / 4;        // [0, 365]
+    const std::uint32_t years = n1 / 1461;      // from -4800
+    const std::uint32_t n_y = (n1 % 1461) / 4;  // [0, 365]
     bool jan_feb = false;
-    detail::march_day(n_y, r.date.month, r.date.day, jan_feb);
-    const std::int32_t ad = static_cast<std::int32_t>(years) - 4800 + jan_feb;
-    r.facts.leap = ad % 4 == 0;
-    r.date.year = variant == 2 ? ad + 38 : ad;
-    r.status = Status::valid;
-    return r;
+    Date date;
+    detail::march_day(n_y, date.month, date.day, jan_feb);
+    const std::uint32_t shifted = years + jan_feb;  // -4800 is a leap year
+    date.year = static_cast<std::int32_t>(shifted) - (variant == 2 ? 4800 - 38 : 4800);
+    return DateResult{Status::valid, date, YearFacts{(shifted & 3u) == 0, 0}};
 }
 
 constexpr DayResult julian_to_day(int variant, Date date) noexcept {
@@ -156,7 +159,7 @@ constexpr DayResult julian_to_day(int variant, Date date) noexcept {
         r.status = Status::day_beyond_month;
         return r;
     }
-    if (y < detail::year_below_range + shift || y > detail::year_above_range + shift) {
+    if (!detail::within(y, detail::year_below_range + shift, detail::year_above_range + shift)) {
         r.status = y < 0 ? Status::too_early : Status::too_late;
         return r;
     }
@@ -176,6 +179,79 @@ constexpr DayResult julian_to_day(int variant, Date date) noexcept {
     return r;
 }
 
+// Byzantine: the Julian months from the era of Alexander (year 1 opens in
+// 312 BC), the year opening on 1 October (variant 1, Tishrin I) or
+// 1 September (variant 2, Aylul). Positions 1..12 from the opening month;
+// Shubat (February, position 5 or 6) has the leap day in the years y with
+// y + 1 divisible by 4. Other variants: not_representable.
+namespace detail {
+
+// The March-based month (3..14) from which the year counts one more.
+constexpr std::uint32_t byzantine_opening(int variant) noexcept {
+    return variant == 1 ? 10 : 9;
+}
+
+// Byzantine year y opens in Julian year y - 312, so that its months from
+// January on lie in Julian year y - byzantine_year_shift.
+inline constexpr std::int32_t byzantine_year_shift = 311;
+
+}  // namespace detail
+
+constexpr DateResult byzantine_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        (variant != 1 && variant != 2))
+        return DateResult{};
+    // The Julian March-based year and month, as in julian_to_date.
+    const std::uint32_t n1 = 4 * (static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u) + 3;
+    const std::uint32_t years = n1 / 1461;      // from -4800
+    const std::uint32_t n_y = (n1 % 1461) / 4;  // [0, 365]
+    const std::uint32_t n3 = 2141 * n_y + 197913;
+    const std::uint32_t m = n3 >> 16;  // [3, 14] from March
+    const std::uint32_t opening = detail::byzantine_opening(variant);
+    const bool next_year = m >= opening;
+    const auto year =
+        static_cast<std::int32_t>(years + next_year) - 4800 + detail::byzantine_year_shift;
+    Date date;
+    date.day = static_cast<std::int32_t>((n3 & 0xFFFF) / 2141) + 1;
+    date.month = static_cast<std::int32_t>(next_year ? m - opening + 1 : m + 13 - opening);
+    date.year = year;
+    return DateResult{Status::valid, date,
+                      YearFacts{((static_cast<std::uint32_t>(year) + 1u) & 3u) == 0, 0}};
+}
+
+// Checks in order: the shape (not_representable), 29 Shubat of a common
+// year (not_leap_year), a day past the month (day_beyond_month), the range.
+constexpr DayResult byzantine_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, p = date.month, y = date.year;
+    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(p) - 1u >= 12u)
+        return DayResult{};
+    const std::uint32_t opening = detail::byzantine_opening(variant);
+    // March-based month (3..14) of the position; 14 is Shubat.
+    const std::uint32_t m = static_cast<std::uint32_t>(p) + opening - 1u;
+    const bool previous_year = m <= 14;  // the opening months lie in Julian year y - 313
+    const std::uint32_t m_shifted = previous_year ? m : m - 12;
+    if (m_shifted == 14) {
+        if (d > 28 && (d > 29 || ((static_cast<std::uint32_t>(y) + 1u) & 3u) != 0))
+            return DayResult{d == 29 ? Status::not_leap_year : Status::day_beyond_month, 0};
+    } else {
+        const std::int32_t j =
+            static_cast<std::int32_t>(m_shifted > 12 ? m_shifted - 12 : m_shifted);
+        if (d > (30 | (j ^ (j >> 3)))) return DayResult{Status::day_beyond_month, 0};
+    }
+    if (!detail::within(y, detail::year_below_range + detail::byzantine_year_shift,
+                        detail::year_above_range + detail::byzantine_year_shift))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    // Julian March-based year from -4800.
+    const auto years = static_cast<std::uint32_t>(y - detail::byzantine_year_shift + 4800) -
+                       (previous_year ? 1u : 0u);
+    const std::uint32_t days = 1461 * years / 4 + detail::days_before_march_month(m_shifted) +
+                               static_cast<std::uint32_t>(d) - 1;
+    const std::uint32_t from_first = days - 32082u;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
+}
+
 // Tabular Islamic: 30-year cycles of 10631 days. Variants 1 and 2 count from
 // the astronomical epoch (1 Muharram 1 = day 1948439), 3 and 4 from the civil
 // one (day 1948440); 1 and 3 put the leap year of the cycle's 16th year, 2
@@ -192,35 +268,48 @@ constexpr std::int32_t islamic_leaps_through(std::int32_t r, bool scheme16) noex
     return (11 * r + (scheme16 ? 14 : 15)) / 30;
 }
 
+// Days of the years before year index y (from a cycle's start), y < 2^18:
+// 354 y plus the leap years among them.
+constexpr std::uint32_t islamic_days_before(std::uint32_t y, bool scheme16) noexcept {
+    return (10631 * y + (scheme16 ? 14u : 15u)) / 30;
+}
+
+// Bit k: year k + 1 of the cycle is leap.
+constexpr std::uint32_t make_islamic_leap_mask(bool scheme16) noexcept {
+    std::uint32_t mask = 0;
+    for (std::int32_t r = 1; r <= 30; ++r)
+        if (islamic_leaps_through(r, scheme16) != islamic_leaps_through(r - 1, scheme16))
+            mask |= 1u << (r - 1);
+    return mask;
+}
+inline constexpr std::uint32_t islamic_leap_mask_16 = make_islamic_leap_mask(true);
+inline constexpr std::uint32_t islamic_leap_mask_15 = make_islamic_leap_mask(false);
+
+constexpr std::uint32_t islamic_leap_mask(bool scheme16) noexcept {
+    return scheme16 ? islamic_leap_mask_16 : islamic_leap_mask_15;
+}
+
 }  // namespace detail
 
 constexpr DateResult islamic_to_date(int variant, Day day) noexcept {
-    DateResult r;
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) || variant < 1 ||
         variant > 4)
-        return r;
+        return DateResult{};
     const bool scheme16 = variant == 1 || variant == 3;
     // Days from 1 Muharram of year -8999 (300 cycles before year 1), from 0.
     const auto n = static_cast<std::uint32_t>(day - detail::islamic_epoch(variant) - 1 +
                                               300 * 10631);  // < 2^24
-    const std::uint32_t cycles = n / 10631;
-    const std::uint32_t in_cycle = n % 10631;  // [0, 10630]
-    // Whole years of the cycle: the largest k with 354 k + leaps(k) <= in_cycle.
-    const std::uint32_t k = (30 * in_cycle + (scheme16 ? 15 : 14)) / 10631;  // [0, 29]
-    const std::uint32_t n0 =
-        in_cycle - 354 * k - static_cast<std::uint32_t>(detail::islamic_leaps_through(
-                                 static_cast<std::int32_t>(k), scheme16));  // [0, 354]
-    const std::uint32_t m0 = (2 * n0) / 59;                                 // [0, 12]
+    // Years before: the largest count whose days, floor((10631 y + c) / 30),
+    // do not pass n.
+    const std::uint32_t years = (30 * n + (scheme16 ? 15u : 14u)) / 10631;
+    const std::uint32_t before = detail::islamic_days_before(years, scheme16);
+    const std::uint32_t n0 = n - before;     // [0, 354]
+    const std::uint32_t m0 = (2 * n0) / 59;  // [0, 12]
     const std::uint32_t month = m0 < 12 ? m0 + 1 : 12;
-    r.date.month = static_cast<std::int32_t>(month);
-    r.date.day = static_cast<std::int32_t>(n0 - 29 * (month - 1) - month / 2) + 1;
-    const std::int32_t year = static_cast<std::int32_t>(30 * cycles + k) - 8999;
-    r.date.year = year;
-    const std::int32_t place = static_cast<std::int32_t>(k) + 1;  // cycle year of `year`
-    r.facts.leap = detail::islamic_leaps_through(place, scheme16) !=
-                   detail::islamic_leaps_through(place - 1, scheme16);
-    r.status = Status::valid;
-    return r;
+    const Date date{static_cast<std::int32_t>(n0 - 29 * (month - 1) - month / 2) + 1,
+                    static_cast<std::int32_t>(month), static_cast<std::int32_t>(years) - 8999};
+    const bool leap = detail::islamic_days_before(years + 1, scheme16) - before == 355;
+    return DateResult{Status::valid, date, YearFacts{leap, 0}};
 }
 
 constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
@@ -234,8 +323,7 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
         if (d > 29) {
             const std::int64_t before = std::int64_t{y} - 1;
             const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
-            const bool leap = detail::islamic_leaps_through(place + 1, scheme16) !=
-                              detail::islamic_leaps_through(place, scheme16);
+            const bool leap = (detail::islamic_leap_mask(scheme16) >> place) & 1u;
             if (d > 30 || !leap) {
                 r.status = d == 30 ? Status::not_leap_year : Status::day_beyond_month;
                 return r;
@@ -245,17 +333,16 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
         r.status = Status::day_beyond_month;
         return r;
     }
-    if (y < detail::islamic_year_below_range || y > detail::year_above_range) {
+    if (!detail::within(y, detail::islamic_year_below_range, detail::year_above_range)) {
         r.status = y < 0 ? Status::too_early : Status::too_late;
         return r;
     }
     const auto shifted = static_cast<std::uint32_t>(y - 1 + 9000);  // years from -8999
-    const std::uint32_t cycles = shifted / 30;
-    const std::uint32_t k = shifted % 30;
-    const std::uint32_t days = cycles * 10631 + 354 * k + (11 * k + (scheme16 ? 14u : 15u)) / 30 +
+    const std::uint32_t days = detail::islamic_days_before(shifted, scheme16) +
                                static_cast<std::uint32_t>(29 * (m - 1) + m / 2 + d);
     // days from the day before 1 Muharram -8999; that day is epoch - 300 cycles.
-    const std::uint32_t offset = 300u * 10631u - static_cast<std::uint32_t>(detail::islamic_epoch(variant));
+    const std::uint32_t offset =
+        300u * 10631u - static_cast<std::uint32_t>(detail::islamic_epoch(variant));
     const std::uint32_t from_first = days - offset;
     if (from_first > static_cast<std::uint32_t>(last_day)) {
         r.status = days < offset ? Status::too_early : Status::too_late;
@@ -267,3 +354,5 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
 }
 
 }  // namespace vesk::fast
+
+#include "vesk/fast_egyptian.h"

@@ -32,8 +32,8 @@ VESK_API int variant_count(Calendar c) noexcept;
 // Month positions of a year; Day Number has none (0).
 VESK_API int month_positions(Calendar c) noexcept;
 
-// The date of a day. The Gregorian, Julian and Islamic calendars are
-// converted inline (vesk/fast.h), the others by the library.
+// The date of a day. The arithmetic calendars but the Hebrew are converted
+// inline (vesk/fast.h), the others by the library.
 // Precondition: none. Result: valid for first_day <= day <= last_day (Hebrew
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
@@ -78,10 +78,9 @@ constexpr int weekday(Day day) noexcept {
 // count steps of unit from the day `from`, whose date in v is `date` (pass
 // to_date(v, from).date). A day or week step moves the day; a month step
 // keeps the day of the month (refused where the next month lacks it, as
-// 31 January to February); a year step keeps day and month. The steps are taken one at a time and the jump
-// stops at the first that fails, with that status (the day and date of the
-// last step that held are returned). count in -1000000..1000000, else
-// not_representable.
+// 31 January to February); a year step keeps day and month. The steps are taken one at a time and
+// the jump stops at the first that fails, with that status (the day and date of the last step that
+// held are returned). count in -1000000..1000000, else not_representable.
 VESK_API JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) noexcept;
 
 // Names as UTF-8: "Gregorian", "Anno Domini", "Tishri". Empty for a value
@@ -104,8 +103,8 @@ VESK_API std::string_view variant_part(Variant v) noexcept;
 VESK_API std::string_view status_key(Status s) noexcept;  // "not_leap_year"
 
 // Reads a key: a calendar key (its variant 1; not "western", whose region
-// must be named), a full variant key, or "calendar/part". ASCII letter case is ignored. False, with out unchanged,
-// when the text names nothing.
+// must be named), a full variant key, or "calendar/part". ASCII letter case is ignored. False, with
+// out unchanged, when the text names nothing.
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
 
@@ -135,8 +134,14 @@ VESK_API std::string_view branch_name(int branch) noexcept;
 VESK_API std::string_view animal_name(int animal) noexcept;
 VESK_API std::string_view yuan_name(int yuan) noexcept;
 
+// The Hebrew calendar (its one variant) by the library, as to_date and
+// to_day give it: days 347998..last_day; dates with any 32-bit values.
+VESK_API DateResult hebrew_to_date(Day day) noexcept;
+VESK_API DayResult hebrew_to_day(Date date) noexcept;
+
 namespace detail {
-// The calendars that vesk/fast.h leaves to the library.
+// The calendars that vesk/fast.h leaves to the library (any calendar is
+// accepted, as earlier versions passed them all).
 VESK_API DateResult library_to_date(Variant v, Day day) noexcept;
 VESK_API DayResult library_to_day(Variant v, Date date) noexcept;
 }  // namespace detail
@@ -147,29 +152,55 @@ VESK_API DayResult library_to_day(Variant v, Date date) noexcept;
 
 namespace vesk {
 
-inline DateResult to_date(Variant v, Day day) noexcept {
+// Inlined into every caller even where the compiler would not, as a call
+// would cost more than most conversions.
+#if defined(__GNUC__)
+#define VESK_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define VESK_ALWAYS_INLINE inline
+#endif
+
+VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
     switch (v.calendar) {
         case Calendar::gregorian:
-            if (v.number == 1) return fast::gregorian_to_date(day);
-            return DateResult{};
+            return v.number == 1 ? fast::gregorian_to_date(day) : DateResult{};
         case Calendar::julian:
             return fast::julian_to_date(v.number, day);
+        case Calendar::hebrew:
+            return v.number == 1 ? hebrew_to_date(day) : DateResult{};
+        case Calendar::egyptian:
+            return fast::egyptian_to_date(v.number, day);
+        case Calendar::byzantine:
+            return fast::byzantine_to_date(v.number, day);
+        case Calendar::coptic:
+            return fast::coptic_to_date(v.number, day);
         case Calendar::islamic:
             return fast::islamic_to_date(v.number, day);
+        case Calendar::persian:
+            return fast::persian_to_date(v.number, day);
         default:
             return detail::library_to_date(v, day);
     }
 }
 
-inline DayResult to_day(Variant v, Date date) noexcept {
+VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
     switch (v.calendar) {
         case Calendar::gregorian:
-            if (v.number == 1) return fast::gregorian_to_day(date);
-            return DayResult{};
+            return v.number == 1 ? fast::gregorian_to_day(date) : DayResult{};
         case Calendar::julian:
             return fast::julian_to_day(v.number, date);
+        case Calendar::hebrew:
+            return v.number == 1 ? hebrew_to_day(date) : DayResult{};
+        case Calendar::egyptian:
+            return fast::egyptian_to_day(v.number, date);
+        case Calendar::byzantine:
+            return fast::byzantine_to_day(v.number, date);
+        case Calendar::coptic:
+            return fast::coptic_to_day(v.number, date);
         case Calendar::islamic:
             return fast::islamic_to_day(v.number, date);
+        case Calendar::persian:
+            return fast::persian_to_day(v.number, date);
         default:
             return detail::library_to_day(v, date);
     }

@@ -1,0 +1,235 @@
+// Inline conversions of the calendars of the Egyptian year (twelve months of
+// 30 days and a short month of extra days): Egyptian, Coptic and Persian.
+// Included by vesk/fast.h; the same contract as the conversions there.
+//
+// Day to date counts days from a year far before the range, so that every
+// quantity stays unsigned and 32 bits wide; a four-year cycle whose long year
+// comes last gives the year as (4 n + 3) / 1461 and the day of the year as
+// its remainder / 4 (Neri and Schneider, 2022). Years are clamped once at the
+// door: outside the clamp a valid date lies wholly before first_day or after
+// last_day.
+#pragma once
+
+#include <cstdint>
+
+#include "vesk/types.h"
+
+namespace vesk::fast {
+
+namespace detail {
+
+// The day before 1/1/1 of each era.
+inline constexpr std::int32_t egyptian_epochs[4] = {1448637, 1603397, 1763632, 1771297};
+inline constexpr std::int32_t coptic_epochs[4] = {1825029, 1825029, 1710706, 1603322};
+inline constexpr std::int32_t persian_epochs[3] = {1952062, 1952062, 2048117};
+
+// Every era's year 1 lies between days 1448638 and 2048118, so years before
+// -6000 end before first_day and years after 24000 begin after last_day.
+inline constexpr std::int32_t egyptian_year_below_range = -6000;
+inline constexpr std::int32_t egyptian_year_above_range = 24000;
+// Years counted from 10000 years before year 1: positive for every year of
+// the clamp.
+inline constexpr std::uint32_t egyptian_year_base = 10000;
+
+constexpr bool within_egyptian_clamp(std::int32_t y) noexcept {
+    return static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(egyptian_year_below_range) <=
+           static_cast<std::uint32_t>(egyptian_year_above_range - egyptian_year_below_range);
+}
+
+// The status of a day count from first_day - offset once the date is known
+// to exist.
+constexpr DayResult egyptian_range(std::uint32_t days, std::uint32_t offset) noexcept {
+    const std::uint32_t from_first = days - offset;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < offset ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
+}
+
+// Month 1..13 and day of a day of the year (from 0) of twelve 30-day months
+// and the extra days.
+constexpr void thirty_day_months(std::uint32_t n_y, Date& date) noexcept {
+    date.month = static_cast<std::int32_t>(n_y / 30) + 1;
+    date.day = static_cast<std::int32_t>(n_y % 30) + 1;
+}
+
+// Coptic leap years: y + 1 (eras 1, 2), y (era 3) or y + 2 (era 4) divisible
+// by 4. The day count of a cycle whose long year is its fourth starts at a
+// year c with c + this divisible by 4, minus 1.
+constexpr std::uint32_t coptic_leap_shift(int variant) noexcept {
+    return variant == 3 ? 0u : variant == 4 ? 2u : 1u;
+}
+
+// Years from the start of the count to year 1: the count starts at the
+// first year before -9999 (inclusive) where a cycle begins.
+constexpr std::uint32_t coptic_base(int variant) noexcept {
+    return variant == 3 ? 10000u : variant == 4 ? 10002u : 10001u;
+}
+
+// The Persian eras 2 and 3 put Andarjah after Aban (position 9); their days
+// are counted in years that open with position 10, so that Andarjah, with the
+// leap day of era 3, ends the counted year. Year y's position 10 follows
+// 8 months and Andarjah of year y.
+constexpr Date persian_rotated(std::uint32_t n_y, std::int32_t counted_year) noexcept {
+    const std::uint32_t k = n_y / 30;  // [0, 12]: 0..3 positions 10..13, 4..11 1..8, 12 Andarjah
+    const bool next = k >= 4;
+    return Date{static_cast<std::int32_t>(n_y % 30) + 1,
+                static_cast<std::int32_t>(next ? k - 3 : k + 10), counted_year + next};
+}
+
+}  // namespace detail
+
+// Egyptian: no leap years; month 13 has 5 days. Variants 1..4 (Nabonassar,
+// Philippus, Hadrian, Antoninus), else not_representable.
+constexpr DateResult egyptian_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        static_cast<unsigned>(variant - 1) >= 4u)
+        return DateResult{};
+    // Days from 1/1 of year 1 - egyptian_year_base.
+    const std::uint32_t n = static_cast<std::uint32_t>(day) +
+                            (detail::egyptian_year_base * 365u -
+                             static_cast<std::uint32_t>(detail::egyptian_epochs[variant - 1]) - 1u);
+    DateResult r{Status::valid, {}, {}};
+    detail::thirty_day_months(n % 365, r.date);
+    r.date.year = static_cast<std::int32_t>(n / 365) + 1 -
+                  static_cast<std::int32_t>(detail::egyptian_year_base);
+    return r;
+}
+
+// Checks in order: the shape (not_representable), a day past the month
+// (day_beyond_month), the range.
+constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<unsigned>(variant - 1) >= 4u || d < 1 ||
+        static_cast<std::uint32_t>(m) - 1u >= 13u)
+        return DayResult{};
+    if (d > (m == 13 ? 5 : 30)) return DayResult{Status::day_beyond_month, 0};
+    if (!detail::within_egyptian_clamp(y))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    const std::uint32_t days =
+        (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
+        static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
+    return detail::egyptian_range(
+        days, detail::egyptian_year_base * 365u -
+                  static_cast<std::uint32_t>(detail::egyptian_epochs[variant - 1]) - 1u);
+}
+
+// Coptic: month 13 (Nisa) has 5 days, 6 in a leap year. Variants 1..4
+// (Diocletian, Martyrs, Augustus, Philippus), else not_representable.
+constexpr DateResult coptic_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        static_cast<unsigned>(variant - 1) >= 4u)
+        return DateResult{};
+    const std::uint32_t base = detail::coptic_base(variant);
+    // Days from the start of the count, base years before year 1.
+    const std::uint32_t start = base * 1461u / 4u;  // the count's days before year 1
+    const std::uint32_t n = static_cast<std::uint32_t>(day) + start -
+                            static_cast<std::uint32_t>(detail::coptic_epochs[variant - 1]) - 1u;
+    const std::uint32_t n1 = 4 * n + 3;
+    const std::uint32_t years = n1 / 1461;
+    DateResult r{Status::valid, {}, {}};
+    detail::thirty_day_months((n1 % 1461) / 4, r.date);
+    r.date.year = static_cast<std::int32_t>(years) + 1 - static_cast<std::int32_t>(base);
+    r.facts.leap =
+        ((static_cast<std::uint32_t>(r.date.year) + detail::coptic_leap_shift(variant)) & 3u) == 0;
+    return r;
+}
+
+// Checks in order: the shape (not_representable), 6 Nisa of a common year
+// (not_leap_year), a day past the month (day_beyond_month), the range.
+constexpr DayResult coptic_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<unsigned>(variant - 1) >= 4u || d < 1 ||
+        static_cast<std::uint32_t>(m) - 1u >= 13u)
+        return DayResult{};
+    if (m == 13) {
+        if (d > 5) {
+            const bool leap =
+                ((static_cast<std::uint32_t>(y) + detail::coptic_leap_shift(variant)) & 3u) == 0;
+            if (d > 6 || !leap)
+                return DayResult{d == 6 ? Status::not_leap_year : Status::day_beyond_month, 0};
+        }
+    } else if (d > 30) {
+        return DayResult{Status::day_beyond_month, 0};
+    }
+    if (!detail::within_egyptian_clamp(y))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    const std::uint32_t base = detail::coptic_base(variant);
+    const std::uint32_t years = static_cast<std::uint32_t>(y) + base - 1u;
+    const std::uint32_t days =
+        1461u * years / 4u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
+    return detail::egyptian_range(
+        days,
+        base * 1461u / 4u - static_cast<std::uint32_t>(detail::coptic_epochs[variant - 1]) - 1u);
+}
+
+// Persian (Yazdegird): Andarjah, the five extra days, is position 13 (variant
+// 1, Yazdegird late) or 9 (variants 2 and 3, Yazdegird early and Mu`tadid);
+// only variant 3 has leap years (y + 3 divisible by 4), with a sixth day of
+// Andarjah. Else not_representable.
+constexpr DateResult persian_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        static_cast<unsigned>(variant - 1) >= 3u)
+        return DateResult{};
+    const auto epoch = static_cast<std::uint32_t>(detail::persian_epochs[variant - 1]);
+    constexpr std::uint32_t base = detail::egyptian_year_base;
+    DateResult r{Status::valid, {}, {}};
+    if (variant == 1) {
+        const std::uint32_t n = static_cast<std::uint32_t>(day) + (base * 365u - epoch - 1u);
+        detail::thirty_day_months(n % 365, r.date);
+        r.date.year = static_cast<std::int32_t>(n / 365) + 1 - static_cast<std::int32_t>(base);
+        return r;
+    }
+    // Counted years open with position 10 of year c; the count starts with
+    // year 1 - base. Position 10 of year 1 follows 245 days, 246 in the
+    // Mu`tadid era, whose year 1 is leap.
+    if (variant == 2) {
+        const std::uint32_t n = static_cast<std::uint32_t>(day) + (base * 365u - epoch - 1u - 245u);
+        r.date = detail::persian_rotated(
+            n % 365, static_cast<std::int32_t>(n / 365) + 1 - static_cast<std::int32_t>(base));
+        return r;
+    }
+    // Counted year c is long when year c + 1 is leap (c divisible by 4): the
+    // cycle's fourth when the count starts at year 1 - base.
+    const std::uint32_t n =
+        static_cast<std::uint32_t>(day) + (base / 4u * 1461u - epoch - 1u - 246u);
+    const std::uint32_t n1 = 4 * n + 3;
+    r.date = detail::persian_rotated((n1 % 1461) / 4, static_cast<std::int32_t>(n1 / 1461) + 1 -
+                                                          static_cast<std::int32_t>(base));
+    r.facts.leap = ((static_cast<std::uint32_t>(r.date.year) + 3u) & 3u) == 0;
+    return r;
+}
+
+// Checks in order: the shape (not_representable), a day past the month
+// (day_beyond_month, also the sixth day of Andarjah in a common year), the
+// range.
+constexpr DayResult persian_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<unsigned>(variant - 1) >= 3u || d < 1 ||
+        static_cast<std::uint32_t>(m) - 1u >= 13u)
+        return DayResult{};
+    const int andarjah = variant == 1 ? 13 : 9;
+    const bool leap = variant == 3 && ((static_cast<std::uint32_t>(y) + 3u) & 3u) == 0;
+    if (d > (m == andarjah ? 5 + leap : 30)) return DayResult{Status::day_beyond_month, 0};
+    if (!detail::within_egyptian_clamp(y))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    const auto epoch = static_cast<std::uint32_t>(detail::persian_epochs[variant - 1]);
+    constexpr std::uint32_t base = detail::egyptian_year_base;
+    const std::uint32_t years =
+        static_cast<std::uint32_t>(y) + base - 1u;  // from the count's start
+    if (variant == 1)
+        return detail::egyptian_range(
+            years * 365u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1),
+            base * 365u - epoch - 1u);
+    // Days of the counted year, which opens with position 10 of the year
+    // before for positions 1..9.
+    const bool opening = m >= 10;
+    const std::uint32_t counted = years - (opening ? 0u : 1u);
+    const auto in_year =
+        static_cast<std::uint32_t>(opening ? 30 * (m - 10) + d - 1 : 120 + 30 * (m - 1) + d - 1);
+    if (variant == 2)
+        return detail::egyptian_range(counted * 365u + in_year, base * 365u - epoch - 1u - 245u);
+    return detail::egyptian_range(1461u * counted / 4u + in_year,
+                                  base / 4u * 1461u - epoch - 1u - 246u);
+}
+
+}  // namespace vesk::fast
