@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -29,9 +30,18 @@ ProgramPty::ProgramPty(std::vector<std::string> env, int columns, int rows,
         std::erase_if(vars, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
         vars.push_back(std::move(e));
     }
+    // The child waits for a byte on this pipe, so that the settings the
+    // terminal had before the program are read before it can change them.
+    int go[2];
+    if (pipe(go) != 0) throw std::runtime_error("pipe failed");
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
+        close(go[1]);
+        char byte;
+        while (read(go[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(go[0]);
         // The program starts as from a shell: default signals, none blocked.
         for (int sig = 1; sig < NSIG; ++sig)
             signal(sig, SIG_DFL);
@@ -48,6 +58,10 @@ ProgramPty::ProgramPty(std::vector<std::string> env, int columns, int rows,
         execve(program.c_str(), argv, envp.data());
         _exit(127);
     }
+    close(go[0]);
+    tcgetattr(master_, &initial_);
+    [[maybe_unused]] const ssize_t n = write(go[1], "g", 1);
+    close(go[1]);
 }
 
 ProgramPty::~ProgramPty() {

@@ -32,6 +32,8 @@ class ProgramPty {
     const std::string& output() const { return output_; }
     // The terminal's settings as the program left them.
     termios settings() const;
+    // The terminal's settings before the program started.
+    const termios& initialSettings() const { return initial_; }
     // Waits up to ms for the program to end and returns its wait status, or
     // -1; a stop is answered with SIGCONT and counted in stops.
     int wait(int ms = 5000);
@@ -42,6 +44,7 @@ class ProgramPty {
     pid_t pid_ = -1;
     int master_ = -1;
     bool ended_ = false;
+    termios initial_{};
     std::string output_;
 };
 

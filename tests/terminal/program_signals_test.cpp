@@ -68,7 +68,7 @@ TEST(ProgramSignals, StopSignalsDuringShutDownNeverCrash) {
 TEST(ProgramSignals, FatalSignalsRestoreTheTerminalThenEndByTheSignal) {
     for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGRTMIN, SIGTERM}) {
         ProgramPty p;
-        const termios before = p.settings();
+        const termios before = p.initialSettings();
         ASSERT_TRUE(p.waitFor(TitleShown)) << strsignal(sig);
         ASSERT_FALSE(sameSettings(before, p.settings())) << "the program did not set the terminal";
         p.forget();
