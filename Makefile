@@ -35,7 +35,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench storm programs install deb python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb python \
         test-arm64 clean
 
 all: build
@@ -85,6 +85,16 @@ test-release:
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+
+# The conversions beside their peers and ICU in Release, the benchmarks
+# interleaved, medians of BENCH_REPS repetitions.
+BENCH_REPS ?= 21
+bench-engine:
+	@$(PACKAGES) build tests
+	cmake -S . -B $(RELEASE_BUILD) $(call generator,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=Release $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine
+	./$(RELEASE_BUILD)/bench_engine --benchmark_enable_random_interleaving=true \
+	  --benchmark_repetitions=$(BENCH_REPS) --benchmark_report_aggregates_only=true $(BENCH_ARGS)
 
 # A long key storm: STORM_SEEDS seeds of STORM_KEYS random keys each.
 storm: build

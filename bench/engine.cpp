@@ -1,24 +1,27 @@
-// Conversions of the arithmetic calendars beside ICU's conversions of the
-// same days, so that the ratio comes from one run. Each iteration is one
-// conversion of one of 4096 days spread over the range, taken in turn.
+// Conversions of the arithmetic calendars beside the published algorithms
+// and ICU, over the same days in one run, so that each ratio comes from one
+// run. Every benchmark converts the same 4096 days spread over the range (or
+// their dates) into an array, one conversion after another; the counter
+// per_conversion is the time of one conversion. The file is compiled without
+// vectorization: each conversion is measured as the scalar code a caller of
+// one conversion runs. Run with --benchmark_enable_random_interleaving and
+// repetitions for ratios (`make bench-engine`).
 #include <benchmark/benchmark.h>
+#include <date/date.h>
+#include <date/islamic.h>
+#include <date/julian.h>
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <date/date.h>
-#include <date/islamic.h>
-#include <date/julian.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include "bench/bench_session.h"
 #include "bench/peers.h"
@@ -33,6 +36,9 @@ using namespace vesk;
 constexpr int DayCount = 4096;
 constexpr double MillisPerDay = 86400000.0;
 constexpr JulianDay UnixEpochDay = 2440588;
+constexpr JulianDay HebrewFirstDay = 347998;
+// Hinnant's date library and ICU refuse the Islamic years before 1.
+constexpr JulianDay IslamicEpochDay = 1948440;
 
 const char* const KindNames[] = {"Gregorian", "Julian", "Hebrew",  "Egyptian",
                                  "Byzantine", "Coptic", "Islamic", "Persian"};
@@ -47,34 +53,83 @@ std::vector<JulianDay> spreadDays(JulianDay first) {
     return days;
 }
 
+JulianDay firstDayOf(Variant v) {
+    return v.calendar == Calendar::hebrew ? HebrewFirstDay : FirstDay;
+}
+
+std::vector<Date> datesOf(Variant v, const std::vector<JulianDay>& days) {
+    std::vector<Date> dates(days.size());
+    for (std::size_t k = 0; k < days.size(); ++k)
+        dates[k] = to_date(v, days[k]).date;
+    return dates;
+}
+
+// f(k) converts the k-th input; its results go to an array that the
+// compiler must write.
+template <class F>
+void batch(benchmark::State& state, F f) {
+    // Some peers' results have no default value.
+    std::vector<decltype(f(std::size_t{0}))> out(DayCount, f(0));
+    benchmark::DoNotOptimize(out.data());
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < DayCount; ++k)
+            out[k] = f(k);
+        benchmark::ClobberMemory();
+    }
+    state.counters["per_conversion"] = benchmark::Counter(
+        DayCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The public interface's generic call: each conversion reads its variant
+// from memory beside its day, as a caller converting a table of dates of
+// several calendars does, so that nothing folds the dispatch.
+void publicDayToDate(benchmark::State& state, Variant v, JulianDay first) {
+    const auto days = spreadDays(first);
+    const std::vector<Variant> variants(DayCount, v);
+    batch(state, [&](std::size_t k) { return to_date(variants[k], days[k]); });
+}
+
+void publicDateToDay(benchmark::State& state, Variant v, JulianDay first) {
+    const auto dates = datesOf(v, spreadDays(first));
+    const std::vector<Variant> variants(DayCount, v);
+    batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
+}
+
+// f inlined into the loop, as a caller that knows the calendar has it.
+template <class F>
+void inlineDayToDate(benchmark::State& state, JulianDay first, F f) {
+    const auto days = spreadDays(first);
+    batch(state, [&](std::size_t k) { return f(days[k]); });
+}
+
+template <class F>
+void inlineDateToDay(benchmark::State& state, Variant v, JulianDay first, F f) {
+    const auto dates = datesOf(v, spreadDays(first));
+    batch(state, [&](std::size_t k) { return f(dates[k]); });
+}
+
+// The screens' path: the session adapter over the same conversions.
 void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
     SessionState s = benchSession(kind, variant);
-    const auto days = spreadDays(kind == Hebrew ? 347998 : FirstDay);
-    std::size_t i = 0;
-    std::int32_t d = 0, m = 0, y = 0;
-    for (auto _ : state) {
-        dayToDate(s, kind, days[i], d, m, y);
-        benchmark::DoNotOptimize(d);
-        benchmark::DoNotOptimize(m);
-        benchmark::DoNotOptimize(y);
-        i = (i + 1) & (DayCount - 1);
-    }
+    const auto days = spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay);
+    batch(state, [&](std::size_t k) {
+        CalendarDate c{};
+        dayToDate(s, kind, days[k], c.day, c.month, c.year);
+        return c;
+    });
 }
 
 void engineDateToDay(benchmark::State& state, CalendarKind kind, int variant) {
     SessionState s = benchSession(kind, variant);
-    const auto days = spreadDays(kind == Hebrew ? 347998 : FirstDay);
+    const auto days = spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay);
     std::vector<CalendarDate> dates(DayCount);
     for (int k = 0; k < DayCount; ++k)
         dayToDate(s, kind, days[k], dates[k].day, dates[k].month, dates[k].year);
-    std::size_t i = 0;
-    JulianDay day = 0;
-    for (auto _ : state) {
-        const CalendarDate& c = dates[i];
-        dateToDay(s, kind, day, c.day, c.month, c.year);
-        benchmark::DoNotOptimize(day);
-        i = (i + 1) & (DayCount - 1);
-    }
+    batch(state, [&](std::size_t k) {
+        JulianDay day = 0;
+        dateToDay(s, kind, day, dates[k].day, dates[k].month, dates[k].year);
+        return day;
+    });
 }
 
 std::unique_ptr<icu::Calendar> icuCalendar(const std::string& which) {
@@ -92,96 +147,39 @@ std::unique_ptr<icu::Calendar> icuCalendar(const std::string& which) {
     return U_SUCCESS(status) ? std::move(cal) : nullptr;
 }
 
+struct IcuFields {
+    std::int32_t y, m, d;
+};
+
 void icuDayToDate(benchmark::State& state, const std::string& which, JulianDay first) {
     auto cal = icuCalendar(which);
     const auto days = spreadDays(first);
-    std::size_t i = 0;
-    for (auto _ : state) {
+    batch(state, [&](std::size_t k) {
         UErrorCode status = U_ZERO_ERROR;
-        cal->setTime((days[i] - UnixEpochDay) * MillisPerDay, status);
-        benchmark::DoNotOptimize(cal->get(UCAL_EXTENDED_YEAR, status));
-        benchmark::DoNotOptimize(cal->get(UCAL_MONTH, status));
-        benchmark::DoNotOptimize(cal->get(UCAL_DATE, status));
-        i = (i + 1) & (DayCount - 1);
-    }
+        cal->setTime((days[k] - UnixEpochDay) * MillisPerDay, status);
+        return IcuFields{cal->get(UCAL_EXTENDED_YEAR, status), cal->get(UCAL_MONTH, status),
+                         cal->get(UCAL_DATE, status)};
+    });
 }
 
 void icuDateToDay(benchmark::State& state, const std::string& which, JulianDay first) {
     auto cal = icuCalendar(which);
     const auto days = spreadDays(first);
-    struct Fields {
-        std::int32_t y, m, d;
-    };
-    std::vector<Fields> fields(DayCount);
+    std::vector<IcuFields> fields(DayCount);
     for (int k = 0; k < DayCount; ++k) {
         UErrorCode status = U_ZERO_ERROR;
         cal->setTime((days[k] - UnixEpochDay) * MillisPerDay, status);
         fields[k] = {cal->get(UCAL_EXTENDED_YEAR, status), cal->get(UCAL_MONTH, status),
                      cal->get(UCAL_DATE, status)};
     }
-    std::size_t i = 0;
-    for (auto _ : state) {
+    batch(state, [&](std::size_t k) {
         UErrorCode status = U_ZERO_ERROR;
         cal->clear();
-        cal->set(UCAL_EXTENDED_YEAR, fields[i].y);
-        cal->set(UCAL_MONTH, fields[i].m);
-        cal->set(UCAL_DATE, fields[i].d);
-        benchmark::DoNotOptimize(cal->getTime(status));
-        i = (i + 1) & (DayCount - 1);
-    }
-}
-
-// The public interface: the generic call (calendar and variant at run time)
-// and the inline per-calendar functions.
-void publicDayToDate(benchmark::State& state, Variant v) {
-    const auto days = spreadDays(v.calendar == Calendar::hebrew ? 347998 : FirstDay);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        Variant chosen = v;  // chosen at run time: the compiler may not fold the dispatch
-        benchmark::DoNotOptimize(chosen);
-        benchmark::DoNotOptimize(to_date(chosen, days[i]));
-        i = (i + 1) & (DayCount - 1);
-    }
-}
-
-std::vector<Date> datesOf(Variant v) {
-    const auto days = spreadDays(v.calendar == Calendar::hebrew ? 347998 : FirstDay);
-    std::vector<Date> dates(DayCount);
-    for (int k = 0; k < DayCount; ++k)
-        dates[k] = to_date(v, days[k]).date;
-    return dates;
-}
-
-void publicDateToDay(benchmark::State& state, Variant v) {
-    const auto dates = datesOf(v);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        Variant chosen = v;
-        benchmark::DoNotOptimize(chosen);
-        benchmark::DoNotOptimize(to_day(chosen, dates[i]));
-        i = (i + 1) & (DayCount - 1);
-    }
-}
-
-// f inlined into the loop, as a caller that knows the calendar would have it.
-template <class F>
-void inlineDayToDate(benchmark::State& state, F f) {
-    const auto days = spreadDays(FirstDay);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(f(days[i]));
-        i = (i + 1) & (DayCount - 1);
-    }
-}
-
-template <class F>
-void inlineDateToDay(benchmark::State& state, Variant v, F f) {
-    const auto dates = datesOf(v);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(f(dates[i]));
-        i = (i + 1) & (DayCount - 1);
-    }
+        cal->set(UCAL_EXTENDED_YEAR, fields[k].y);
+        cal->set(UCAL_MONTH, fields[k].m);
+        cal->set(UCAL_DATE, fields[k].d);
+        return cal->getTime(status);
+    });
 }
 
 // A peer that disagrees with VESK on a day is not worth timing.
@@ -196,19 +194,25 @@ constexpr Variant GregorianV{Calendar::gregorian, 1};
 constexpr Variant JulianV{Calendar::julian, 1};
 constexpr Variant IslamicCivil16{Calendar::islamic, 3};
 
+bool sameDate(const peers::Ymd& p, const Date& d) {
+    return p.year == d.year && static_cast<int>(p.month) == d.month &&
+           static_cast<int>(p.day) == d.day;
+}
+
+template <class Ymd>
+bool sameLibraryDate(const Ymd& p, const Date& d) {
+    return static_cast<int>(p.year()) == d.year && unsigned(p.month()) == unsigned(d.month) &&
+           unsigned(p.day()) == unsigned(d.day);
+}
+
 void checkPeers() {
     for (JulianDay jd : spreadDays(FirstDay)) {
         const std::int32_t n = jd - peers::UnixEpochJd;
         const Date g = to_date(GregorianV, jd).date;
         const Date j = to_date(JulianV, jd).date;
-        const peers::Ymd ng = peers::neri::to_date(n), hg = peers::hinnant::civil_from_days(n);
-        const peers::Ymd nj = peers::neri::julian_to_date(n);
-        requireAgreement(ng.year == g.year && int(ng.month) == g.month && int(ng.day) == g.day,
-                         "neri");
-        requireAgreement(hg.year == g.year && int(hg.month) == g.month && int(hg.day) == g.day,
-                         "hinnant");
-        requireAgreement(nj.year == j.year && int(nj.month) == j.month && int(nj.day) == j.day,
-                         "neri julian");
+        requireAgreement(sameDate(peers::neri::to_date(n), g), "neri");
+        requireAgreement(sameDate(peers::hinnant::civil_from_days(n), g), "hinnant");
+        requireAgreement(sameDate(peers::neri::julian_to_date(n), j), "neri julian");
         std::int32_t back = 0;
         requireAgreement(peers::neri::to_days_checked(g.year, g.month, g.day, back) && back == n,
                          "neri to_days");
@@ -218,122 +222,120 @@ void checkPeers() {
             peers::neri::julian_to_days_checked(j.year, j.month, j.day, back) && back == n,
             "neri julian to_days");
         const date::sys_days sd{date::days{n}};
-        const date::year_month_day ymd{sd};
-        requireAgreement(int(ymd.year()) == g.year && unsigned(ymd.month()) == unsigned(g.month) &&
-                             unsigned(ymd.day()) == unsigned(g.day),
-                         "date library");
-        const julian::year_month_day jymd{sd};
-        requireAgreement(int(jymd.year()) == j.year && unsigned(jymd.month()) == unsigned(j.month) &&
-                             unsigned(jymd.day()) == unsigned(j.day),
-                         "date library julian");
-        if (jd >= 1948440) {
-            const Date i = to_date(IslamicCivil16, jd).date;
-            const islamic::year_month_day iymd{sd};
-            requireAgreement(int(iymd.year()) == i.year &&
-                                 unsigned(iymd.month()) == unsigned(i.month) &&
-                                 unsigned(iymd.day()) == unsigned(i.day),
-                             "date library islamic");
-        }
+        requireAgreement(sameLibraryDate(date::year_month_day{sd}, g), "date library");
+        requireAgreement(sameLibraryDate(julian::year_month_day{sd}, j), "date library julian");
+        if (jd >= IslamicEpochDay)
+            requireAgreement(
+                sameLibraryDate(islamic::year_month_day{sd}, to_date(IslamicCivil16, jd).date),
+                "date library islamic");
     }
 }
 
-// Hinnant's date library refuses the Islamic years before 1 (and ICU too);
-// its days start at the epoch.
-std::vector<JulianDay> islamicDays() {
-    return spreadDays(1948440);
+template <class F>
+void registerDayToDate(const std::string& name, JulianDay first, F f) {
+    benchmark::RegisterBenchmark(
+        name.c_str(), [first, f](benchmark::State& st) { inlineDayToDate(st, first, f); });
+}
+
+template <class F>
+void registerDateToDay(const std::string& name, Variant v, JulianDay first, F f) {
+    benchmark::RegisterBenchmark(
+        name.c_str(), [v, first, f](benchmark::State& st) { inlineDateToDay(st, v, first, f); });
+}
+
+std::int32_t fromUnix(JulianDay jd) {
+    return jd - peers::UnixEpochJd;
 }
 
 void registerPeers() {
     checkPeers();
-    using benchmark::RegisterBenchmark;
-    RegisterBenchmark("Peer/Neri/Gregorian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) { return peers::neri::to_date(jd - peers::UnixEpochJd); }); });
-    RegisterBenchmark("Peer/Hinnant/Gregorian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) {
-                          return peers::hinnant::civil_from_days(jd - peers::UnixEpochJd);
-                      }); });
-    RegisterBenchmark("Peer/DateLib/Gregorian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) {
-                          return date::year_month_day{
-                              date::sys_days{date::days{jd - peers::UnixEpochJd}}};
-                      }); });
-    RegisterBenchmark("Peer/Neri/Julian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) { return peers::neri::julian_to_date(jd - peers::UnixEpochJd); }); });
-    RegisterBenchmark("Peer/DateLib/Julian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) {
-                          return julian::year_month_day{
-                              date::sys_days{date::days{jd - peers::UnixEpochJd}}};
-                      }); });
-    RegisterBenchmark("Peer/DateLib/Islamic/DayToDate", [](benchmark::State& state) {
-        const auto days = islamicDays();
-        std::size_t i = 0;
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(
-                islamic::year_month_day{date::sys_days{date::days{days[i] - peers::UnixEpochJd}}});
-            i = (i + 1) & (DayCount - 1);
-        }
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return peers::neri::to_date(fromUnix(jd)); });
+    registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
+    registerDayToDate("Peer/DateLib/Gregorian/DayToDate", FirstDay, [](JulianDay jd) {
+        return date::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
     });
-    RegisterBenchmark("Peer/Neri/Gregorian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, GregorianV, [](Date d) {
-                          std::int32_t n = 0;
-                          return peers::neri::to_days_checked(d.year, d.month, d.day, n) ? n : -1;
-                      }); });
-    RegisterBenchmark("Peer/Hinnant/Gregorian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, GregorianV, [](Date d) {
-                          return peers::hinnant::days_from_civil(d.year, d.month, d.day);
-                      }); });
-    RegisterBenchmark("Peer/DateLib/Gregorian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, GregorianV, [](Date d) {
-                          const date::year_month_day ymd{date::year{d.year},
-                                                         date::month(unsigned(d.month)),
-                                                         date::day(unsigned(d.day))};
+    registerDayToDate("Peer/Neri/Julian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return peers::neri::julian_to_date(fromUnix(jd)); });
+    registerDayToDate("Peer/DateLib/Julian/DayToDate", FirstDay, [](JulianDay jd) {
+        return julian::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
+    });
+    registerDayToDate("Peer/DateLib/Islamic/DayToDate", IslamicEpochDay, [](JulianDay jd) {
+        return islamic::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
+    });
+    registerDateToDay("Peer/Neri/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+        std::int32_t n = 0;
+        return peers::neri::to_days_checked(d.year, d.month, d.day, n) ? n : -1;
+    });
+    registerDateToDay("Peer/Hinnant/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+        return peers::hinnant::days_from_civil(d.year, d.month, d.day);
+    });
+    registerDateToDay("Peer/DateLib/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+        const date::year_month_day ymd{date::year{d.year}, date::month(unsigned(d.month)),
+                                       date::day(unsigned(d.day))};
+        return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
+    });
+    registerDateToDay("Peer/Neri/Julian/DateToDay", JulianV, FirstDay, [](Date d) {
+        std::int32_t n = 0;
+        return peers::neri::julian_to_days_checked(d.year, d.month, d.day, n) ? n : -1;
+    });
+    registerDateToDay("Peer/DateLib/Julian/DateToDay", JulianV, FirstDay, [](Date d) {
+        const julian::year_month_day ymd{julian::year{d.year}, julian::month(unsigned(d.month)),
+                                         julian::day(unsigned(d.day))};
+        return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
+    });
+    registerDateToDay("Peer/DateLib/Islamic/DateToDay", IslamicCivil16, IslamicEpochDay,
+                      [](Date d) {
+                          const islamic::year_month_day ymd{islamic::year{d.year},
+                                                            islamic::month(unsigned(d.month)),
+                                                            islamic::day(unsigned(d.day))};
                           return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
-                      }); });
-    RegisterBenchmark("Peer/Neri/Julian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, JulianV, [](Date d) {
-                          std::int32_t n = 0;
-                          return peers::neri::julian_to_days_checked(d.year, d.month, d.day, n) ? n
-                                                                                               : -1;
-                      }); });
-    RegisterBenchmark("Peer/DateLib/Julian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, JulianV, [](Date d) {
-                          const julian::year_month_day ymd{julian::year{d.year},
-                                                           julian::month(unsigned(d.month)),
-                                                           julian::day(unsigned(d.day))};
-                          return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
-                      }); });
-    RegisterBenchmark("Peer/DateLib/Islamic/DateToDay", [](benchmark::State& state) {
-        std::vector<Date> dates;
-        for (JulianDay jd : islamicDays())
-            dates.push_back(to_date(IslamicCivil16, jd).date);
-        std::size_t i = 0;
-        for (auto _ : state) {
-            const Date& d = dates[i];
-            const islamic::year_month_day ymd{islamic::year{d.year}, islamic::month(unsigned(d.month)),
-                                              islamic::day(unsigned(d.day))};
-            benchmark::DoNotOptimize(ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count()
-                                              : -1);
-            i = (i + 1) & (DayCount - 1);
-        }
-    });
-    // The Islamic peers run from the epoch; VESK over the same days.
-    RegisterBenchmark("Public/islamic/civil-16/DayToDate/FromEpoch", [](benchmark::State& state) {
-        const auto days = islamicDays();
-        std::size_t i = 0;
-        for (auto _ : state) {
-            Variant chosen = IslamicCivil16;
-            benchmark::DoNotOptimize(chosen);
-            benchmark::DoNotOptimize(to_date(chosen, days[i]));
-            i = (i + 1) & (DayCount - 1);
-        }
-    });
-    RegisterBenchmark("Public/islamic/civil-16/DateToDay/FromEpoch", [](benchmark::State& state) {
-        std::vector<Date> dates;
-        for (JulianDay jd : islamicDays())
-            dates.push_back(to_date(IslamicCivil16, jd).date);
-        std::size_t i = 0;
-        for (auto _ : state) {
-            Variant chosen = IslamicCivil16;
-            benchmark::DoNotOptimize(chosen);
-            benchmark::DoNotOptimize(to_day(chosen, dates[i]));
-            i = (i + 1) & (DayCount - 1);
-        }
-    });
-    RegisterBenchmark("Inline/Gregorian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) { return fast::gregorian_to_date(jd); }); });
-    RegisterBenchmark("Inline/Gregorian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, GregorianV, [](Date d) { return fast::gregorian_to_day(d); }); });
-    RegisterBenchmark("Inline/Julian/DayToDate", [](benchmark::State& st) { inlineDayToDate(st, [](JulianDay jd) { return fast::julian_to_date(1, jd); }); });
-    RegisterBenchmark("Inline/Julian/DateToDay", [](benchmark::State& st) { inlineDateToDay(st, JulianV,
-                      [](Date d) { return fast::julian_to_day(1, d); }); });
+                      });
+    // VESK over the Islamic peers' days.
+    benchmark::RegisterBenchmark("Public/islamic/civil-16/DayToDate/FromEpoch", publicDayToDate,
+                                 IslamicCivil16, IslamicEpochDay);
+    benchmark::RegisterBenchmark("Public/islamic/civil-16/DateToDay/FromEpoch", publicDateToDay,
+                                 IslamicCivil16, IslamicEpochDay);
+}
+
+// The per-calendar functions of the public interface, variant 1 (Islamic 3,
+// the civil reckoning of the peers).
+void registerPerCalendar() {
+    registerDayToDate("Inline/Gregorian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::gregorian_to_date(jd); });
+    registerDateToDay("Inline/Gregorian/DateToDay", GregorianV, FirstDay,
+                      [](Date d) { return fast::gregorian_to_day(d); });
+    registerDayToDate("Inline/Julian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::julian_to_date(1, jd); });
+    registerDateToDay("Inline/Julian/DateToDay", JulianV, FirstDay,
+                      [](Date d) { return fast::julian_to_day(1, d); });
+    registerDayToDate("Inline/Islamic/DayToDate/FromEpoch", IslamicEpochDay,
+                      [](JulianDay jd) { return fast::islamic_to_date(3, jd); });
+    registerDateToDay("Inline/Islamic/DateToDay/FromEpoch", IslamicCivil16, IslamicEpochDay,
+                      [](Date d) { return fast::islamic_to_day(3, d); });
+    const Variant egyptian{Calendar::egyptian, 1}, byzantine{Calendar::byzantine, 1},
+        coptic{Calendar::coptic, 1}, persian{Calendar::persian, 3}, hebrew{Calendar::hebrew, 1};
+    registerDayToDate("Inline/Egyptian/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::egyptian_to_date(1, jd); });
+    registerDateToDay("Inline/Egyptian/DateToDay", egyptian, FirstDay,
+                      [](Date d) { return fast::egyptian_to_day(1, d); });
+    registerDayToDate("Inline/Byzantine/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::byzantine_to_date(1, jd); });
+    registerDateToDay("Inline/Byzantine/DateToDay", byzantine, FirstDay,
+                      [](Date d) { return fast::byzantine_to_day(1, d); });
+    registerDayToDate("Inline/Coptic/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::coptic_to_date(1, jd); });
+    registerDateToDay("Inline/Coptic/DateToDay", coptic, FirstDay,
+                      [](Date d) { return fast::coptic_to_day(1, d); });
+    registerDayToDate("Inline/Persian/mutadid/DayToDate", FirstDay,
+                      [](JulianDay jd) { return fast::persian_to_date(3, jd); });
+    registerDateToDay("Inline/Persian/mutadid/DateToDay", persian, FirstDay,
+                      [](Date d) { return fast::persian_to_day(3, d); });
+    registerDayToDate("Library/Hebrew/DayToDate", HebrewFirstDay,
+                      [](JulianDay jd) { return hebrew_to_date(jd); });
+    registerDateToDay("Library/Hebrew/DateToDay", hebrew, HebrewFirstDay,
+                      [](Date d) { return hebrew_to_day(d); });
 }
 
 const bool registered = [] {
@@ -342,12 +344,13 @@ const bool registered = [] {
             const Variant pv{static_cast<Calendar>(k), static_cast<std::uint8_t>(v)};
             const std::string key(variant_key(pv));
             benchmark::RegisterBenchmark(("Public/" + key + "/DayToDate").c_str(), publicDayToDate,
-                                         pv);
+                                         pv, firstDayOf(pv));
             benchmark::RegisterBenchmark(("Public/" + key + "/DateToDay").c_str(), publicDateToDay,
-                                         pv);
+                                         pv, firstDayOf(pv));
         }
     }
     registerPeers();
+    registerPerCalendar();
     for (int k = Gregorian; k <= Persian; ++k) {
         const auto kind = static_cast<CalendarKind>(k);
         for (int v = 1; v <= VariantCounts[k]; ++v) {
@@ -360,9 +363,12 @@ const bool registered = [] {
     }
     // ICU over the same days (Islamic from its epoch: ICU refuses fields of
     // earlier years).
-    const std::pair<const char*, JulianDay> icu[] = {
-        {"gregorian", FirstDay},    {"julian", FirstDay},      {"hebrew", 347998},
-        {"islamic-civil", 1948440}, {"islamic-tbla", 1948439}, {"coptic", FirstDay}};
+    const std::pair<const char*, JulianDay> icu[] = {{"gregorian", FirstDay},
+                                                     {"julian", FirstDay},
+                                                     {"hebrew", HebrewFirstDay},
+                                                     {"islamic-civil", IslamicEpochDay},
+                                                     {"islamic-tbla", IslamicEpochDay - 1},
+                                                     {"coptic", FirstDay}};
     for (const auto& [which, first] : icu) {
         benchmark::RegisterBenchmark((std::string("IcuDayToDate/") + which).c_str(), icuDayToDate,
                                      std::string(which), first);

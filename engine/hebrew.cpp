@@ -210,8 +210,9 @@ DayResult hebrew_to_day(Date date) noexcept {
 }
 
 // Days 347998..9999999; others give not_representable.
-DateResult hebrew_to_date(Day day) noexcept {
-    if (day <= HebrewEpoch || day > LastDay) return DateResult{};
+detail::PackedDate detail::hebrew_to_date_packed(Day day) noexcept {
+    if (day <= HebrewEpoch || day > LastDay)
+        return PackedDate{0, static_cast<std::uint16_t>(Status::not_representable)};
     // Whole mean years (365.2468 days) since the epoch, plus one: within a
     // year of the truth, as the new years stray from the mean by far less
     // than a year. The three new years around it settle it in one step.
@@ -222,11 +223,11 @@ DateResult hebrew_to_date(Day day) noexcept {
         guess - 1 + (NewYears.day[guess] < day) + (NewYears.day[guess + 1] < day);
     const std::int32_t start = NewYears.day[year];
     const std::int32_t yearLength = NewYears.day[year + 1] - start;  // 353..355, 383..385
-    const unsigned of = MonthDays.of[shapeIndex(yearLength)][day - start];
-    return DateResult{
-        Status::valid,
-        Date{static_cast<std::int32_t>(of >> 4), static_cast<std::int32_t>(of & 15u), year},
-        YearFacts{yearLength > 355, static_cast<std::int16_t>(yearLength)}};
+    const std::uint64_t of = MonthDays.of[shapeIndex(yearLength)][day - start];
+    return PackedDate{static_cast<std::uint32_t>(year) | (of >> 4) << 32 | (of & 15u) << 40,
+                      static_cast<std::uint16_t>(Status::valid) |
+                          std::uint64_t{yearLength > 355} << 16 |
+                          static_cast<std::uint64_t>(yearLength) << 32};
 }
 
 }  // namespace vesk

@@ -51,6 +51,13 @@ constexpr int julian_month_days(std::int32_t m, bool leap) noexcept {
     return m == 2 ? (leap ? 29 : 28) : 30 | (m ^ (m >> 3));
 }
 
+// The status of a date whose month exists but whose day lies outside it.
+constexpr Status misfit(std::int32_t d, std::int32_t m) noexcept {
+    return d < 1                 ? Status::not_representable
+           : (m == 2 && d == 29) ? Status::not_leap_year
+                                 : Status::day_beyond_month;
+}
+
 // low <= y <= high in one unsigned comparison.
 constexpr bool within(std::int32_t y, std::int32_t low, std::int32_t high) noexcept {
     return static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(low) <=
@@ -87,23 +94,19 @@ constexpr DateResult gregorian_to_date(Day day) noexcept {
 // 29 February of a common year (not_leap_year), a day past the month
 // (day_beyond_month), then the range. Any 32-bit values.
 constexpr DayResult gregorian_to_day(Date date) noexcept {
-    DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u) return r;
-    // Only February needs the leap rule, so it alone pays for it.
+    if (static_cast<std::uint32_t>(m) - 1u >= 12u) return DayResult{};
+    // One unsigned test keeps a day below 1 and a day past the month out;
+    // only February needs the leap rule, so it alone pays for it.
     if (m == 2) {
-        if (d > 28 && (d > 29 || !detail::gregorian_leap(y))) {
-            r.status = d == 29 ? Status::not_leap_year : Status::day_beyond_month;
-            return r;
-        }
-    } else if (d > (30 | (m ^ (m >> 3)))) {
-        r.status = Status::day_beyond_month;
-        return r;
+        if (static_cast<std::uint32_t>(d) - 1u >= 28u && (d != 29 || !detail::gregorian_leap(y)))
+            return DayResult{detail::misfit(d, m), 0};
+    } else if (static_cast<std::uint32_t>(d) - 1u >=
+               (30u | static_cast<std::uint32_t>(m ^ (m >> 3)))) {
+        return DayResult{detail::misfit(d, m), 0};
     }
-    if (!detail::within(y, detail::year_below_range, detail::year_above_range)) {
-        r.status = y < 0 ? Status::too_early : Status::too_late;
-        return r;
-    }
+    if (!detail::within(y, detail::year_below_range, detail::year_above_range))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     const bool jan_feb = m <= 2;
     const auto y_shifted = static_cast<std::uint32_t>(y + 4800 - jan_feb);  // [49, 28800]
     const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
@@ -113,13 +116,9 @@ constexpr DayResult gregorian_to_day(Date date) noexcept {
                                static_cast<std::uint32_t>(d) - 1;
     // days - 32044 is the day; the range is 32044..10032043 of days.
     const std::uint32_t from_first = days - 32044u;
-    if (from_first > static_cast<std::uint32_t>(last_day)) {
-        r.status = days < 32044u ? Status::too_early : Status::too_late;
-        return r;
-    }
-    r.status = Status::valid;
-    r.day = static_cast<Day>(from_first);
-    return r;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < 32044u ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
 }
 
 // Julian (proleptic). variant 1: Anno Domini; variant 2: the Spanish era,
@@ -143,40 +142,34 @@ constexpr DateResult julian_to_date(int variant, Day day) noexcept {
 }
 
 constexpr DayResult julian_to_day(int variant, Date date) noexcept {
-    DayResult r;
-    const std::int32_t d = date.day, m = date.month, y = date.year;
-    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u)
-        return r;
-    // The Spanish era's year n is n - 38 AD, with the same leap days: (n - 2)
-    // divisible by 4. Residues mod 4 survive unsigned wrap-around.
-    const std::int32_t shift = variant == 2 ? 38 : 0;
+    const std::int32_t d = date.day, m = date.month;
+    if ((variant != 1 && variant != 2) || static_cast<std::uint32_t>(m) - 1u >= 12u)
+        return DayResult{};
+    // The Spanish era's year n is n - 38 AD, with the same leap days; the
+    // year AD wraps around for the years past the 32-bit limits, which the
+    // clamp below refuses by the sign of the year given.
+    const auto ad = static_cast<std::int32_t>(static_cast<std::uint32_t>(date.year) -
+                                              (variant == 2 ? 38u : 0u));
     if (m == 2) {
-        if (d > 28 && (d > 29 || ((static_cast<std::uint32_t>(y) - 2u * (shift != 0)) & 3u) != 0)) {
-            r.status = d == 29 ? Status::not_leap_year : Status::day_beyond_month;
-            return r;
-        }
-    } else if (d > (30 | (m ^ (m >> 3)))) {
-        r.status = Status::day_beyond_month;
-        return r;
+        if (static_cast<std::uint32_t>(d) - 1u >= 28u &&
+            (d != 29 || (static_cast<std::uint32_t>(ad) & 3u) != 0))
+            return DayResult{detail::misfit(d, m), 0};
+    } else if (static_cast<std::uint32_t>(d) - 1u >=
+               (30u | static_cast<std::uint32_t>(m ^ (m >> 3)))) {
+        return DayResult{detail::misfit(d, m), 0};
     }
-    if (!detail::within(y, detail::year_below_range + shift, detail::year_above_range + shift)) {
-        r.status = y < 0 ? Status::too_early : Status::too_late;
-        return r;
-    }
+    if (!detail::within(ad, detail::year_below_range, detail::year_above_range))
+        return DayResult{date.year < 0 ? Status::too_early : Status::too_late, 0};
     const bool jan_feb = m <= 2;
-    const auto y_shifted = static_cast<std::uint32_t>(y - shift + 4800 - jan_feb);
+    const auto y_shifted = static_cast<std::uint32_t>(ad + 4800 - jan_feb);
     const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
     const std::uint32_t days = 1461 * y_shifted / 4 + detail::days_before_march_month(m_shifted) +
                                static_cast<std::uint32_t>(d) - 1;
     // days - 32082 is the day.
     const std::uint32_t from_first = days - 32082u;
-    if (from_first > static_cast<std::uint32_t>(last_day)) {
-        r.status = days < 32082u ? Status::too_early : Status::too_late;
-        return r;
-    }
-    r.status = Status::valid;
-    r.day = static_cast<Day>(from_first);
-    return r;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
 }
 
 // Byzantine: the Julian months from the era of Alexander (year 1 opens in
@@ -313,30 +306,22 @@ constexpr DateResult islamic_to_date(int variant, Day day) noexcept {
 }
 
 constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
-    DayResult r;
     const std::int32_t d = date.day, m = date.month, y = date.year;
-    if (variant < 1 || variant > 4 || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u) return r;
+    if (static_cast<unsigned>(variant - 1) >= 4u || static_cast<std::uint32_t>(m) - 1u >= 12u)
+        return DayResult{};
     const bool scheme16 = variant == 1 || variant == 3;
     // Odd months have 30 days, even ones 29; only Dhu'l-hijja needs the leap
     // rule, by the cycle year from 0, taken by floor for every 32-bit year.
-    if (m == 12) {
-        if (d > 29) {
-            const std::int64_t before = std::int64_t{y} - 1;
-            const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
-            const bool leap = (detail::islamic_leap_mask(scheme16) >> place) & 1u;
-            if (d > 30 || !leap) {
-                r.status = d == 30 ? Status::not_leap_year : Status::day_beyond_month;
-                return r;
-            }
-        }
-    } else if (d > 29 + (m & 1)) {
-        r.status = Status::day_beyond_month;
-        return r;
+    if (static_cast<std::uint32_t>(d) - 1u >= 29u + static_cast<std::uint32_t>(m & 1)) {
+        if (d < 1) return DayResult{};
+        if (m != 12 || d > 30) return DayResult{Status::day_beyond_month, 0};
+        const std::int64_t before = std::int64_t{y} - 1;
+        const auto place = static_cast<std::int32_t>(((before % 30) + 30) % 30);  // [0, 29]
+        if (((detail::islamic_leap_mask(scheme16) >> place) & 1u) == 0)
+            return DayResult{Status::not_leap_year, 0};
     }
-    if (!detail::within(y, detail::islamic_year_below_range, detail::year_above_range)) {
-        r.status = y < 0 ? Status::too_early : Status::too_late;
-        return r;
-    }
+    if (!detail::within(y, detail::islamic_year_below_range, detail::year_above_range))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     const auto shifted = static_cast<std::uint32_t>(y - 1 + 9000);  // years from -8999
     const std::uint32_t days = detail::islamic_days_before(shifted, scheme16) +
                                static_cast<std::uint32_t>(29 * (m - 1) + m / 2 + d);
@@ -344,13 +329,9 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
     const std::uint32_t offset =
         300u * 10631u - static_cast<std::uint32_t>(detail::islamic_epoch(variant));
     const std::uint32_t from_first = days - offset;
-    if (from_first > static_cast<std::uint32_t>(last_day)) {
-        r.status = days < offset ? Status::too_early : Status::too_late;
-        return r;
-    }
-    r.status = Status::valid;
-    r.day = static_cast<Day>(from_first);
-    return r;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < offset ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
 }
 
 }  // namespace vesk::fast

@@ -17,6 +17,7 @@
 // - day is the day of the month from 1.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -136,10 +137,18 @@ VESK_API std::string_view yuan_name(int yuan) noexcept;
 
 // The Hebrew calendar (its one variant) by the library, as to_date and
 // to_day give it: days 347998..last_day; dates with any 32-bit values.
-VESK_API DateResult hebrew_to_date(Day day) noexcept;
+inline DateResult hebrew_to_date(Day day) noexcept;
 VESK_API DayResult hebrew_to_day(Date date) noexcept;
 
 namespace detail {
+// A Hebrew date in two words, so that it comes back in registers: low holds
+// the year (bits 0-31), the day (32-39) and the month (40-47); high the
+// status (0-15), the leap flag (16) and the year's length (32-47).
+struct PackedDate {
+    std::uint64_t low, high;
+};
+VESK_API PackedDate hebrew_to_date_packed(Day day) noexcept;
+
 // The calendars that vesk/fast.h leaves to the library (any calendar is
 // accepted, as earlier versions passed them all).
 VESK_API DateResult library_to_date(Variant v, Day day) noexcept;
@@ -160,50 +169,126 @@ namespace vesk {
 #define VESK_ALWAYS_INLINE inline
 #endif
 
-VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
-    switch (v.calendar) {
-        case Calendar::gregorian:
-            return v.number == 1 ? fast::gregorian_to_date(day) : DateResult{};
-        case Calendar::julian:
-            return fast::julian_to_date(v.number, day);
-        case Calendar::hebrew:
-            return v.number == 1 ? hebrew_to_date(day) : DateResult{};
-        case Calendar::egyptian:
-            return fast::egyptian_to_date(v.number, day);
-        case Calendar::byzantine:
-            return fast::byzantine_to_date(v.number, day);
-        case Calendar::coptic:
-            return fast::coptic_to_date(v.number, day);
-        case Calendar::islamic:
-            return fast::islamic_to_date(v.number, day);
-        case Calendar::persian:
-            return fast::persian_to_date(v.number, day);
-        default:
-            return detail::library_to_date(v, day);
+// A result written field by field where the caller wants it: a result
+// written by the library into memory and copied from there costs more than
+// the conversion.
+inline DateResult hebrew_to_date(Day day) noexcept {
+    const detail::PackedDate p = detail::hebrew_to_date_packed(day);
+    return DateResult{
+        static_cast<Status>(static_cast<std::int16_t>(p.high & 0xFFFFu)),
+        Date{static_cast<std::int32_t>((p.low >> 32) & 0xFFu),
+             static_cast<std::int32_t>((p.low >> 40) & 0xFFu),
+             static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
+        YearFacts{((p.high >> 16) & 1u) != 0, static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
+}
+
+namespace detail {
+// The result taken apart into its fields, so that the callers' copies of
+// the generic call's paths meet as plain values: a result assembled in
+// memory from each path and copied out costs more than the conversion.
+struct DateParts {
+    Status status;
+    Date date;
+    YearFacts facts;
+    VESK_ALWAYS_INLINE DateParts(const DateResult& r) noexcept
+        : status(r.status), date(r.date), facts(r.facts) {}
+    VESK_ALWAYS_INLINE operator DateResult() const noexcept {
+        return DateResult{status, date, facts};
     }
+};
+
+// A variant as one number, so that one comparison tests calendar and
+// variant together.
+constexpr std::uint16_t key_of(Variant v) noexcept {
+    return std::bit_cast<std::uint16_t>(v);
+}
+inline constexpr std::uint16_t gregorian_key = key_of(Variant{Calendar::gregorian, 1});
+inline constexpr std::uint16_t anno_domini_key = key_of(Variant{Calendar::julian, 1});
+inline constexpr std::uint16_t spanish_era_key = key_of(Variant{Calendar::julian, 2});
+
+}  // namespace detail
+
+// The Gregorian and Julian calendars, the most asked for, are reached by a
+// comparison or two, each with its variant fixed; the others through a
+// table of jumps.
+VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
+    detail::DateParts r = DateResult{};
+    const std::uint16_t key = detail::key_of(v);
+    if (key == detail::gregorian_key) {
+        r = fast::gregorian_to_date(day);
+    } else if (key == detail::anno_domini_key) {
+        r = fast::julian_to_date(1, day);
+    } else if (key == detail::spanish_era_key) {
+        r = fast::julian_to_date(2, day);
+    } else {
+        switch (v.calendar) {
+            case Calendar::gregorian:  // an invalid variant
+            case Calendar::julian:
+                break;
+            case Calendar::hebrew:
+                if (v.number == 1) r = hebrew_to_date(day);
+                break;
+            case Calendar::egyptian:
+                r = fast::egyptian_to_date(v.number, day);
+                break;
+            case Calendar::byzantine:
+                r = fast::byzantine_to_date(v.number, day);
+                break;
+            case Calendar::coptic:
+                r = fast::coptic_to_date(v.number, day);
+                break;
+            case Calendar::islamic:
+                r = fast::islamic_to_date(v.number, day);
+                break;
+            case Calendar::persian:
+                r = fast::persian_to_date(v.number, day);
+                break;
+            default:
+                [[unlikely]] r = detail::library_to_date(v, day);
+                break;
+        }
+    }
+    return r;
 }
 
 VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
-    switch (v.calendar) {
-        case Calendar::gregorian:
-            return v.number == 1 ? fast::gregorian_to_day(date) : DayResult{};
-        case Calendar::julian:
-            return fast::julian_to_day(v.number, date);
-        case Calendar::hebrew:
-            return v.number == 1 ? hebrew_to_day(date) : DayResult{};
-        case Calendar::egyptian:
-            return fast::egyptian_to_day(v.number, date);
-        case Calendar::byzantine:
-            return fast::byzantine_to_day(v.number, date);
-        case Calendar::coptic:
-            return fast::coptic_to_day(v.number, date);
-        case Calendar::islamic:
-            return fast::islamic_to_day(v.number, date);
-        case Calendar::persian:
-            return fast::persian_to_day(v.number, date);
-        default:
-            return detail::library_to_day(v, date);
+    DayResult r;
+    const std::uint16_t key = detail::key_of(v);
+    if (key == detail::gregorian_key) {
+        r = fast::gregorian_to_day(date);
+    } else if (key == detail::anno_domini_key) {
+        r = fast::julian_to_day(1, date);
+    } else if (key == detail::spanish_era_key) {
+        r = fast::julian_to_day(2, date);
+    } else {
+        switch (v.calendar) {
+            case Calendar::gregorian:  // an invalid variant
+            case Calendar::julian:
+                break;
+            case Calendar::hebrew:
+                if (v.number == 1) r = hebrew_to_day(date);
+                break;
+            case Calendar::egyptian:
+                r = fast::egyptian_to_day(v.number, date);
+                break;
+            case Calendar::byzantine:
+                r = fast::byzantine_to_day(v.number, date);
+                break;
+            case Calendar::coptic:
+                r = fast::coptic_to_day(v.number, date);
+                break;
+            case Calendar::islamic:
+                r = fast::islamic_to_day(v.number, date);
+                break;
+            case Calendar::persian:
+                r = fast::persian_to_day(v.number, date);
+                break;
+            default:
+                [[unlikely]] r = detail::library_to_day(v, date);
+                break;
+        }
     }
+    return r;
 }
 
 }  // namespace vesk
