@@ -17,7 +17,6 @@
 // - day is the day of the month from 1.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -200,7 +199,8 @@ struct DateParts {
 // A variant as one number, so that one comparison tests calendar and
 // variant together.
 constexpr std::uint16_t key_of(Variant v) noexcept {
-    return std::bit_cast<std::uint16_t>(v);
+    return static_cast<std::uint16_t>(static_cast<unsigned>(v.calendar) |
+                                      static_cast<unsigned>(v.number) << 8);
 }
 inline constexpr std::uint16_t gregorian_key = key_of(Variant{Calendar::gregorian, 1});
 inline constexpr std::uint16_t anno_domini_key = key_of(Variant{Calendar::julian, 1});
