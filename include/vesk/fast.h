@@ -41,6 +41,28 @@ constexpr std::uint32_t days_before_march_month(std::uint32_t m_shifted) noexcep
     return (979 * m_shifted - 2919) / 32;  // m_shifted in [3, 14]
 }
 
+// Julian reckoning: the years from 1 March -4800 of a day of the range and
+// its day of that March-based year (0..365).
+constexpr void julian_march_year(Day day, std::uint32_t& years, std::uint32_t& n_y) noexcept {
+    // 1200 four-year cycles before year 0.
+    const std::uint32_t n1 = 4 * (static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u) + 3;
+    years = n1 / 1461;
+    n_y = (n1 % 1461) / 4;
+}
+
+// Julian reckoning: the day of day d of month m_shifted (3..14 from March)
+// of the March-based year `years` from -4800, with the status of the range.
+constexpr DayResult julian_march_day(std::uint32_t years, std::uint32_t m_shifted,
+                                     std::int32_t d) noexcept {
+    const std::uint32_t days =
+        1461 * years / 4 + days_before_march_month(m_shifted) + static_cast<std::uint32_t>(d) - 1;
+    // days - 32082 is the day.
+    const std::uint32_t from_first = days - 32082u;
+    if (from_first > static_cast<std::uint32_t>(last_day))
+        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, static_cast<Day>(from_first)};
+}
+
 constexpr bool gregorian_leap(std::int32_t y) noexcept {
     // y % 100 != 0 ? y % 4 == 0 : y % 400 == 0, with y % 400 == 0 read as
     // y % 16 == 0 once y is a multiple of 100.
@@ -128,11 +150,8 @@ constexpr DateResult julian_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         (variant != 1 && variant != 2))
         return DateResult{};
-    // Days from 1 March of year -4800 (1200 four-year cycles before year 0).
-    const std::uint32_t n_u = static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u;
-    const std::uint32_t n1 = 4 * n_u + 3;
-    const std::uint32_t years = n1 / 1461;      // from -4800
-    const std::uint32_t n_y = (n1 % 1461) / 4;  // [0, 365]
+    std::uint32_t years = 0, n_y = 0;
+    detail::julian_march_year(day, years, n_y);
     bool jan_feb = false;
     Date date;
     detail::march_day(n_y, date.month, date.day, jan_feb);
@@ -161,15 +180,8 @@ constexpr DayResult julian_to_day(int variant, Date date) noexcept {
     if (!detail::within(ad, detail::year_below_range, detail::year_above_range))
         return DayResult{date.year < 0 ? Status::too_early : Status::too_late, 0};
     const bool jan_feb = m <= 2;
-    const auto y_shifted = static_cast<std::uint32_t>(ad + 4800 - jan_feb);
-    const auto m_shifted = static_cast<std::uint32_t>(jan_feb ? m + 12 : m);
-    const std::uint32_t days = 1461 * y_shifted / 4 + detail::days_before_march_month(m_shifted) +
-                               static_cast<std::uint32_t>(d) - 1;
-    // days - 32082 is the day.
-    const std::uint32_t from_first = days - 32082u;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    return detail::julian_march_day(static_cast<std::uint32_t>(ad + 4800 - jan_feb),
+                                    static_cast<std::uint32_t>(jan_feb ? m + 12 : m), d);
 }
 
 // Byzantine: the Julian months from the era of Alexander (year 1 opens in
@@ -194,10 +206,8 @@ constexpr DateResult byzantine_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         (variant != 1 && variant != 2))
         return DateResult{};
-    // The Julian March-based year and month, as in julian_to_date.
-    const std::uint32_t n1 = 4 * (static_cast<std::uint32_t>(day) - 1721118u + 1200u * 1461u) + 3;
-    const std::uint32_t years = n1 / 1461;      // from -4800
-    const std::uint32_t n_y = (n1 % 1461) / 4;  // [0, 365]
+    std::uint32_t years = 0, n_y = 0;
+    detail::julian_march_year(day, years, n_y);
     const std::uint32_t n3 = 2141 * n_y + 197913;
     const std::uint32_t m = n3 >> 16;  // [3, 14] from March
     const std::uint32_t opening = detail::byzantine_opening(variant);
@@ -234,15 +244,9 @@ constexpr DayResult byzantine_to_day(int variant, Date date) noexcept {
     if (!detail::within(y, detail::year_below_range + detail::byzantine_year_shift,
                         detail::year_above_range + detail::byzantine_year_shift))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
-    // Julian March-based year from -4800.
     const auto years = static_cast<std::uint32_t>(y - detail::byzantine_year_shift + 4800) -
                        (previous_year ? 1u : 0u);
-    const std::uint32_t days = 1461 * years / 4 + detail::days_before_march_month(m_shifted) +
-                               static_cast<std::uint32_t>(d) - 1;
-    const std::uint32_t from_first = days - 32082u;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    return detail::julian_march_day(years, m_shifted, d);
 }
 
 // Tabular Islamic: 30-year cycles of 10631 days. Variants 1 and 2 count from
