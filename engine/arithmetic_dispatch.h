@@ -1,6 +1,5 @@
-// The stateless dispatch of the arithmetic calendars (Gregorian to Persian),
-// inline so that the public interface and the session calls each reach a
-// calendar in one call.
+// The arithmetic calendars (Gregorian to Persian) for the session calls:
+// the public conversions, and the leap rules.
 #pragma once
 
 #include "engine/calendars.h"
@@ -23,61 +22,23 @@ inline ConversionStatus fromPublic(const DateResult& r, CalendarDate& date) {
 
 }  // namespace dispatch_detail
 
-// The public conversions (vesk/fast.h and the Hebrew pair), whose checks
-// come in the engine's order: the date's shape, the calendar's own checks,
-// the range 0..9999999.
+// The session calls' way to the public conversions, whose checks come in
+// the engine's order: the date's shape, the calendar's own checks, the range
+// 0..9999999. kind is Gregorian..Persian, v its variant.
 inline ConversionStatus arithmeticDateToDay(CalendarKind kind, int v, std::int32_t d,
                                             std::int32_t m, std::int32_t y, JulianDay& day) {
-    using dispatch_detail::fromPublic;
-    const Date date{d, m, y};
-    switch (kind) {
-        case Gregorian:
-            return fromPublic(fast::gregorian_to_day(date), day);
-        case Julian:
-            return fromPublic(fast::julian_to_day(v, date), day);
-        case Hebrew:
-            return fromPublic(hebrew_to_day(date), day);
-        case Egyptian:
-            return fromPublic(fast::egyptian_to_day(v, date), day);
-        case Byzantine:
-            return fromPublic(fast::byzantine_to_day(v, date), day);
-        case Coptic:
-            return fromPublic(fast::coptic_to_day(v, date), day);
-        case Islamic:
-            return fromPublic(fast::islamic_to_day(v, date), day);
-        case Persian:
-            return fromPublic(fast::persian_to_day(v, date), day);
-        default:
-            return NotRepresentable;
-    }
+    if (kind > Persian) return NotRepresentable;
+    const Variant variant{static_cast<Calendar>(kind), static_cast<std::uint8_t>(v)};
+    return dispatch_detail::fromPublic(to_day(variant, Date{d, m, y}), day);
 }
 
 inline ConversionStatus arithmeticDayToDate(CalendarKind kind, int v, JulianDay day,
                                             CalendarDate& date, std::int16_t& hebrewYearLength) {
-    using dispatch_detail::fromPublic;
-    switch (kind) {
-        case Gregorian:
-            return fromPublic(fast::gregorian_to_date(day), date);
-        case Julian:
-            return fromPublic(fast::julian_to_date(v, day), date);
-        case Hebrew: {
-            const DateResult r = hebrew_to_date(day);
-            if (r.ok()) hebrewYearLength = r.facts.hebrew_year_length;
-            return fromPublic(r, date);
-        }
-        case Egyptian:
-            return fromPublic(fast::egyptian_to_date(v, day), date);
-        case Byzantine:
-            return fromPublic(fast::byzantine_to_date(v, day), date);
-        case Coptic:
-            return fromPublic(fast::coptic_to_date(v, day), date);
-        case Islamic:
-            return fromPublic(fast::islamic_to_date(v, day), date);
-        case Persian:
-            return fromPublic(fast::persian_to_date(v, day), date);
-        default:
-            return NotRepresentable;
-    }
+    if (kind > Persian) return NotRepresentable;
+    const DateResult r =
+        to_date(Variant{static_cast<Calendar>(kind), static_cast<std::uint8_t>(v)}, day);
+    if (r.ok() && kind == Hebrew) hebrewYearLength = r.facts.hebrew_year_length;
+    return dispatch_detail::fromPublic(r, date);
 }
 
 // The leap rule of an arithmetic calendar in a variant (Gregorian to Persian).

@@ -150,18 +150,15 @@ constexpr NewYearTable makeNewYearTable() {
 
 constexpr NewYearTable NewYears = makeNewYearTable();
 
-// The days before 1 Tishri of y and of y + 1.
+// The days before 1 Tishri of y and of y + 1 by the rule, for the years past
+// the table: kept out of line, so that the table's callers do not pay for
+// its registers.
 struct YearBounds {
     std::int64_t start, next;
 };
 
-YearBounds boundsOf(std::int64_t y) {
-    if (y >= 1 && y <= TabledLastYear) return {NewYears.day[y], NewYears.day[y + 1]};
-    return {hebrewNewYearWide(y), hebrewNewYearWide(y + 1)};
-}
-
-Status statusOf(ConversionStatus s) {
-    return static_cast<Status>(s);
+[[gnu::cold, gnu::noinline]] YearBounds wideBounds(std::int32_t y) {
+    return {hebrewNewYearWide(y), hebrewNewYearWide(std::int64_t{y} + 1)};
 }
 
 }  // namespace
@@ -190,22 +187,22 @@ DayResult hebrew_to_day(Date date) noexcept {
         start = NewYears.day[y];
         yearLength = NewYears.day[y + 1] - NewYears.day[y];
     } else {
-        if (y <= 0) return DayResult{statusOf(TooEarly), 0};
-        const YearBounds bounds = boundsOf(y);
+        if (y <= 0) return DayResult{Status::too_early, 0};
+        const YearBounds bounds = wideBounds(y);
         start = bounds.start;
         yearLength = static_cast<std::int32_t>(bounds.next - bounds.start);
     }
     // A leap year is one of 383..385 days.
-    if (m == 7 && yearLength < 383) return DayResult{statusOf(MonthAbsent), 0};
+    if (m == 7 && yearLength < 383) return DayResult{Status::month_absent, 0};
     const std::int16_t* through = Shapes[shapeIndex(yearLength)].through;
     if (d > through[m] - through[m - 1]) {
         // A month of 29 days: Marheshwan and Kislew have their own words.
-        if (d == 30 && m == 2) return DayResult{statusOf(HeshvanShort), 0};
-        if (d == 30 && m == 3) return DayResult{statusOf(KislevShort), 0};
-        return DayResult{statusOf(DayBeyondMonth), 0};
+        if (d == 30 && m == 2) return DayResult{Status::heshvan_short, 0};
+        if (d == 30 && m == 3) return DayResult{Status::kislev_short, 0};
+        return DayResult{Status::day_beyond_month, 0};
     }
     const std::int64_t day = start + through[m - 1] + d;
-    if (day > LastDay) return DayResult{statusOf(TooLate), 0};
+    if (day > LastDay) return DayResult{Status::too_late, 0};
     return DayResult{Status::valid, static_cast<Day>(day)};
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
 namespace vesk::fast {
@@ -54,13 +55,10 @@ constexpr void julian_march_year(Day day, std::uint32_t& years, std::uint32_t& n
 // of the March-based year `years` from -4800, with the status of the range.
 constexpr DayResult julian_march_day(std::uint32_t years, std::uint32_t m_shifted,
                                      std::int32_t d) noexcept {
-    const std::uint32_t days =
-        1461 * years / 4 + days_before_march_month(m_shifted) + static_cast<std::uint32_t>(d) - 1;
-    // days - 32082 is the day.
-    const std::uint32_t from_first = days - 32082u;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < 32082u ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    // The count's day 32082 is first_day.
+    return day_of_count(
+        1461 * years / 4 + days_before_march_month(m_shifted) + static_cast<std::uint32_t>(d) - 1,
+        32082u);
 }
 
 constexpr bool gregorian_leap(std::int32_t y) noexcept {
@@ -69,21 +67,20 @@ constexpr bool gregorian_leap(std::int32_t y) noexcept {
     return (y % 100 != 0) ? (y % 4 == 0) : (y % 16 == 0);
 }
 
-constexpr int julian_month_days(std::int32_t m, bool leap) noexcept {
-    return m == 2 ? (leap ? 29 : 28) : 30 | (m ^ (m >> 3));
-}
-
-// The status of a date whose month exists but whose day lies outside it.
-constexpr Status misfit(std::int32_t d, std::int32_t m) noexcept {
+// Whether day d fits month m (1..12, from January) of a year with the
+// Julian months: valid, or the status of the misfit (a day below 1
+// not_representable, 29 February of a common year not_leap_year, else
+// day_beyond_month). One unsigned test keeps both ends out; leap() is asked
+// only in February, so that the dearer Gregorian rule is paid there alone.
+template <class Leap>
+constexpr Status julian_month_fit(std::int32_t d, std::int32_t m, Leap leap) noexcept {
+    const bool fits = m == 2 ? static_cast<std::uint32_t>(d) - 1u < 28u || (d == 29 && leap())
+                             : static_cast<std::uint32_t>(d) - 1u <
+                                   (30u | static_cast<std::uint32_t>(m ^ (m >> 3)));
+    if (fits) return Status::valid;
     return d < 1                 ? Status::not_representable
            : (m == 2 && d == 29) ? Status::not_leap_year
                                  : Status::day_beyond_month;
-}
-
-// low <= y <= high in one unsigned comparison.
-constexpr bool within(std::int32_t y, std::int32_t low, std::int32_t high) noexcept {
-    return static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(low) <=
-           static_cast<std::uint32_t>(high - low);
 }
 
 }  // namespace detail
@@ -118,15 +115,8 @@ constexpr DateResult gregorian_to_date(Day day) noexcept {
 constexpr DayResult gregorian_to_day(Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (static_cast<std::uint32_t>(m) - 1u >= 12u) return DayResult{};
-    // One unsigned test keeps a day below 1 and a day past the month out;
-    // only February needs the leap rule, so it alone pays for it.
-    if (m == 2) {
-        if (static_cast<std::uint32_t>(d) - 1u >= 28u && (d != 29 || !detail::gregorian_leap(y)))
-            return DayResult{detail::misfit(d, m), 0};
-    } else if (static_cast<std::uint32_t>(d) - 1u >=
-               (30u | static_cast<std::uint32_t>(m ^ (m >> 3)))) {
-        return DayResult{detail::misfit(d, m), 0};
-    }
+    const Status fit = detail::julian_month_fit(d, m, [y] { return detail::gregorian_leap(y); });
+    if (fit != Status::valid) return DayResult{fit, 0};
     if (!detail::within(y, detail::year_below_range, detail::year_above_range))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     const bool jan_feb = m <= 2;
@@ -136,11 +126,7 @@ constexpr DayResult gregorian_to_day(Date date) noexcept {
     const std::uint32_t days = 1461 * y_shifted / 4 - century + century / 4 +
                                detail::days_before_march_month(m_shifted) +
                                static_cast<std::uint32_t>(d) - 1;
-    // days - 32044 is the day; the range is 32044..10032043 of days.
-    const std::uint32_t from_first = days - 32044u;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < 32044u ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    return detail::day_of_count(days, 32044u);  // the count's day 32044 is first_day
 }
 
 // Julian (proleptic). variant 1: Anno Domini; variant 2: the Spanish era,
@@ -169,14 +155,9 @@ constexpr DayResult julian_to_day(int variant, Date date) noexcept {
     // clamp below refuses by the sign of the year given.
     const auto ad = static_cast<std::int32_t>(static_cast<std::uint32_t>(date.year) -
                                               (variant == 2 ? 38u : 0u));
-    if (m == 2) {
-        if (static_cast<std::uint32_t>(d) - 1u >= 28u &&
-            (d != 29 || (static_cast<std::uint32_t>(ad) & 3u) != 0))
-            return DayResult{detail::misfit(d, m), 0};
-    } else if (static_cast<std::uint32_t>(d) - 1u >=
-               (30u | static_cast<std::uint32_t>(m ^ (m >> 3)))) {
-        return DayResult{detail::misfit(d, m), 0};
-    }
+    const Status fit =
+        detail::julian_month_fit(d, m, [ad] { return (static_cast<std::uint32_t>(ad) & 3u) == 0; });
+    if (fit != Status::valid) return DayResult{fit, 0};
     if (!detail::within(ad, detail::year_below_range, detail::year_above_range))
         return DayResult{date.year < 0 ? Status::too_early : Status::too_late, 0};
     const bool jan_feb = m <= 2;
@@ -226,21 +207,18 @@ constexpr DateResult byzantine_to_date(int variant, Day day) noexcept {
 // year (not_leap_year), a day past the month (day_beyond_month), the range.
 constexpr DayResult byzantine_to_day(int variant, Date date) noexcept {
     const std::int32_t d = date.day, p = date.month, y = date.year;
-    if ((variant != 1 && variant != 2) || d < 1 || static_cast<std::uint32_t>(p) - 1u >= 12u)
+    if ((variant != 1 && variant != 2) || static_cast<std::uint32_t>(p) - 1u >= 12u)
         return DayResult{};
     const std::uint32_t opening = detail::byzantine_opening(variant);
     // March-based month (3..14) of the position; 14 is Shubat.
     const std::uint32_t m = static_cast<std::uint32_t>(p) + opening - 1u;
     const bool previous_year = m <= 14;  // the opening months lie in Julian year y - 313
     const std::uint32_t m_shifted = previous_year ? m : m - 12;
-    if (m_shifted == 14) {
-        if (d > 28 && (d > 29 || ((static_cast<std::uint32_t>(y) + 1u) & 3u) != 0))
-            return DayResult{d == 29 ? Status::not_leap_year : Status::day_beyond_month, 0};
-    } else {
-        const std::int32_t j =
-            static_cast<std::int32_t>(m_shifted > 12 ? m_shifted - 12 : m_shifted);
-        if (d > (30 | (j ^ (j >> 3)))) return DayResult{Status::day_beyond_month, 0};
-    }
+    const auto january_based =
+        static_cast<std::int32_t>(m_shifted > 12 ? m_shifted - 12 : m_shifted);
+    const Status fit = detail::julian_month_fit(
+        d, january_based, [y] { return ((static_cast<std::uint32_t>(y) + 1u) & 3u) == 0; });
+    if (fit != Status::valid) return DayResult{fit, 0};
     if (!detail::within(y, detail::year_below_range + detail::byzantine_year_shift,
                         detail::year_above_range + detail::byzantine_year_shift))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
@@ -332,10 +310,7 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
     // days from the day before 1 Muharram -8999; that day is epoch - 300 cycles.
     const std::uint32_t offset =
         300u * 10631u - static_cast<std::uint32_t>(detail::islamic_epoch(variant));
-    const std::uint32_t from_first = days - offset;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < offset ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    return detail::day_of_count(days, offset);
 }
 
 }  // namespace vesk::fast

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
 namespace vesk::fast {
@@ -32,17 +33,7 @@ inline constexpr std::int32_t egyptian_year_above_range = 24000;
 inline constexpr std::uint32_t egyptian_year_base = 10000;
 
 constexpr bool within_egyptian_clamp(std::int32_t y) noexcept {
-    return static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(egyptian_year_below_range) <=
-           static_cast<std::uint32_t>(egyptian_year_above_range - egyptian_year_below_range);
-}
-
-// The status of a day count from first_day - offset once the date is known
-// to exist.
-constexpr DayResult egyptian_range(std::uint32_t days, std::uint32_t offset) noexcept {
-    const std::uint32_t from_first = days - offset;
-    if (from_first > static_cast<std::uint32_t>(last_day))
-        return DayResult{days < offset ? Status::too_early : Status::too_late, 0};
-    return DayResult{Status::valid, static_cast<Day>(from_first)};
+    return within(y, egyptian_year_below_range, egyptian_year_above_range);
 }
 
 // Month 1..13 and day of a day of the year (from 0) of twelve 30-day months
@@ -108,7 +99,7 @@ constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
     const std::uint32_t days =
         (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
         static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
-    return detail::egyptian_range(
+    return detail::day_of_count(
         days, detail::egyptian_year_base * 365u -
                   static_cast<std::uint32_t>(detail::egyptian_epochs[variant - 1]) - 1u);
 }
@@ -157,7 +148,7 @@ constexpr DayResult coptic_to_day(int variant, Date date) noexcept {
     const std::uint32_t years = static_cast<std::uint32_t>(y) + base - 1u;
     const std::uint32_t days =
         1461u * years / 4u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
-    return detail::egyptian_range(
+    return detail::day_of_count(
         days,
         base * 1461u / 4u - static_cast<std::uint32_t>(detail::coptic_epochs[variant - 1]) - 1u);
 }
@@ -217,9 +208,8 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     const std::uint32_t years =
         static_cast<std::uint32_t>(y) + base - 1u;  // from the count's start
     if (variant == 1)
-        return detail::egyptian_range(
-            years * 365u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1),
-            base * 365u - epoch - 1u);
+        return detail::day_of_count(years * 365u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1),
+                                    base * 365u - epoch - 1u);
     // Days of the counted year, which opens with position 10 of the year
     // before for positions 1..9.
     const bool opening = m >= 10;
@@ -227,9 +217,9 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     const auto in_year =
         static_cast<std::uint32_t>(opening ? 30 * (m - 10) + d - 1 : 120 + 30 * (m - 1) + d - 1);
     if (variant == 2)
-        return detail::egyptian_range(counted * 365u + in_year, base * 365u - epoch - 1u - 245u);
-    return detail::egyptian_range(1461u * counted / 4u + in_year,
-                                  base / 4u * 1461u - epoch - 1u - 246u);
+        return detail::day_of_count(counted * 365u + in_year, base * 365u - epoch - 1u - 245u);
+    return detail::day_of_count(1461u * counted / 4u + in_year,
+                                base / 4u * 1461u - epoch - 1u - 246u);
 }
 
 }  // namespace vesk::fast
