@@ -15,12 +15,15 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/bench_session.h"
@@ -64,12 +67,53 @@ std::vector<Date> datesOf(Variant v, const std::vector<JulianDay>& days) {
     return dates;
 }
 
+// An array at a fixed place within its pages. Where the heap put an input
+// array against the results moved one conversion's time by a quarter
+// between runs of unchanged code; each array kind has its own offset.
+template <class T>
+class Placed {
+  public:
+    Placed(const std::vector<T>& from, std::size_t offset)
+        : memory_(static_cast<std::byte*>(
+              std::aligned_alloc(PageSize, roundToPage(offset + from.size() * sizeof(T))))),
+          data_(reinterpret_cast<T*>(memory_.get() + offset)) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (!memory_) throw std::bad_alloc();
+        std::uninitialized_copy(from.begin(), from.end(), data_);
+    }
+    T& operator[](std::size_t k) { return data_[k]; }
+    const T& operator[](std::size_t k) const { return data_[k]; }
+    T* data() { return data_; }
+
+  private:
+    static constexpr std::size_t PageSize = 4096;
+    static std::size_t roundToPage(std::size_t n) {
+        return (n + PageSize - 1) / PageSize * PageSize;
+    }
+    struct Free {
+        void operator()(std::byte* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::byte, Free> memory_;
+    T* data_;
+};
+
+// Byte offsets within a page, apart by cache lines.
+constexpr std::size_t InputOffset = 1088;
+constexpr std::size_t VariantOffset = 3264;
+constexpr std::size_t ResultOffset = 2176;
+
+template <class T>
+Placed<T> placed(const std::vector<T>& from) {
+    return Placed<T>(from, InputOffset);
+}
+
 // f(k) converts the k-th input; its results go to an array that the
 // compiler must write.
 template <class F>
 void batch(benchmark::State& state, F f) {
     // Some peers' results have no default value.
-    std::vector<decltype(f(std::size_t{0}))> out(DayCount, f(0));
+    using Result = decltype(f(std::size_t{0}));
+    Placed<Result> out(std::vector<Result>(DayCount, f(0)), ResultOffset);
     benchmark::DoNotOptimize(out.data());
     for (auto _ : state) {
         for (std::size_t k = 0; k < DayCount; ++k)
@@ -80,38 +124,42 @@ void batch(benchmark::State& state, F f) {
         DayCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+Placed<Variant> variantsOf(Variant v) {
+    return Placed<Variant>(std::vector<Variant>(DayCount, v), VariantOffset);
+}
+
 // The public interface's generic call: each conversion reads its variant
 // from memory beside its day, as a caller converting a table of dates of
 // several calendars does, so that nothing folds the dispatch.
 void publicDayToDate(benchmark::State& state, Variant v, JulianDay first) {
-    const auto days = spreadDays(first);
-    const std::vector<Variant> variants(DayCount, v);
+    const auto days = placed(spreadDays(first));
+    const auto variants = variantsOf(v);
     batch(state, [&](std::size_t k) { return to_date(variants[k], days[k]); });
 }
 
 void publicDateToDay(benchmark::State& state, Variant v, JulianDay first) {
-    const auto dates = datesOf(v, spreadDays(first));
-    const std::vector<Variant> variants(DayCount, v);
+    const auto dates = placed(datesOf(v, spreadDays(first)));
+    const auto variants = variantsOf(v);
     batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
 }
 
 // f inlined into the loop, as a caller that knows the calendar has it.
 template <class F>
 void inlineDayToDate(benchmark::State& state, JulianDay first, F f) {
-    const auto days = spreadDays(first);
+    const auto days = placed(spreadDays(first));
     batch(state, [&](std::size_t k) { return f(days[k]); });
 }
 
 template <class F>
 void inlineDateToDay(benchmark::State& state, Variant v, JulianDay first, F f) {
-    const auto dates = datesOf(v, spreadDays(first));
+    const auto dates = placed(datesOf(v, spreadDays(first)));
     batch(state, [&](std::size_t k) { return f(dates[k]); });
 }
 
 // The screens' path: the session adapter over the same conversions.
 void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
     SessionState s = benchSession(kind, variant);
-    const auto days = spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay);
+    const auto days = placed(spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay));
     batch(state, [&](std::size_t k) {
         CalendarDate c{};
         dayToDate(s, kind, days[k], c.day, c.month, c.year);
@@ -122,9 +170,10 @@ void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
 void engineDateToDay(benchmark::State& state, CalendarKind kind, int variant) {
     SessionState s = benchSession(kind, variant);
     const auto days = spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay);
-    std::vector<CalendarDate> dates(DayCount);
+    std::vector<CalendarDate> read(DayCount);
     for (int k = 0; k < DayCount; ++k)
-        dayToDate(s, kind, days[k], dates[k].day, dates[k].month, dates[k].year);
+        dayToDate(s, kind, days[k], read[k].day, read[k].month, read[k].year);
+    auto dates = placed(read);
     batch(state, [&](std::size_t k) {
         JulianDay day = 0;
         dateToDay(s, kind, day, dates[k].day, dates[k].month, dates[k].year);
@@ -247,10 +296,25 @@ std::int32_t fromUnix(JulianDay jd) {
     return jd - peers::UnixEpochJd;
 }
 
+DateResult asDateResult(const peers::Ymd& p) {
+    return DateResult{
+        Status::valid,
+        Date{static_cast<std::int32_t>(p.day), static_cast<std::int32_t>(p.month), p.year},
+        YearFacts{}};
+}
+
 void registerPeers() {
     checkPeers();
     registerDayToDate("Peer/Neri/Gregorian/DayToDate", FirstDay,
                       [](JulianDay jd) { return peers::neri::to_date(fromUnix(jd)); });
+    // The peers' dates written as VESK's result (leap flag false): what the
+    // wider result alone costs.
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate/AsDateResult", FirstDay, [](JulianDay jd) {
+        return asDateResult(peers::neri::to_date(fromUnix(jd)));
+    });
+    registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", FirstDay, [](JulianDay jd) {
+        return asDateResult(peers::neri::julian_to_date(fromUnix(jd)));
+    });
     registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", FirstDay,
                       [](JulianDay jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
     registerDayToDate("Peer/DateLib/Gregorian/DayToDate", FirstDay, [](JulianDay jd) {
