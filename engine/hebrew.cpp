@@ -178,8 +178,7 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
 // Ve-Adar of a common year, short Marheshwan, short Kislew, day beyond
 // month, the range. Any 32-bit values: past the table the wide new-year
 // count keeps y + 1 and the year length exact.
-DayResult hebrew_to_day(Date date) noexcept {
-    const std::int32_t d = date.day, m = date.month, y = date.year;
+DayResult detail::hebrew_day_of(std::int32_t d, std::int32_t m, std::int32_t y) noexcept {
     if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 13u) return DayResult{};
     std::int64_t start = 0;
     std::int32_t yearLength = 0;
@@ -204,6 +203,10 @@ DayResult hebrew_to_day(Date date) noexcept {
     const std::int64_t day = start + through[m - 1] + d;
     if (day > LastDay) return DayResult{Status::too_late, 0};
     return DayResult{Status::valid, static_cast<Day>(day)};
+}
+
+DayResult hebrew_to_day(Date date) noexcept {
+    return detail::hebrew_day_of(date.day, date.month, date.year);
 }
 
 // Days 347998..9999999; others give not_representable.

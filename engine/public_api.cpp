@@ -100,6 +100,11 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
     return r;
 }
 
+DayResult detail::library_day_of(Variant v, std::int32_t day, std::int32_t month,
+                                 std::int32_t year) noexcept {
+    return library_to_day(v, Date{day, month, year});
+}
+
 DayResult detail::library_to_day(Variant v, Date date) noexcept {
     DayResult r;
     if (!is_valid(v)) return r;

@@ -152,6 +152,13 @@ VESK_API PackedDate hebrew_to_date_packed(Day day) noexcept;
 // accepted, as earlier versions passed them all).
 VESK_API DateResult library_to_date(Variant v, Day day) noexcept;
 VESK_API DayResult library_to_day(Variant v, Date date) noexcept;
+
+// hebrew_to_day and library_to_day with the date's fields one by one: a Date
+// passed whole is built in memory on every generic call, whichever calendar
+// it asks for.
+VESK_API DayResult hebrew_day_of(std::int32_t day, std::int32_t month, std::int32_t year) noexcept;
+VESK_API DayResult library_day_of(Variant v, std::int32_t day, std::int32_t month,
+                                  std::int32_t year) noexcept;
 }  // namespace detail
 
 }  // namespace vesk
@@ -261,30 +268,31 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
     } else if (key == detail::spanish_era_key) {
         r = fast::julian_to_day(2, date);
     } else {
-        switch (v.calendar) {
+        const int number = key >> 8;
+        switch (static_cast<Calendar>(key & 0xFFu)) {
             case Calendar::gregorian:  // an invalid variant
             case Calendar::julian:
                 break;
             case Calendar::hebrew:
-                if (v.number == 1) r = hebrew_to_day(date);
+                if (number == 1) r = detail::hebrew_day_of(date.day, date.month, date.year);
                 break;
             case Calendar::egyptian:
-                r = fast::egyptian_to_day(v.number, date);
+                r = fast::egyptian_to_day(number, date);
                 break;
             case Calendar::byzantine:
-                r = fast::byzantine_to_day(v.number, date);
+                r = fast::byzantine_to_day(number, date);
                 break;
             case Calendar::coptic:
-                r = fast::coptic_to_day(v.number, date);
+                r = fast::coptic_to_day(number, date);
                 break;
             case Calendar::islamic:
-                r = fast::islamic_to_day(v.number, date);
+                r = fast::islamic_to_day(number, date);
                 break;
             case Calendar::persian:
-                r = fast::persian_to_day(v.number, date);
+                r = fast::persian_to_day(number, date);
                 break;
             default:
-                [[unlikely]] r = detail::library_to_day(v, date);
+                [[unlikely]] r = detail::library_day_of(v, date.day, date.month, date.year);
                 break;
         }
     }
