@@ -5,10 +5,7 @@
 // for a sequence that never ends, which must grow with its length and no
 // faster.
 #include <benchmark/benchmark.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -20,37 +17,12 @@
 #include "terminal/key_stream.h"
 #include "terminal/ncurses_terminal.h"
 #include "tests/support/terminal_pty.h"
-
-namespace vesk {
-namespace {
-
-// The write calls made to one descriptor, counted by the write below.
-std::atomic<int> countedFd{-1};
-std::atomic<long long> writeCalls{0};
-
-}  // namespace
-}  // namespace vesk
-
-// Every write of the process, ncurses' own included, passes here.
-extern "C" ssize_t write(int fd, const void* buf, size_t n) {
-    if (fd == vesk::countedFd.load(std::memory_order_relaxed)) ++vesk::writeCalls;
-    return syscall(SYS_write, fd, buf, n);
-}
+#include "tests/support/write_count.h"
 
 namespace vesk {
 namespace {
 
 struct Stop {};
-
-// Counts the writes to the pseudo-terminal while it lives.
-class WriteCount {
-  public:
-    explicit WriteCount(PtyCapture& pty) { countedFd = fileno(pty.out()); }
-    ~WriteCount() { countedFd = -1; }
-    WriteCount(const WriteCount&) = delete;
-    WriteCount& operator=(const WriteCount&) = delete;
-    long long take() { return writeCalls.exchange(0); }
-};
 
 // The ncurses terminal with keys from the benchmark instead of the keyboard.
 class Driven : public Terminal {

@@ -43,6 +43,21 @@ constexpr void thirty_day_months(std::uint32_t n_y, Date& date) noexcept {
     date.day = static_cast<std::int32_t>(n_y % 30) + 1;
 }
 
+// The days of a count of 365-day years from year 1 - egyptian_year_base
+// before first_day, for an era whose day before 1/1/1 is epoch.
+constexpr std::uint32_t egyptian_count_offset(std::int32_t epoch) noexcept {
+    return egyptian_year_base * 365u - static_cast<std::uint32_t>(epoch) - 1u;
+}
+
+// The date of day n of that count.
+constexpr Date egyptian_count_date(std::uint32_t n) noexcept {
+    Date date;
+    thirty_day_months(n % 365, date);
+    date.year =
+        static_cast<std::int32_t>(n / 365) + 1 - static_cast<std::int32_t>(egyptian_year_base);
+    return date;
+}
+
 // Coptic leap years: y + 1 (eras 1, 2), y (era 3) or y + 2 (era 4) divisible
 // by 4. The day count of a cycle whose long year is its fourth starts at a
 // year c with c + this divisible by 4, minus 1.
@@ -54,6 +69,34 @@ constexpr std::uint32_t coptic_leap_shift(int variant) noexcept {
 // first year before -9999 (inclusive) where a cycle begins.
 constexpr std::uint32_t coptic_base(int variant) noexcept {
     return variant == 3 ? 10000u : variant == 4 ? 10002u : 10001u;
+}
+
+constexpr bool coptic_leap(int variant, std::int32_t y) noexcept {
+    return ((static_cast<std::uint32_t>(y) + coptic_leap_shift(variant)) & 3u) == 0;
+}
+
+// The count's days before first_day: the count starts base years before
+// year 1.
+constexpr std::uint32_t coptic_count_offset(int variant) noexcept {
+    return coptic_base(variant) * 1461u / 4u -
+           static_cast<std::uint32_t>(coptic_epochs[variant - 1]) - 1u;
+}
+
+// Mu`tadid leap years: y + 3 divisible by 4.
+constexpr bool persian_leap(std::int32_t y) noexcept {
+    return ((static_cast<std::uint32_t>(y) + 3u) & 3u) == 0;
+}
+
+// The count's days before first_day. Counted years of eras 2 and 3 open with
+// position 10 of year c; the count starts with year 1 - egyptian_year_base.
+// Position 10 of year 1 follows 245 days, 246 in the Mu`tadid era, whose
+// year 1 is leap; its counted year c is long when year c + 1 is leap (c
+// divisible by 4): the cycle's fourth.
+constexpr std::uint32_t persian_count_offset(int variant) noexcept {
+    const std::int32_t epoch = persian_epochs[variant - 1];
+    if (variant == 1) return egyptian_count_offset(epoch);
+    if (variant == 2) return egyptian_count_offset(epoch) - 245u;
+    return egyptian_year_base / 4u * 1461u - static_cast<std::uint32_t>(epoch) - 1u - 246u;
 }
 
 // The Persian eras 2 and 3 put Andarjah after Aban (position 9); their days
@@ -75,15 +118,11 @@ constexpr DateResult egyptian_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         static_cast<unsigned>(variant - 1) >= 4u)
         return DateResult{};
-    // Days from 1/1 of year 1 - egyptian_year_base.
-    const std::uint32_t n = static_cast<std::uint32_t>(day) +
-                            (detail::egyptian_year_base * 365u -
-                             static_cast<std::uint32_t>(detail::egyptian_epochs[variant - 1]) - 1u);
-    DateResult r{Status::valid, {}, {}};
-    detail::thirty_day_months(n % 365, r.date);
-    r.date.year = static_cast<std::int32_t>(n / 365) + 1 -
-                  static_cast<std::int32_t>(detail::egyptian_year_base);
-    return r;
+    return DateResult{Status::valid,
+                      detail::egyptian_count_date(
+                          static_cast<std::uint32_t>(day) +
+                          detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1])),
+                      {}};
 }
 
 // Checks in order: the shape (not_representable), a day past the month
@@ -100,8 +139,7 @@ constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
         (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
         static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
     return detail::day_of_count(
-        days, detail::egyptian_year_base * 365u -
-                  static_cast<std::uint32_t>(detail::egyptian_epochs[variant - 1]) - 1u);
+        days, detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1]));
 }
 
 // Coptic: month 13 (Nisa) has 5 days, 6 in a leap year. Variants 1..4
@@ -110,18 +148,15 @@ constexpr DateResult coptic_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         static_cast<unsigned>(variant - 1) >= 4u)
         return DateResult{};
-    const std::uint32_t base = detail::coptic_base(variant);
-    // Days from the start of the count, base years before year 1.
-    const std::uint32_t start = base * 1461u / 4u;  // the count's days before year 1
-    const std::uint32_t n = static_cast<std::uint32_t>(day) + start -
-                            static_cast<std::uint32_t>(detail::coptic_epochs[variant - 1]) - 1u;
+    // Days from the start of the count, coptic_base years before year 1.
+    const std::uint32_t n = static_cast<std::uint32_t>(day) + detail::coptic_count_offset(variant);
     const std::uint32_t n1 = 4 * n + 3;
     const std::uint32_t years = n1 / 1461;
     DateResult r{Status::valid, {}, {}};
     detail::thirty_day_months((n1 % 1461) / 4, r.date);
-    r.date.year = static_cast<std::int32_t>(years) + 1 - static_cast<std::int32_t>(base);
-    r.facts.leap =
-        ((static_cast<std::uint32_t>(r.date.year) + detail::coptic_leap_shift(variant)) & 3u) == 0;
+    r.date.year = static_cast<std::int32_t>(years) + 1 -
+                  static_cast<std::int32_t>(detail::coptic_base(variant));
+    r.facts.leap = detail::coptic_leap(variant, r.date.year);
     return r;
 }
 
@@ -134,9 +169,7 @@ constexpr DayResult coptic_to_day(int variant, Date date) noexcept {
         return DayResult{};
     if (m == 13) {
         if (d > 5) {
-            const bool leap =
-                ((static_cast<std::uint32_t>(y) + detail::coptic_leap_shift(variant)) & 3u) == 0;
-            if (d > 6 || !leap)
+            if (d > 6 || !detail::coptic_leap(variant, y))
                 return DayResult{d == 6 ? Status::not_leap_year : Status::day_beyond_month, 0};
         }
     } else if (d > 30) {
@@ -144,13 +177,10 @@ constexpr DayResult coptic_to_day(int variant, Date date) noexcept {
     }
     if (!detail::within_egyptian_clamp(y))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
-    const std::uint32_t base = detail::coptic_base(variant);
-    const std::uint32_t years = static_cast<std::uint32_t>(y) + base - 1u;
+    const std::uint32_t years = static_cast<std::uint32_t>(y) + detail::coptic_base(variant) - 1u;
     const std::uint32_t days =
         1461u * years / 4u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
-    return detail::day_of_count(
-        days,
-        base * 1461u / 4u - static_cast<std::uint32_t>(detail::coptic_epochs[variant - 1]) - 1u);
+    return detail::day_of_count(days, detail::coptic_count_offset(variant));
 }
 
 // Persian (Yazdegird): Andarjah, the five extra days, is position 13 (variant
@@ -161,32 +191,20 @@ constexpr DateResult persian_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
         static_cast<unsigned>(variant - 1) >= 3u)
         return DateResult{};
-    const auto epoch = static_cast<std::uint32_t>(detail::persian_epochs[variant - 1]);
     constexpr std::uint32_t base = detail::egyptian_year_base;
+    const std::uint32_t n = static_cast<std::uint32_t>(day) + detail::persian_count_offset(variant);
     DateResult r{Status::valid, {}, {}};
     if (variant == 1) {
-        const std::uint32_t n = static_cast<std::uint32_t>(day) + (base * 365u - epoch - 1u);
-        detail::thirty_day_months(n % 365, r.date);
-        r.date.year = static_cast<std::int32_t>(n / 365) + 1 - static_cast<std::int32_t>(base);
-        return r;
-    }
-    // Counted years open with position 10 of year c; the count starts with
-    // year 1 - base. Position 10 of year 1 follows 245 days, 246 in the
-    // Mu`tadid era, whose year 1 is leap.
-    if (variant == 2) {
-        const std::uint32_t n = static_cast<std::uint32_t>(day) + (base * 365u - epoch - 1u - 245u);
+        r.date = detail::egyptian_count_date(n);
+    } else if (variant == 2) {
         r.date = detail::persian_rotated(
             n % 365, static_cast<std::int32_t>(n / 365) + 1 - static_cast<std::int32_t>(base));
-        return r;
+    } else {
+        const std::uint32_t n1 = 4 * n + 3;
+        r.date = detail::persian_rotated((n1 % 1461) / 4, static_cast<std::int32_t>(n1 / 1461) + 1 -
+                                                              static_cast<std::int32_t>(base));
+        r.facts.leap = detail::persian_leap(r.date.year);
     }
-    // Counted year c is long when year c + 1 is leap (c divisible by 4): the
-    // cycle's fourth when the count starts at year 1 - base.
-    const std::uint32_t n =
-        static_cast<std::uint32_t>(day) + (base / 4u * 1461u - epoch - 1u - 246u);
-    const std::uint32_t n1 = 4 * n + 3;
-    r.date = detail::persian_rotated((n1 % 1461) / 4, static_cast<std::int32_t>(n1 / 1461) + 1 -
-                                                          static_cast<std::int32_t>(base));
-    r.facts.leap = ((static_cast<std::uint32_t>(r.date.year) + 3u) & 3u) == 0;
     return r;
 }
 
@@ -199,27 +217,24 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
         static_cast<std::uint32_t>(m) - 1u >= 13u)
         return DayResult{};
     const int andarjah = variant == 1 ? 13 : 9;
-    const bool leap = variant == 3 && ((static_cast<std::uint32_t>(y) + 3u) & 3u) == 0;
+    const bool leap = variant == 3 && detail::persian_leap(y);
     if (d > (m == andarjah ? 5 + leap : 30)) return DayResult{Status::day_beyond_month, 0};
     if (!detail::within_egyptian_clamp(y))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
-    const auto epoch = static_cast<std::uint32_t>(detail::persian_epochs[variant - 1]);
-    constexpr std::uint32_t base = detail::egyptian_year_base;
-    const std::uint32_t years =
-        static_cast<std::uint32_t>(y) + base - 1u;  // from the count's start
+    // Years from the count's start.
+    const std::uint32_t years = static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u;
+    const std::uint32_t offset = detail::persian_count_offset(variant);
     if (variant == 1)
         return detail::day_of_count(years * 365u + static_cast<std::uint32_t>(30 * (m - 1) + d - 1),
-                                    base * 365u - epoch - 1u);
+                                    offset);
     // Days of the counted year, which opens with position 10 of the year
     // before for positions 1..9.
     const bool opening = m >= 10;
     const std::uint32_t counted = years - (opening ? 0u : 1u);
     const auto in_year =
         static_cast<std::uint32_t>(opening ? 30 * (m - 10) + d - 1 : 120 + 30 * (m - 1) + d - 1);
-    if (variant == 2)
-        return detail::day_of_count(counted * 365u + in_year, base * 365u - epoch - 1u - 245u);
-    return detail::day_of_count(1461u * counted / 4u + in_year,
-                                base / 4u * 1461u - epoch - 1u - 246u);
+    if (variant == 2) return detail::day_of_count(counted * 365u + in_year, offset);
+    return detail::day_of_count(1461u * counted / 4u + in_year, offset);
 }
 
 }  // namespace vesk::fast

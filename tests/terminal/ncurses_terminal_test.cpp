@@ -3,10 +3,7 @@
 #include "terminal/ncurses_terminal.h"
 
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,23 +17,8 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "tests/support/terminal_pty.h"
+#include "tests/support/write_count.h"
 #include "tests/terminal/hostile_sequences.h"
-
-namespace vesk {
-namespace {
-
-// The write calls made to one descriptor, counted by the write below.
-std::atomic<int> countedFd{-1};
-std::atomic<long long> writeCalls{0};
-
-}  // namespace
-}  // namespace vesk
-
-// Every write of the process, ncurses' own included, passes here.
-extern "C" ssize_t write(int fd, const void* buf, size_t n) {
-    if (fd == vesk::countedFd.load(std::memory_order_relaxed)) ++vesk::writeCalls;
-    return syscall(SYS_write, fd, buf, n);
-}
 
 namespace vesk {
 namespace {
@@ -200,14 +182,14 @@ TEST(NcursesTerminal, AnUpdateLeavesInOneWriteSynchronizedWhereTheTerminalCan) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.term);
         PtyCapture pty;
-        countedFd = fileno(pty.out());
+        WriteCount writes(pty);
         NcursesTerminal t(optionsFor(pty, k.term));
         EXPECT_EQ(t.synchronizedUpdates(), !k.begin.empty());
         Console c(t);
         drawSomething(c);
         c.Present();
         pty.take();
-        writeCalls = 0;
+        writes.take();
         // Changes far apart on several rows: many cursor moves.
         for (int row = 2; row <= 24; row += 4) {
             c.MoveCursor(row * 3, row);
@@ -217,7 +199,7 @@ TEST(NcursesTerminal, AnUpdateLeavesInOneWriteSynchronizedWhereTheTerminalCan) {
         const std::string update = pty.take();
         // The update, and where the terminal can, a begin before and an end
         // after it.
-        EXPECT_EQ(writeCalls.exchange(0), k.begin.empty() ? 1 : 3);
+        EXPECT_EQ(writes.take(), k.begin.empty() ? 1 : 3);
         if (k.begin.empty()) {
             EXPECT_EQ(update.find("\x1b[?2026"), std::string::npos);
             EXPECT_EQ(update.find("\x1bP="), std::string::npos);
@@ -232,7 +214,6 @@ TEST(NcursesTerminal, AnUpdateLeavesInOneWriteSynchronizedWhereTheTerminalCan) {
         if (!k.begin.empty()) {
             EXPECT_NE(out.find(k.end), std::string::npos);
         }
-        countedFd = -1;
     }
     unsetenv("TERMINFO");
     for (const char* file : {"sync.ti", "v/vesk-sync", "v/vesk-bsu", "v/vesk-dcs", "v"})
