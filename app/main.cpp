@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "app/usage.h"
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 #include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_signals.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 
 namespace vesk {
 
@@ -13,9 +13,9 @@ void startSession(SessionState& s) {
     s.history.top = 9;
     s.history.depth = 0;
     s.totalJumpBase = -1;
-    for (JulianDay& slot : s.history.slots)
+    for (Day& slot : s.history.slots)
         slot = EmptySlot;
-    s.currentCalendar = Gregorian;
+    s.currentCalendar = Calendar::gregorian;
 }
 
 bool directVideoFromArguments(const std::vector<std::string_view>& args) {

@@ -5,15 +5,16 @@
 
 #if VESK_EXTENDED_REAL
 
+#include "astro/arithmetic.h"
+#include "astro/date_checks.h"
 #include "astro/modern_equinox.h"
 #include "astro/real.h"
-#include "engine/engine_internal.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr JulianDay MalikiEpoch = 2115235;                 // variants 1, 3 and 4
+constexpr Day MalikiEpoch = 2115235;                       // variants 1, 3 and 4
 constexpr long double Year1 = 365.24235002572016462L;      // 365;14,32,27,36,20
 constexpr long double Year2 = 365.24088495225694445L;      // 365;14,27,11,8,58,52,30
 constexpr long double Equinox83 = 2130575.2392232258185L;  // variant 2, year 83
@@ -23,6 +24,16 @@ constexpr long double Year3 = 365.24253487654320988L;      // 365;14,33,7,32
 // 75000 years from the epoch); such years cannot reach a day from 0 anyway.
 constexpr std::int32_t FarPastYear = -50000;
 constexpr std::int32_t FarFutureYear = 50000;
+
+static_assert(detail::calendar_rows[static_cast<int>(Calendar::maliki)].first_year >= FarPastYear &&
+                  detail::calendar_rows[static_cast<int>(Calendar::maliki)].last_year <=
+                      FarFutureYear,
+              "the equinox search converges in every year a Maliki date may have");
+
+// Variants outside 1 to 4 read as variant 1, as in the tabled conversions.
+int referenceVariant(int variant) {
+    return variant >= 2 && variant <= 4 ? variant : 1;
+}
 
 // Variants 1 to 3 by the year offset y0 from their anchor year (1, 83, 1).
 long double meanEquinoxByOffset(int variant, std::int32_t y0) {
@@ -42,7 +53,7 @@ std::int32_t anchorYear(int variant) {
 }
 
 // First estimate of the year offset of a day, never more than one too high.
-std::int32_t meanYearOffsetOf(int variant, JulianDay jd) {
+std::int32_t meanYearOffsetOf(int variant, Day jd) {
     switch (variant) {
         case 2:
             return floorToLong(
@@ -62,57 +73,48 @@ long double malikiMeanEquinox(int variant, std::int32_t year) {
     return meanEquinoxByOffset(variant, year - anchorYear(variant));
 }
 
-JulianDay computeMalikiYearBase(int variant, std::int32_t year) {
+Day computeMalikiYearBase(int variant, std::int32_t year) {
     if (variant == 4) return computeModernYearBase(year);
     return floorToLong(malikiMeanEquinox(variant, year));
 }
 
-bool referenceIsMalikiLeapYear(const SessionState& s, std::int32_t year) {
-    const int v = currentVariant(s, Maliki);
-    if (v == 4) return false;  // the Modern variant reports through malikiLeapFlag
+bool referenceMalikiLeapYear(int variant, std::int32_t year) {
     if (year < FarPastYear || year > FarFutureYear) return false;
+    const int v = referenceVariant(variant);
     return computeMalikiYearBase(v, year + 1) - computeMalikiYearBase(v, year) == 366;
 }
 
-void referenceMalikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                              std::int32_t y) {
-    if (m < 1 || m > 13) {
-        s.status = NotRepresentable;
-        return;
-    }
-    if (y < FarPastYear || y > FarFutureYear) {
-        s.status = y < 0 ? TooEarly : TooLate;
-        return;
-    }
-    const int v = currentVariant(s, Maliki);
-    JulianDay base;
+DayResult referenceMalikiToDay(int variant, Date date) {
+    const Status shape = astro::dateShapeStatus(Calendar::maliki, date);
+    if (shape != Status::valid) return astro::refused(shape);
+    const int v = referenceVariant(variant);
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    Day base;
     bool leap;
     if (v == 4) {
-        JulianDay next;
+        Day next;
         computeModernYearBasePair(y, base, next);
         leap = next - base == 366;
     } else {
         base = computeMalikiYearBase(v, y);
         leap = computeMalikiYearBase(v, y + 1) - base == 366;
     }
-    s.status = dayFitStatus(m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30);
-    if (s.status != Valid) return;
-    result = base + 30 * (m - 1) + d;
+    const Status fit =
+        astro::dayFitStatus(m == 13 && d == 6 && !leap, d, m == 13 ? (leap ? 6 : 5) : 30);
+    if (fit != Status::valid) return astro::refused(fit);
+    return astro::dayInRange(std::int64_t{base} + 30 * (m - 1) + d);
 }
 
-void referenceDayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
-                              std::int32_t& y) {
-    if (!inDayRange(jd)) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    const int v = currentVariant(s, Maliki);
+DateResult referenceMalikiToDate(int variant, Day jd) {
+    DateResult r;
+    if (!astro::inDayRange(jd)) return r;
+    const int v = referenceVariant(variant);
     std::int32_t year;
-    JulianDay base;
+    Day base;
+    bool leap;
     if (v == 4) {
         year = floorToLong((static_cast<long double>(jd - MalikiEpoch) + 0.72659L) / 365.2422L) + 1;
-        JulianDay next;
+        Day next;
         computeModernYearBasePair(year, base, next);
         if (jd <= base) {
             next = base;
@@ -126,7 +128,7 @@ void referenceDayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, st
             base = next;
             next = computeModernYearBase(year + 1);
         }
-        s.malikiLeapFlag = next - base == 366;
+        leap = next - base == 366;
     } else {
         std::int32_t y0 = meanYearOffsetOf(v, jd);
         base = floorToLong(meanEquinoxByOffset(v, y0));
@@ -135,11 +137,13 @@ void referenceDayToMalikiDate(SessionState& s, JulianDay jd, std::int32_t& d, st
             base = floorToLong(meanEquinoxByOffset(v, y0));
         }
         year = y0 + anchorYear(v);
+        leap = referenceMalikiLeapYear(v, year);
     }
     const std::int32_t dayOfYear = jd - base;  // [1, 366]
-    m = (dayOfYear - 1) / 30 + 1;
-    d = (dayOfYear - 1) % 30 + 1;
-    y = year;
+    r.status = Status::valid;
+    r.date = Date{(dayOfYear - 1) % 30 + 1, (dayOfYear - 1) / 30 + 1, year};
+    r.facts.leap = leap;
+    return r;
 }
 
 }  // namespace vesk

@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/session_state.h"
-#include "engine/types.h"
+#include "vesk/types.h"
 
 namespace vesk {
 
@@ -20,15 +19,14 @@ long double malikiMeanEquinox(int variant, std::int32_t year);
 
 // The base of a year of variant 1 to 4, for years from -50000 to 50001 (the
 // equinox search converges there).
-JulianDay computeMalikiYearBase(int variant, std::int32_t year);
+Day computeMalikiYearBase(int variant, std::int32_t year);
 
-// The conversions as they were before the tables, with the same statuses and
-// side effects as malikiDateToDay, dayToMalikiDate and isMalikiLeapYear.
-void referenceMalikiDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                              std::int32_t y);
-void referenceDayToMalikiDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                              std::int32_t& y);
-bool referenceIsMalikiLeapYear(const SessionState& s, std::int32_t year);
+// The conversions as they were before the tables, with the same checks,
+// statuses and facts as malikiToDay, malikiToDate and malikiLeapYear.
+DayResult referenceMalikiToDay(int variant, Date date);
+DateResult referenceMalikiToDate(int variant, Day day);
+// For years from -50000 to 50000, else false.
+bool referenceMalikiLeapYear(int variant, std::int32_t year);
 
 }  // namespace vesk
 

@@ -9,7 +9,7 @@
 
 #include "astro/bit_count.h"
 #include "astro/table_text.h"
-#include "engine/types.h"
+#include "vesk/types.h"
 
 namespace vesk {
 
@@ -27,17 +27,17 @@ constexpr std::size_t MalikiTextLength = MalikiTableBlocks * MalikiCharsPerBlock
 struct MalikiYearTable {
     // Per block of sixty years: the base of its first year, and bit k set
     // when its year k has 366 days.
-    std::array<JulianDay, MalikiTableBlocks> firstBases{};
+    std::array<Day, MalikiTableBlocks> firstBases{};
     std::array<std::uint64_t, MalikiTableBlocks> leapYears{};
-    JulianDay yearOneBase = 0;  // where the conversions begin their search
+    Day yearOneBase = 0;  // where the conversions begin their search
 
     // i is the year less MalikiTableFirstYear, from 0 to MalikiTableYears.
-    constexpr JulianDay base(std::int32_t i) const {
+    constexpr Day base(std::int32_t i) const {
         const auto at = static_cast<std::uint32_t>(i);
         const std::uint32_t b = at / MalikiYearsPerBlock;
         const std::uint32_t k = at % MalikiYearsPerBlock;
         const std::uint64_t before = leapYears[b] & ((std::uint64_t{1} << k) - 1);
-        return firstBases[b] + 365 * static_cast<JulianDay>(k) + countBits(before);
+        return firstBases[b] + 365 * static_cast<Day>(k) + countBits(before);
     }
 
     // i from 0 to MalikiTableYears - 1.
@@ -50,10 +50,10 @@ struct MalikiYearTable {
 // A table from the base of its first year and the text of its leap bits,
 // six years a character, the first year in the lowest bit.
 template <std::size_t N>
-constexpr MalikiYearTable decodeMalikiYears(JulianDay firstBase, const char (&text)[N]) {
+constexpr MalikiYearTable decodeMalikiYears(Day firstBase, const char (&text)[N]) {
     static_assert(N == MalikiTextLength + 1, "one character for every six years");
     MalikiYearTable table;
-    JulianDay base = firstBase;
+    Day base = firstBase;
     for (std::size_t b = 0; b < MalikiTableBlocks; ++b) {
         std::uint64_t bits = 0;
         for (std::size_t c = 0; c < MalikiCharsPerBlock; ++c) {

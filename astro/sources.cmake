@@ -1,4 +1,4 @@
-# The astronomical calendars' part of the library (engine/CMakeLists.txt): the
+# The astronomical calendars' part of the library (the engine's CMakeLists.txt): the
 # conversions over the generated tables, and the extended-real computations
 # (empty where the compiler has no 80-bit type) that the tables come from and
 # that serve the years beyond them.

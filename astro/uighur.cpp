@@ -1,17 +1,23 @@
 // Uighur dates from the tabled years: find the year, number the months.
 #include "astro/uighur.h"
 
-#include "astro/uighur_reference.h"
+#include "astro/arithmetic.h"
+#include "astro/date_checks.h"
 #include "astro/uighur_table.h"
-#include "engine/engine_internal.h"
 
 namespace vesk {
 
 namespace {
 
-// Years this far out cannot reach a day from 0 to 9999999.
-constexpr std::int32_t FarPastYear = -100000;
-constexpr std::int32_t FarFutureYear = 100000;
+constexpr detail::CalendarRow UighurRow = detail::calendar_rows[static_cast<int>(Calendar::uighur)];
+static_assert(UighurRow.first_year >= UighurTableFirstYear &&
+                  UighurRow.last_year <= UighurTableLastYear,
+              "every year a Uighur date may have is tabled");
+
+// Variants other than 2 read as al-Tusi's, as the computations do.
+int tableVariant(int variant) {
+    return variant == 2 ? 2 : 1;
+}
 
 // The tabled year that holds day jd and its shape; false when no tabled year
 // does. Consecutive tabled years join (the generator checks it), so the year
@@ -19,7 +25,7 @@ constexpr std::int32_t FarFutureYear = 100000;
 bool tabledYearOfDay(int variant, std::int64_t jd, std::int32_t& year, UighurYearShape& u) {
     // The year whose principal term falls last at or before jd: its first day
     // lies at most a day after jd, the next year's at most 31 days before it.
-    const std::int64_t guess = floorDiv(jd * 10000 + 2830128, 3652436) - UighurYearOffset;
+    const std::int64_t guess = astro::floorDiv(jd * 10000 + 2830128, 3652436) - UighurYearOffset;
     if (guess < UighurTableFirstYear - 1 || guess > UighurTableLastYear + 1) return false;
     year = static_cast<std::int32_t>(guess);
     if (year > UighurTableLastYear) year = UighurTableLastYear;
@@ -51,73 +57,44 @@ std::int32_t positionOfDay(const UighurYearShape& u, std::int32_t offset, std::i
 
 }  // namespace
 
-void dayToUighurDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
-                     std::int32_t& y) {
-    if (!inDayRange(jd)) {
-        s.status = NotRepresentable;
-        return;
-    }
+DateResult uighurToDate(int variant, Day day) {
+    DateResult r;
+    if (!astro::inDayRange(day)) return r;
     std::int32_t year = 0;
     UighurYearShape u;
-    tabledYearOfDay(currentVariant(s, Uighur), jd, year, u);  // every day of the range is tabled
-    s.uighurLeapFlag = u.months() == 13;
-    const std::int32_t offset = jd - u.firstDay;
+    tabledYearOfDay(tableVariant(variant), day, year, u);  // every day of the range is tabled
+    const std::int32_t offset = day - u.firstDay;
     std::int32_t begins = 0;
     const std::int32_t p = positionOfDay(u, offset, begins);
-    d = offset - begins + 1;
-    m = uighurMonthAt(p, u.leapPosition);
-    y = year;
-    s.status = Valid;
+    r.status = Status::valid;
+    r.date = Date{offset - begins + 1, uighurMonthAt(p, u.leapPosition), year};
+    r.facts.leap = u.months() == 13;
+    r.facts.uighur_month_length = static_cast<std::uint8_t>(u.length(p));
+    return r;
 }
 
-void uighurDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                     std::int32_t y) {
-    if (m < 1 || m > 13 || y < FarPastYear) {
-        s.status = NotRepresentable;
-        return;
-    }
-    if (y > FarFutureYear) {
-        s.status = TooLate;
-        return;
-    }
-    if (!inUighurTable(y)) {
-#if VESK_EXTENDED_REAL
-        referenceUighurDateToDay(s, result, d, m, y);
-#else
-        // Beyond every year the date entry and the jumps reach.
-        s.status = y < 0 ? NotRepresentable : TooLate;
-#endif
-        return;
-    }
-    const UighurYearShape u = tabledUighurYear(currentVariant(s, Uighur), y);
-    s.uighurLeapFlag = u.months() == 13;
-    if (u.months() == 12 && m == 13) {
-        s.status = MonthAbsent;
-        return;
-    }
-    const std::int32_t i = uighurPositionOf(m, u.leapPosition);
-    const std::int32_t length = u.length(i);
-    if (d > length) {
-        if (d == 30) {
-            s.status = MonthOf29Days;
-        } else {
-            s.status = DayBeyondMonth;
-            s.uighurMonthLength = length;
-        }
-        return;
-    }
-    const std::int64_t r = std::int64_t{u.start(i)} + d - 1;
-    if (r < 0) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    result = static_cast<JulianDay>(r);
+DayResult uighurToDay(int variant, Date date) {
+    const Status shape = astro::dateShapeStatus(Calendar::uighur, date);
+    if (shape != Status::valid) return astro::refused(shape);
+    const UighurYearShape u = tabledUighurYear(tableVariant(variant), date.year);
+    if (u.months() == 12 && date.month == 13) return astro::refused(Status::month_absent);
+    const std::int32_t i = uighurPositionOf(date.month, u.leapPosition);
+    if (date.day > u.length(i))
+        return astro::refused(date.day == 30 ? Status::month_of_29_days : Status::day_beyond_month);
+    const std::int64_t r = std::int64_t{u.start(i)} + date.day - 1;
+    // A day before first_day has always been refused so here, not as too_early.
+    if (r < 0) return astro::refused(Status::not_representable);
+    return astro::dayInRange(r);
+}
+
+bool uighurLeapYear(int variant, std::int32_t year) {
+    if (year < UighurRow.first_year || year > UighurRow.last_year) return false;
+    return tabledUighurYear(tableVariant(variant), year).months() == 13;
 }
 
 #if !VESK_EXTENDED_REAL
-void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value) {
-    const int variant = currentVariant(s, Uighur);
+void loadUighurYear(int variant, UighurYear& u, UighurLoad by, std::int32_t value) {
+    variant = tableVariant(variant);
     std::int32_t year = value;
     UighurYearShape shape;
     u = UighurYear{};
@@ -133,7 +110,6 @@ void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t 
     u.leapMonthIndex = shape.leapPosition;
     for (int i = 1; i <= shape.months() + 1; ++i)
         u.monthStart[i] = shape.start(i);
-    s.uighurLeapFlag = shape.months() == 13;
 }
 #endif
 

@@ -4,29 +4,30 @@
 
 #if VESK_EXTENDED_REAL
 
+#include "astro/arithmetic.h"
+#include "astro/date_checks.h"
 #include "astro/real.h"
 #include "astro/uighur.h"
 #include "astro/uighur_table.h"
-#include "engine/engine_internal.h"
 
 namespace vesk {
 
 namespace {
 
-// Years this far out cannot reach a day from 0 to 9999999; refusing them keeps
-// every intermediate day count inside 32 bits.
+// Years this far out cannot reach a day from 0 to 9999999; keeping the dates
+// inside them keeps every intermediate day count inside 32 bits.
 constexpr std::int32_t FarPastYear = -100000;
 constexpr std::int32_t FarFutureYear = 100000;
+static_assert(detail::calendar_rows[static_cast<int>(Calendar::uighur)].first_year >= FarPastYear &&
+                  detail::calendar_rows[static_cast<int>(Calendar::uighur)].last_year <=
+                      FarFutureYear,
+              "every year a Uighur date may have is computed inside 32 bits");
 
 }  // namespace
 
-void placeLeapMonth(SessionState& s, UighurYear& u) {
+void placeLeapMonth(UighurYear& u) {
     u.leapMonthIndex = 14;
-    if (u.monthsInYear == 12) {
-        s.uighurLeapFlag = false;
-        return;
-    }
-    s.uighurLeapFlag = true;
+    if (u.monthsInYear == 12) return;
     // Principal terms fall every two half-terms from W; the leap month is the
     // position whose span holds none of them.
     long double z = u.principalTerm;
@@ -42,8 +43,7 @@ void placeLeapMonth(SessionState& s, UighurYear& u) {
     if (u.leapMonthIndex == 14) u.leapMonthIndex = 13;
 }
 
-void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t value) {
-    const int variant = currentVariant(s, Uighur);
+void loadUighurYear(int variant, UighurYear& u, UighurLoad by, std::int32_t value) {
     if (by == UighurLoad::ForDay) {
         u.absoluteYear =
             truncToInt32((static_cast<long double>(value) - PrincipalTermEpoch) / UighurYearLength);
@@ -66,60 +66,38 @@ void loadUighurYear(SessionState& s, UighurYear& u, UighurLoad by, std::int32_t 
         computeNewMoon(u, i);
         u.monthStart[i] = monthStartDay(u.trueNewMoon[i]);
     }
-    placeLeapMonth(s, u);
+    placeLeapMonth(u);
 }
 
-void referenceDayToUighurDate(SessionState& s, JulianDay jd, std::int32_t& d, std::int32_t& m,
-                              std::int32_t& y) {
-    if (!inDayRange(jd)) {
-        s.status = NotRepresentable;
-        return;
-    }
+DateResult referenceUighurToDate(int variant, Day jd) {
+    DateResult r;
+    if (!astro::inDayRange(jd)) return r;
     UighurYear u;
-    loadUighurYear(s, u, UighurLoad::ForDay, jd);
+    loadUighurYear(variant, u, UighurLoad::ForDay, jd);
     int i = 1;
     while (i < u.monthsInYear && u.monthStart[i + 1] <= jd)
         ++i;
-    d = jd + 1 - u.monthStart[i];
-    m = uighurMonthAt(i, u.leapMonthIndex);
-    y = u.absoluteYear - UighurYearOffset;
-    s.status = Valid;
+    r.status = Status::valid;
+    r.date = Date{jd + 1 - u.monthStart[i], uighurMonthAt(i, u.leapMonthIndex),
+                  u.absoluteYear - UighurYearOffset};
+    r.facts.leap = u.monthsInYear == 13;
+    r.facts.uighur_month_length = static_cast<std::uint8_t>(u.monthStart[i + 1] - u.monthStart[i]);
+    return r;
 }
 
-void referenceUighurDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                              std::int32_t y) {
-    if (m < 1 || m > 13 || y < FarPastYear) {
-        s.status = NotRepresentable;
-        return;
-    }
-    if (y > FarFutureYear) {
-        s.status = TooLate;
-        return;
-    }
+DayResult referenceUighurToDay(int variant, Date date) {
+    const Status shape = astro::dateShapeStatus(Calendar::uighur, date);
+    if (shape != Status::valid) return astro::refused(shape);
     UighurYear u;
-    loadUighurYear(s, u, UighurLoad::ForYear, y);
-    if (u.monthsInYear == 12 && m == 13) {
-        s.status = MonthAbsent;
-        return;
-    }
-    const int i = uighurPositionOf(m, u.leapMonthIndex);
+    loadUighurYear(variant, u, UighurLoad::ForYear, date.year);
+    if (u.monthsInYear == 12 && date.month == 13) return astro::refused(Status::month_absent);
+    const int i = uighurPositionOf(date.month, u.leapMonthIndex);
     const std::int32_t length = u.monthStart[i + 1] - u.monthStart[i];
-    if (d > length) {
-        if (d == 30) {
-            s.status = MonthOf29Days;
-        } else {
-            s.status = DayBeyondMonth;
-            s.uighurMonthLength = length;
-        }
-        return;
-    }
-    const JulianDay r = u.monthStart[i] + d - 1;
-    if (r < 0) {
-        s.status = NotRepresentable;
-        return;
-    }
-    s.status = Valid;
-    result = r;
+    if (date.day > length)
+        return astro::refused(date.day == 30 ? Status::month_of_29_days : Status::day_beyond_month);
+    const std::int64_t r = std::int64_t{u.monthStart[i]} + date.day - 1;
+    if (r < 0) return astro::refused(Status::not_representable);
+    return astro::dayInRange(r);
 }
 
 }  // namespace vesk

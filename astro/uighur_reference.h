@@ -9,17 +9,14 @@
 
 #include <cstdint>
 
-#include "engine/session_state.h"
-#include "engine/types.h"
+#include "vesk/types.h"
 
 namespace vesk {
 
-// The conversions as they were before the tables, with the same statuses and
-// side effects as uighurDateToDay and dayToUighurDate.
-void referenceUighurDateToDay(SessionState& s, JulianDay& result, std::int32_t d, std::int32_t m,
-                              std::int32_t y);
-void referenceDayToUighurDate(SessionState& s, JulianDay day, std::int32_t& d, std::int32_t& m,
-                              std::int32_t& y);
+// The conversions as they were before the tables, with the same checks,
+// statuses and facts as uighurToDay and uighurToDate.
+DayResult referenceUighurToDay(int variant, Date date);
+DateResult referenceUighurToDate(int variant, Day day);
 
 }  // namespace vesk
 

@@ -12,7 +12,7 @@
 
 #include "astro/bit_count.h"
 #include "astro/table_text.h"
-#include "engine/types.h"
+#include "vesk/types.h"
 
 namespace vesk {
 
@@ -26,7 +26,7 @@ constexpr std::size_t UighurTextLength = std::size_t{UighurTableYears} * UighurC
 constexpr std::int16_t NoLeapMonth = 14;
 
 struct UighurYearShape {
-    JulianDay firstDay = 0;        // the day month position 1 begins
+    Day firstDay = 0;              // the day month position 1 begins
     std::uint16_t longMonths = 0;  // bit i - 1: position i has 30 days
     std::int16_t leapPosition = NoLeapMonth;
 
@@ -35,7 +35,7 @@ struct UighurYearShape {
         return 29 + ((longMonths >> (position - 1)) & 1);
     }
     // The first day of a position from 1 to months() + 1 (the next year's first day).
-    constexpr JulianDay start(std::int32_t position) const {
+    constexpr Day start(std::int32_t position) const {
         const unsigned before = longMonths & ((1u << (position - 1)) - 1);
         return firstDay + 29 * (position - 1) + countBits(before);
     }
@@ -73,8 +73,7 @@ constexpr UighurYearShape unpackUighurYear(std::uint32_t entry, std::int32_t yea
     UighurYearShape u;
     u.longMonths = static_cast<std::uint16_t>(entry & 0x1fffu);
     u.leapPosition = static_cast<std::int16_t>((entry >> 13) & 0xfu);
-    u.firstDay =
-        static_cast<JulianDay>(uighurTermDay(year) + ((entry >> 17) & 0x3fu) - UighurOffsetBias);
+    u.firstDay = static_cast<Day>(uighurTermDay(year) + ((entry >> 17) & 0x3fu) - UighurOffsetBias);
     return u;
 }
 

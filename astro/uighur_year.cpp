@@ -137,10 +137,10 @@ void setUpUighurYear(UighurYear& u, int variant) {
     }
 }
 
-JulianDay monthStartDay(long double t) {
+Day monthStartDay(long double t) {
     // Cut downward: n - 0.25 <= t < n + 0.75.
     const long double shifted = t + 0.25L;
-    const JulianDay n = truncToInt32(shifted);
+    const Day n = truncToInt32(shifted);
     return static_cast<long double>(n) > shifted && n > INT32_MIN ? n - 1 : n;
 }
 

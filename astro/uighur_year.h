@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "astro/extended_real.h"
-#include "engine/types.h"
+#include "vesk/types.h"
 
 namespace vesk {
 
@@ -28,7 +28,7 @@ struct UighurYear {
     long double anomalyDays[15] = {};    // B[i]
     long double anomalyNinths[15] = {};  // C[i]
     long double trueNewMoon[15] = {};    // T[i]
-    JulianDay monthStart[15] = {};       // D[i]; D[n + 1] begins the next year
+    Day monthStart[15] = {};             // D[i]; D[n + 1] begins the next year
     std::int16_t monthsInYear = 0;       // n: 12 or 13, 0 while undecided
     std::int16_t leapMonthIndex = 14;    // position of the leap month; 14 for none
 };
@@ -49,7 +49,7 @@ void computeNewMoon(UighurYear& u, int i);
 // Needs Y, W and A[1]; decides n, fills A[2..14] and V, leaves T[1] and T[n + 1].
 void setUpUighurYear(UighurYear& u, int variant);
 // The day that a new moon at instant t begins (cut downward).
-JulianDay monthStartDay(long double t);
+Day monthStartDay(long double t);
 
 #endif  // VESK_EXTENDED_REAL
 

@@ -10,7 +10,7 @@
 #include "astro/uighur.h"
 #include "astro/uighur_reference.h"
 #include "bench/bench_session.h"
-#include "engine/calendar.h"
+#include "session/adapter.h"
 
 namespace {
 
@@ -20,59 +20,52 @@ using namespace vesk;
 // division that would cost as much as a conversion through the tables.
 constexpr std::size_t SampleSize = 4096;
 
-std::vector<JulianDay> spreadOfDays() {
-    std::vector<JulianDay> days;
+std::vector<Day> spreadOfDays() {
+    std::vector<Day> days;
     std::uint32_t x = 12345;
     for (std::size_t i = 0; i < SampleSize; ++i) {
         x = x * 1664525u + 1013904223u;
-        days.push_back(static_cast<JulianDay>(x % 10000000u));
+        days.push_back(static_cast<Day>(x % 10000000u));
     }
     return days;
 }
 
-using DayToDate = void (*)(SessionState&, JulianDay, std::int32_t&, std::int32_t&, std::int32_t&);
-using DateToDay = void (*)(SessionState&, JulianDay&, std::int32_t, std::int32_t, std::int32_t);
+using DayToDate = DateResult (*)(int, Day);
+using DateToDay = DayResult (*)(int, Date);
 
-void benchDayToDate(benchmark::State& state, CalendarKind kind, DayToDate convert) {
-    SessionState s = benchSession(kind, static_cast<int>(state.range(0)));
+void benchDayToDate(benchmark::State& state, DayToDate convert) {
+    const int variant = static_cast<int>(state.range(0));
     const auto days = spreadOfDays();
     std::size_t i = 0;
     for (auto _ : state) {
-        std::int32_t d = 0, m = 0, y = 0;
-        convert(s, days[i++ % SampleSize], d, m, y);
-        benchmark::DoNotOptimize(d + m + y);
+        const DateResult r = convert(variant, days[i++ % SampleSize]);
+        benchmark::DoNotOptimize(r.date.day + r.date.month + r.date.year);
     }
 }
 
-void benchDateToDay(benchmark::State& state, CalendarKind kind, DayToDate toDate,
-                    DateToDay convert) {
-    SessionState s = benchSession(kind, static_cast<int>(state.range(0)));
-    std::vector<CalendarDate> dates;
-    for (JulianDay jd : spreadOfDays()) {
-        CalendarDate c;
-        toDate(s, jd, c.day, c.month, c.year);
-        dates.push_back(c);
-    }
+void benchDateToDay(benchmark::State& state, DayToDate toDate, DateToDay convert) {
+    const int variant = static_cast<int>(state.range(0));
+    std::vector<Date> dates;
+    for (Day jd : spreadOfDays())
+        dates.push_back(toDate(variant, jd).date);
     std::size_t i = 0;
     for (auto _ : state) {
-        const CalendarDate& c = dates[i++ % SampleSize];
-        JulianDay r = 0;
-        convert(s, r, c.day, c.month, c.year);
-        benchmark::DoNotOptimize(r);
+        const DayResult r = convert(variant, dates[i++ % SampleSize]);
+        benchmark::DoNotOptimize(r.day);
     }
 }
 
 void MalikiDayToDate(benchmark::State& state) {
-    benchDayToDate(state, Maliki, dayToMalikiDate);
+    benchDayToDate(state, malikiToDate);
 }
 void MalikiDateToDay(benchmark::State& state) {
-    benchDateToDay(state, Maliki, dayToMalikiDate, malikiDateToDay);
+    benchDateToDay(state, malikiToDate, malikiToDay);
 }
 void UighurDayToDate(benchmark::State& state) {
-    benchDayToDate(state, Uighur, dayToUighurDate);
+    benchDayToDate(state, uighurToDate);
 }
 void UighurDateToDay(benchmark::State& state) {
-    benchDateToDay(state, Uighur, dayToUighurDate, uighurDateToDay);
+    benchDateToDay(state, uighurToDate, uighurToDay);
 }
 
 BENCHMARK(MalikiDayToDate)->DenseRange(1, 4);
@@ -83,16 +76,16 @@ BENCHMARK(UighurDateToDay)->DenseRange(1, 2);
 #if VESK_EXTENDED_REAL
 
 void ReferenceMalikiDayToDate(benchmark::State& state) {
-    benchDayToDate(state, Maliki, referenceDayToMalikiDate);
+    benchDayToDate(state, referenceMalikiToDate);
 }
 void ReferenceMalikiDateToDay(benchmark::State& state) {
-    benchDateToDay(state, Maliki, dayToMalikiDate, referenceMalikiDateToDay);
+    benchDateToDay(state, malikiToDate, referenceMalikiToDay);
 }
 void ReferenceUighurDayToDate(benchmark::State& state) {
-    benchDayToDate(state, Uighur, referenceDayToUighurDate);
+    benchDayToDate(state, referenceUighurToDate);
 }
 void ReferenceUighurDateToDay(benchmark::State& state) {
-    benchDateToDay(state, Uighur, dayToUighurDate, referenceUighurDateToDay);
+    benchDateToDay(state, uighurToDate, referenceUighurToDay);
 }
 
 BENCHMARK(ReferenceMalikiDayToDate)->DenseRange(1, 4);

@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-inline SessionState benchSession(CalendarKind kind, int variant) {
+inline SessionState benchSession(Calendar kind, int variant) {
     return testing::engineSession(kind, variant);
 }
 

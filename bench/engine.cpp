@@ -28,7 +28,7 @@
 
 #include "bench/bench_session.h"
 #include "bench/peers.h"
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "vesk/fast.h"
 #include "vesk/vesk.h"
 
@@ -38,29 +38,29 @@ using namespace vesk;
 
 constexpr int DayCount = 4096;
 constexpr double MillisPerDay = 86400000.0;
-constexpr JulianDay UnixEpochDay = 2440588;
-constexpr JulianDay HebrewFirstDay = 347998;
+constexpr Day UnixEpochDay = 2440588;
+constexpr Day HebrewFirstDay = 347998;
 // Hinnant's date library and ICU refuse the Islamic years before 1.
-constexpr JulianDay IslamicEpochDay = 1948440;
+constexpr Day IslamicEpochDay = 1948440;
 
 const char* const KindNames[] = {"Gregorian", "Julian", "Hebrew",  "Egyptian",
                                  "Byzantine", "Coptic", "Islamic", "Persian"};
 
-std::vector<JulianDay> spreadDays(JulianDay first) {
-    std::vector<JulianDay> days(DayCount);
+std::vector<Day> spreadDays(Day first) {
+    std::vector<Day> days(DayCount);
     // A stride coprime with nothing in particular, so consecutive days fall
     // in unrelated years and months.
-    const std::int64_t span = LastDay - first + 1;
+    const std::int64_t span = last_day - first + 1;
     for (int i = 0; i < DayCount; ++i)
-        days[i] = static_cast<JulianDay>(first + (std::int64_t{i} * 2654435761u) % span);
+        days[i] = static_cast<Day>(first + (std::int64_t{i} * 2654435761u) % span);
     return days;
 }
 
-JulianDay firstDayOf(Variant v) {
-    return v.calendar == Calendar::hebrew ? HebrewFirstDay : FirstDay;
+Day firstDayOf(Variant v) {
+    return v.calendar == Calendar::hebrew ? HebrewFirstDay : first_day;
 }
 
-std::vector<Date> datesOf(Variant v, const std::vector<JulianDay>& days) {
+std::vector<Date> datesOf(Variant v, const std::vector<Day>& days) {
     std::vector<Date> dates(days.size());
     for (std::size_t k = 0; k < days.size(); ++k)
         dates[k] = to_date(v, days[k]).date;
@@ -131,13 +131,13 @@ Placed<Variant> variantsOf(Variant v) {
 // The public interface's generic call: each conversion reads its variant
 // from memory beside its day, as a caller converting a table of dates of
 // several calendars does, so that nothing folds the dispatch.
-void publicDayToDate(benchmark::State& state, Variant v, JulianDay first) {
+void publicDayToDate(benchmark::State& state, Variant v, Day first) {
     const auto days = placed(spreadDays(first));
     const auto variants = variantsOf(v);
     batch(state, [&](std::size_t k) { return to_date(variants[k], days[k]); });
 }
 
-void publicDateToDay(benchmark::State& state, Variant v, JulianDay first) {
+void publicDateToDay(benchmark::State& state, Variant v, Day first) {
     const auto dates = placed(datesOf(v, spreadDays(first)));
     const auto variants = variantsOf(v);
     batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
@@ -145,37 +145,37 @@ void publicDateToDay(benchmark::State& state, Variant v, JulianDay first) {
 
 // f inlined into the loop, as a caller that knows the calendar has it.
 template <class F>
-void inlineDayToDate(benchmark::State& state, JulianDay first, F f) {
+void inlineDayToDate(benchmark::State& state, Day first, F f) {
     const auto days = placed(spreadDays(first));
     batch(state, [&](std::size_t k) { return f(days[k]); });
 }
 
 template <class F>
-void inlineDateToDay(benchmark::State& state, Variant v, JulianDay first, F f) {
+void inlineDateToDay(benchmark::State& state, Variant v, Day first, F f) {
     const auto dates = placed(datesOf(v, spreadDays(first)));
     batch(state, [&](std::size_t k) { return f(dates[k]); });
 }
 
 // The screens' path: the session adapter over the same conversions.
-void engineDayToDate(benchmark::State& state, CalendarKind kind, int variant) {
+void engineDayToDate(benchmark::State& state, Calendar kind, int variant) {
     SessionState s = benchSession(kind, variant);
-    const auto days = placed(spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay));
+    const auto days = placed(spreadDays(kind == Calendar::hebrew ? HebrewFirstDay : first_day));
     batch(state, [&](std::size_t k) {
-        CalendarDate c{};
+        Date c{};
         dayToDate(s, kind, days[k], c.day, c.month, c.year);
         return c;
     });
 }
 
-void engineDateToDay(benchmark::State& state, CalendarKind kind, int variant) {
+void engineDateToDay(benchmark::State& state, Calendar kind, int variant) {
     SessionState s = benchSession(kind, variant);
-    const auto days = spreadDays(kind == Hebrew ? HebrewFirstDay : FirstDay);
-    std::vector<CalendarDate> read(DayCount);
+    const auto days = spreadDays(kind == Calendar::hebrew ? HebrewFirstDay : first_day);
+    std::vector<Date> read(DayCount);
     for (int k = 0; k < DayCount; ++k)
         dayToDate(s, kind, days[k], read[k].day, read[k].month, read[k].year);
     auto dates = placed(read);
     batch(state, [&](std::size_t k) {
-        JulianDay day = 0;
+        Day day = 0;
         dateToDay(s, kind, day, dates[k].day, dates[k].month, dates[k].year);
         return day;
     });
@@ -200,7 +200,7 @@ struct IcuFields {
     std::int32_t y, m, d;
 };
 
-void icuDayToDate(benchmark::State& state, const std::string& which, JulianDay first) {
+void icuDayToDate(benchmark::State& state, const std::string& which, Day first) {
     auto cal = icuCalendar(which);
     const auto days = spreadDays(first);
     batch(state, [&](std::size_t k) {
@@ -211,7 +211,7 @@ void icuDayToDate(benchmark::State& state, const std::string& which, JulianDay f
     });
 }
 
-void icuDateToDay(benchmark::State& state, const std::string& which, JulianDay first) {
+void icuDateToDay(benchmark::State& state, const std::string& which, Day first) {
     auto cal = icuCalendar(which);
     const auto days = spreadDays(first);
     std::vector<IcuFields> fields(DayCount);
@@ -255,7 +255,7 @@ bool sameLibraryDate(const Ymd& p, const Date& d) {
 }
 
 void checkPeers() {
-    for (JulianDay jd : spreadDays(FirstDay)) {
+    for (Day jd : spreadDays(first_day)) {
         const std::int32_t n = jd - peers::UnixEpochJd;
         const Date g = to_date(GregorianV, jd).date;
         const Date j = to_date(JulianV, jd).date;
@@ -281,18 +281,18 @@ void checkPeers() {
 }
 
 template <class F>
-void registerDayToDate(const std::string& name, JulianDay first, F f) {
+void registerDayToDate(const std::string& name, Day first, F f) {
     benchmark::RegisterBenchmark(
         name.c_str(), [first, f](benchmark::State& st) { inlineDayToDate(st, first, f); });
 }
 
 template <class F>
-void registerDateToDay(const std::string& name, Variant v, JulianDay first, F f) {
+void registerDateToDay(const std::string& name, Variant v, Day first, F f) {
     benchmark::RegisterBenchmark(
         name.c_str(), [v, first, f](benchmark::State& st) { inlineDateToDay(st, v, first, f); });
 }
 
-std::int32_t fromUnix(JulianDay jd) {
+std::int32_t fromUnix(Day jd) {
     return jd - peers::UnixEpochJd;
 }
 
@@ -305,46 +305,46 @@ DateResult asDateResult(const peers::Ymd& p) {
 
 void registerPeers() {
     checkPeers();
-    registerDayToDate("Peer/Neri/Gregorian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return peers::neri::to_date(fromUnix(jd)); });
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate", first_day,
+                      [](Day jd) { return peers::neri::to_date(fromUnix(jd)); });
     // The peers' dates written as VESK's result (leap flag false): what the
     // wider result alone costs.
-    registerDayToDate("Peer/Neri/Gregorian/DayToDate/AsDateResult", FirstDay, [](JulianDay jd) {
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate/AsDateResult", first_day, [](Day jd) {
         return asDateResult(peers::neri::to_date(fromUnix(jd)));
     });
-    registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", FirstDay, [](JulianDay jd) {
+    registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", first_day, [](Day jd) {
         return asDateResult(peers::neri::julian_to_date(fromUnix(jd)));
     });
-    registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
-    registerDayToDate("Peer/DateLib/Gregorian/DayToDate", FirstDay, [](JulianDay jd) {
+    registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", first_day,
+                      [](Day jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
+    registerDayToDate("Peer/DateLib/Gregorian/DayToDate", first_day, [](Day jd) {
         return date::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
     });
-    registerDayToDate("Peer/Neri/Julian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return peers::neri::julian_to_date(fromUnix(jd)); });
-    registerDayToDate("Peer/DateLib/Julian/DayToDate", FirstDay, [](JulianDay jd) {
+    registerDayToDate("Peer/Neri/Julian/DayToDate", first_day,
+                      [](Day jd) { return peers::neri::julian_to_date(fromUnix(jd)); });
+    registerDayToDate("Peer/DateLib/Julian/DayToDate", first_day, [](Day jd) {
         return julian::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
     });
-    registerDayToDate("Peer/DateLib/Islamic/DayToDate", IslamicEpochDay, [](JulianDay jd) {
+    registerDayToDate("Peer/DateLib/Islamic/DayToDate", IslamicEpochDay, [](Day jd) {
         return islamic::year_month_day{date::sys_days{date::days{fromUnix(jd)}}};
     });
-    registerDateToDay("Peer/Neri/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+    registerDateToDay("Peer/Neri/Gregorian/DateToDay", GregorianV, first_day, [](Date d) {
         std::int32_t n = 0;
         return peers::neri::to_days_checked(d.year, d.month, d.day, n) ? n : -1;
     });
-    registerDateToDay("Peer/Hinnant/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+    registerDateToDay("Peer/Hinnant/Gregorian/DateToDay", GregorianV, first_day, [](Date d) {
         return peers::hinnant::days_from_civil(d.year, d.month, d.day);
     });
-    registerDateToDay("Peer/DateLib/Gregorian/DateToDay", GregorianV, FirstDay, [](Date d) {
+    registerDateToDay("Peer/DateLib/Gregorian/DateToDay", GregorianV, first_day, [](Date d) {
         const date::year_month_day ymd{date::year{d.year}, date::month(unsigned(d.month)),
                                        date::day(unsigned(d.day))};
         return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
     });
-    registerDateToDay("Peer/Neri/Julian/DateToDay", JulianV, FirstDay, [](Date d) {
+    registerDateToDay("Peer/Neri/Julian/DateToDay", JulianV, first_day, [](Date d) {
         std::int32_t n = 0;
         return peers::neri::julian_to_days_checked(d.year, d.month, d.day, n) ? n : -1;
     });
-    registerDateToDay("Peer/DateLib/Julian/DateToDay", JulianV, FirstDay, [](Date d) {
+    registerDateToDay("Peer/DateLib/Julian/DateToDay", JulianV, first_day, [](Date d) {
         const julian::year_month_day ymd{julian::year{d.year}, julian::month(unsigned(d.month)),
                                          julian::day(unsigned(d.day))};
         return ymd.ok() ? date::sys_days{ymd}.time_since_epoch().count() : -1;
@@ -366,45 +366,45 @@ void registerPeers() {
 // The per-calendar functions of the public interface, variant 1 (Islamic 3,
 // the civil reckoning of the peers).
 void registerPerCalendar() {
-    registerDayToDate("Inline/Gregorian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::gregorian_to_date(jd); });
-    registerDateToDay("Inline/Gregorian/DateToDay", GregorianV, FirstDay,
+    registerDayToDate("Inline/Gregorian/DayToDate", first_day,
+                      [](Day jd) { return fast::gregorian_to_date(jd); });
+    registerDateToDay("Inline/Gregorian/DateToDay", GregorianV, first_day,
                       [](Date d) { return fast::gregorian_to_day(d); });
-    registerDayToDate("Inline/Julian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::julian_to_date(1, jd); });
-    registerDateToDay("Inline/Julian/DateToDay", JulianV, FirstDay,
+    registerDayToDate("Inline/Julian/DayToDate", first_day,
+                      [](Day jd) { return fast::julian_to_date(1, jd); });
+    registerDateToDay("Inline/Julian/DateToDay", JulianV, first_day,
                       [](Date d) { return fast::julian_to_day(1, d); });
     registerDayToDate("Inline/Islamic/DayToDate/FromEpoch", IslamicEpochDay,
-                      [](JulianDay jd) { return fast::islamic_to_date(3, jd); });
+                      [](Day jd) { return fast::islamic_to_date(3, jd); });
     registerDateToDay("Inline/Islamic/DateToDay/FromEpoch", IslamicCivil16, IslamicEpochDay,
                       [](Date d) { return fast::islamic_to_day(3, d); });
     const Variant egyptian{Calendar::egyptian, 1}, byzantine{Calendar::byzantine, 1},
         coptic{Calendar::coptic, 1}, persian{Calendar::persian, 3}, hebrew{Calendar::hebrew, 1};
-    registerDayToDate("Inline/Egyptian/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::egyptian_to_date(1, jd); });
-    registerDateToDay("Inline/Egyptian/DateToDay", egyptian, FirstDay,
+    registerDayToDate("Inline/Egyptian/DayToDate", first_day,
+                      [](Day jd) { return fast::egyptian_to_date(1, jd); });
+    registerDateToDay("Inline/Egyptian/DateToDay", egyptian, first_day,
                       [](Date d) { return fast::egyptian_to_day(1, d); });
-    registerDayToDate("Inline/Byzantine/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::byzantine_to_date(1, jd); });
-    registerDateToDay("Inline/Byzantine/DateToDay", byzantine, FirstDay,
+    registerDayToDate("Inline/Byzantine/DayToDate", first_day,
+                      [](Day jd) { return fast::byzantine_to_date(1, jd); });
+    registerDateToDay("Inline/Byzantine/DateToDay", byzantine, first_day,
                       [](Date d) { return fast::byzantine_to_day(1, d); });
-    registerDayToDate("Inline/Coptic/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::coptic_to_date(1, jd); });
-    registerDateToDay("Inline/Coptic/DateToDay", coptic, FirstDay,
+    registerDayToDate("Inline/Coptic/DayToDate", first_day,
+                      [](Day jd) { return fast::coptic_to_date(1, jd); });
+    registerDateToDay("Inline/Coptic/DateToDay", coptic, first_day,
                       [](Date d) { return fast::coptic_to_day(1, d); });
-    registerDayToDate("Inline/Persian/mutadid/DayToDate", FirstDay,
-                      [](JulianDay jd) { return fast::persian_to_date(3, jd); });
-    registerDateToDay("Inline/Persian/mutadid/DateToDay", persian, FirstDay,
+    registerDayToDate("Inline/Persian/mutadid/DayToDate", first_day,
+                      [](Day jd) { return fast::persian_to_date(3, jd); });
+    registerDateToDay("Inline/Persian/mutadid/DateToDay", persian, first_day,
                       [](Date d) { return fast::persian_to_day(3, d); });
     registerDayToDate("Library/Hebrew/DayToDate", HebrewFirstDay,
-                      [](JulianDay jd) { return hebrew_to_date(jd); });
+                      [](Day jd) { return hebrew_to_date(jd); });
     registerDateToDay("Library/Hebrew/DateToDay", hebrew, HebrewFirstDay,
                       [](Date d) { return hebrew_to_day(d); });
 }
 
 const bool registered = [] {
-    for (int k = Gregorian; k <= Persian; ++k) {
-        for (int v = 1; v <= VariantCounts[k]; ++v) {
+    for (int k = 0; k <= static_cast<int>(Calendar::persian); ++k) {
+        for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v) {
             const Variant pv{static_cast<Calendar>(k), static_cast<std::uint8_t>(v)};
             const std::string key(variant_key(pv));
             benchmark::RegisterBenchmark(("Public/" + key + "/DayToDate").c_str(), publicDayToDate,
@@ -415,9 +415,9 @@ const bool registered = [] {
     }
     registerPeers();
     registerPerCalendar();
-    for (int k = Gregorian; k <= Persian; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
-        for (int v = 1; v <= VariantCounts[k]; ++v) {
+    for (int k = 0; k <= static_cast<int>(Calendar::persian); ++k) {
+        const auto kind = static_cast<Calendar>(k);
+        for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v) {
             const std::string name = std::string(KindNames[k]) + "/" + std::to_string(v);
             benchmark::RegisterBenchmark(("Session/DayToDate/" + name).c_str(), engineDayToDate,
                                          kind, v);
@@ -427,12 +427,12 @@ const bool registered = [] {
     }
     // ICU over the same days (Islamic from its epoch: ICU refuses fields of
     // earlier years).
-    const std::pair<const char*, JulianDay> icu[] = {{"gregorian", FirstDay},
-                                                     {"julian", FirstDay},
+    const std::pair<const char*, Day> icu[] = {{"gregorian", first_day},
+                                                     {"julian", first_day},
                                                      {"hebrew", HebrewFirstDay},
                                                      {"islamic-civil", IslamicEpochDay},
                                                      {"islamic-tbla", IslamicEpochDay - 1},
-                                                     {"coptic", FirstDay}};
+                                                     {"coptic", first_day}};
     for (const auto& [which, first] : icu) {
         benchmark::RegisterBenchmark((std::string("IcuDayToDate/") + which).c_str(), icuDayToDate,
                                      std::string(which), first);

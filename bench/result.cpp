@@ -124,13 +124,13 @@ void unitStep(benchmark::State& state, KeyPress forward, KeyPress back, bool rea
 
 void variantChange(benchmark::State& state, bool real) {
     Bench b(real);
-    b.s.currentCalendar = Islamic;
+    b.s.currentCalendar = Calendar::islamic;
     b.enter({});
     b.start();
     const long long cells0 = b.terminal->changedCells, presents0 = b.terminal->presents;
     for (auto _ : state) {
         // What Tab does on the selected calendar, then the wait for the next key.
-        changeVariant(b.s, *b.console, Islamic, 9);
+        changeVariant(b.s, *b.console, Calendar::islamic, 9);
         b.console->Present();
     }
     b.report(state, cells0, presents0);

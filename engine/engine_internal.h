@@ -5,21 +5,22 @@
 #include <limits>
 
 #include "engine/types.h"
-#include "engine/session_state.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk {
 
-// Month positions per year, in CalendarKind order (Day Number has none).
-constexpr std::int32_t MonthPositions[CalendarCount] = {12, 12, 13, 13, 12, 13, 12, 13, 13, 13, 0};
+// Month positions per year, in Calendar order (Day Number has none).
+constexpr std::int32_t monthPositions(Calendar c) {
+    return detail::calendar_rows[calendarIndex(c)].month_positions;
+}
 
-constexpr std::int32_t HebrewEpoch = 347997;
+constexpr Day HebrewEpoch = detail::epoch_of(Calendar::hebrew, 1);
 
 // Bit i set: a Hebrew year y with y mod 19 = i is a leap year.
 constexpr std::uint32_t HebrewLeapPositions =
     (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
 
 constexpr std::int32_t MonthsPerHebrewCycle = 235;
-constexpr std::int32_t DaysPerIslamicCycle = 10631;
 
 // Quotient rounded toward minus infinity; b >= 1. Exact for every 64-bit a
 // whose quotient is not below the 64-bit range.
@@ -34,77 +35,38 @@ constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
     return r < 0 ? r + b : r;
 }
 
-// A wide day count as a JulianDay. Counts beyond 32 bits lie far outside
+// (a - 1) div b + 1, truncating. For a >= 1, b >= 1: the number of the
+// b-sized group holding the a-th item, in [1, ceil(a / b)]. b >= 1.
+constexpr std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return (a - 1) / b + 1;
+}
+
+// ((a - 1) mod b) + 1 by floor: in [1, b] for every a, a multiple of b
+// giving b. b >= 1.
+constexpr std::int32_t adjustedMod(std::int64_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(floorMod(a - 1, b)) + 1;
+}
+
+// A wide day count as a Day. Counts beyond 32 bits lie far outside
 // 0..9999999, so saturating keeps every range verdict.
-constexpr JulianDay saturateDay(std::int64_t n) {
-    if (n < std::numeric_limits<JulianDay>::min()) return std::numeric_limits<JulianDay>::min();
-    if (n > std::numeric_limits<JulianDay>::max()) return std::numeric_limits<JulianDay>::max();
-    return static_cast<JulianDay>(n);
+constexpr Day saturateDay(std::int64_t n) {
+    if (n < std::numeric_limits<Day>::min()) return std::numeric_limits<Day>::min();
+    if (n > std::numeric_limits<Day>::max()) return std::numeric_limits<Day>::max();
+    return static_cast<Day>(n);
 }
 
 constexpr bool inDayRange(std::int64_t n) {
-    return n >= FirstDay && n <= LastDay;
-}
-
-// The fixed leap rules that conversions test inline; isLeapYear gives them
-// to every other caller. A remainder of 0 means divisible whatever the sign,
-// so plain remainders serve for every year.
-constexpr bool isGregorianLeapYear(std::int64_t y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-// Anno Domini (variant 1): y divisible by 4; Spanish era: y - 2.
-constexpr bool isJulianLeapYear(int variant, std::int64_t y) {
-    return (variant == 2 ? y - 2 : y) % 4 == 0;
-}
-
-constexpr bool isByzantineLeapYear(std::int64_t y) {
-    return (y + 1) % 4 == 0;
-}
-
-// Only the Mu`tadid era (variant 3) has leap years.
-constexpr bool isPersianLeapYear(int variant, std::int64_t y) {
-    return variant == 3 && (y + 3) % 4 == 0;
-}
-
-// The calendar's current variant, 1-based. A record that skipped
-// initCalendarEngine holds 0 here; it reads as variant 1 so that no table is
-// read out of bounds.
-inline int currentVariant(const SessionState& s, CalendarKind kind) {
-    const int v = s.variantOf[kind];
-    return (v >= 1 && v <= VariantCounts[kind]) ? v : 1;
-}
-
-// Bit i set: cycle year i (1..29) of the 30-year Islamic cycle is a leap year.
-constexpr std::uint32_t IslamicScheme16 = (1u << 2) | (1u << 5) | (1u << 7) | (1u << 10) |
-                                          (1u << 13) | (1u << 16) | (1u << 18) | (1u << 21) |
-                                          (1u << 24) | (1u << 26) | (1u << 29);
-constexpr std::uint32_t IslamicScheme15 = (IslamicScheme16 & ~(1u << 16)) | (1u << 15);
-
-// The scheme of a variant: 16 for variants 1 and 3, 15 for 2 and 4.
-constexpr bool islamicScheme16(int variant) {
-    return variant == 1 || variant == 3;
-}
-
-constexpr std::uint32_t islamicLeapMask(int variant) {
-    return islamicScheme16(variant) ? IslamicScheme16 : IslamicScheme15;
+    return n >= first_day && n <= last_day;
 }
 
 // The checks most calendars make of a date's day, in their order: the leap
 // day of a common year (NotLeapYear), then a day past the month's length
 // (DayBeyondMonth).
-constexpr ConversionStatus dayFitStatus(bool leapDayOfCommonYear, std::int32_t d,
+constexpr Status dayFitStatus(bool leapDayOfCommonYear, std::int32_t d,
                                         std::int32_t length) {
-    if (leapDayOfCommonYear) return NotLeapYear;
-    if (length < d) return DayBeyondMonth;
-    return Valid;
-}
-
-// The same on a session record: sets the status; true when the day fits.
-inline bool dayFitsMonth(SessionState& s, bool leapDayOfCommonYear, std::int32_t d,
-                         std::int32_t length) {
-    s.status = dayFitStatus(leapDayOfCommonYear, d, length);
-    return s.status == Valid;
+    if (leapDayOfCommonYear) return Status::not_leap_year;
+    if (length < d) return Status::day_beyond_month;
+    return Status::valid;
 }
 
 // Days before each month of a January-based Julian or Gregorian common year.
@@ -116,26 +78,31 @@ constexpr std::int32_t julianYearMonthDays(std::int32_t m, bool leap) {
     return DaysBeforeMonth[m] - DaysBeforeMonth[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
-// Month and day of the d0-th day (from 0) of a year that begins on 1 March;
-// d0 in [0, 365]. m in [1, 12] counted from January, d in [1, 31].
-inline void marchYearDay(std::int32_t d0, std::int32_t& d, std::int32_t& m) {
-    const std::int32_t mp = (5 * d0 + 2) / 153;  // [0, 11], March = 0
-    d = d0 - (153 * mp + 2) / 5 + 1;             // [1, 31]
-    m = mp < 10 ? mp + 3 : mp - 9;               // [1, 12]
-}
+// Bit i set: cycle year i (1..29) of the 30-year Islamic cycle is a leap year.
+constexpr std::uint32_t IslamicScheme16 = (1u << 2) | (1u << 5) | (1u << 7) | (1u << 10) |
+                                          (1u << 13) | (1u << 16) | (1u << 18) | (1u << 21) |
+                                          (1u << 24) | (1u << 26) | (1u << 29);
+constexpr std::uint32_t IslamicScheme15 = (IslamicScheme16 & ~(1u << 16)) | (1u << 15);
 
-// The Coptic leap rule: the year's phase by variant (y + 1, y, y + 2
-// divisible by 4 for variants 1 and 2, 3, 4).
-constexpr bool isCopticLeapYear(int variant, std::int64_t y) {
-    return floorMod(variant == 3 ? y : variant == 4 ? y + 2 : y + 1, 4) == 0;
-}
-
-constexpr bool isIslamicLeapYear(int variant, std::int64_t y) {
-    return (islamicLeapMask(variant) >> floorMod(y, 30)) & 1u;
-}
-
-constexpr bool isHebrewLeapYear(std::int64_t y) {
-    return (HebrewLeapPositions >> floorMod(y, 19)) & 1u;
+// The leap rule of a variant's row for every 32-bit year; the astronomical
+// rules are the astronomical calendars' own (false here). The residues are
+// taken by floor, so each rule holds for every year, also far before the
+// offsets of the classical formulas keep a truncating remainder positive.
+constexpr bool ruleLeapYear(const detail::VariantRow& row, std::int64_t y) {
+    switch (row.leap) {
+        case detail::LeapRule::gregorian:
+            return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        case detail::LeapRule::fourth:
+            return floorMod(y + row.leap_phase, 4) == 0;
+        case detail::LeapRule::metonic:
+            return (HebrewLeapPositions >> floorMod(y, 19)) & 1u;
+        case detail::LeapRule::thirty_16:
+            return (IslamicScheme16 >> floorMod(y, 30)) & 1u;
+        case detail::LeapRule::thirty_15:
+            return (IslamicScheme15 >> floorMod(y, 30)) & 1u;
+        default:
+            return false;
+    }
 }
 
 // The position holding the n-th day of a year (n >= 1), given through[p],

@@ -1,8 +1,7 @@
 // The Hebrew calendar: molad of Tishri, four postponements, six year lengths.
 #include <cstdint>
 
-#include "engine/calendar.h"
-#include "engine/calendars.h"
+#include "engine/engine.h"
 #include "engine/engine_internal.h"
 #include "vesk/vesk.h"
 
@@ -166,7 +165,7 @@ struct YearBounds {
 // The day before 1 Tishri of year (year >= 1; earlier years give the
 // proleptic extension). Exact up to year 5879000, beyond which the day no
 // longer fits 32 bits and saturates.
-JulianDay hebrewNewYear(std::int32_t year) {
+Day hebrewNewYear(std::int32_t year) {
     return saturateDay(hebrewNewYearWide(year));
 }
 
@@ -201,7 +200,7 @@ DayResult detail::hebrew_day_of(std::int32_t d, std::int32_t m, std::int32_t y) 
         return DayResult{Status::day_beyond_month, 0};
     }
     const std::int64_t day = start + through[m - 1] + d;
-    if (day > LastDay) return DayResult{Status::too_late, 0};
+    if (day > last_day) return DayResult{Status::too_late, 0};
     return DayResult{Status::valid, static_cast<Day>(day)};
 }
 
@@ -211,7 +210,7 @@ DayResult hebrew_to_day(Date date) noexcept {
 
 // Days 347998..9999999; others give not_representable.
 detail::PackedDate detail::hebrew_to_date_packed(Day day) noexcept {
-    if (day <= HebrewEpoch || day > LastDay)
+    if (day <= HebrewEpoch || day > last_day)
         return PackedDate{0, static_cast<std::uint16_t>(Status::not_representable)};
     // Whole mean years (365.2468 days) since the epoch, plus one: within a
     // year of the truth, as the new years stray from the mean by far less

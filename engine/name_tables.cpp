@@ -7,36 +7,43 @@ namespace vesk {
 
 namespace {
 
-bool aylulFirst(CalendarKind kind, int variant) {
-    return kind == Byzantine && variant == 2;
+detail::MonthOrder orderOf(Calendar kind, int variant) {
+    if (variant < 1 || variant > 255) return detail::MonthOrder::plain;
+    const detail::VariantRow* row =
+        detail::variant_row(Variant{kind, static_cast<std::uint8_t>(variant)});
+    return row != nullptr ? row->order : detail::MonthOrder::plain;
+}
+
+bool aylulFirst(Calendar kind, int variant) {
+    return orderOf(kind, variant) == detail::MonthOrder::september_first;
 }
 
 // The epagomenal days follow Aban as month 9.
-bool andarjahAfterAban(CalendarKind kind, int variant) {
-    return kind == Persian && (variant == 2 || variant == 3);
+bool andarjahAfterAban(Calendar kind, int variant) {
+    return orderOf(kind, variant) == detail::MonthOrder::extra_days_after_8;
 }
 
 }  // namespace
 
-int monthNameGroup(CalendarKind kind) {
+int monthNameGroup(Calendar kind) {
     switch (kind) {
-        case Gregorian:
-        case Julian:
+        case Calendar::gregorian:
+        case Calendar::julian:
             return JulianNames;
-        case Hebrew:
+        case Calendar::hebrew:
             return HebrewNames;
-        case Egyptian:
+        case Calendar::egyptian:
             return EgyptianNames;
-        case Byzantine:
+        case Calendar::byzantine:
             return ByzantineNames;
-        case Coptic:
+        case Calendar::coptic:
             return CopticNames;
-        case Islamic:
+        case Calendar::islamic:
             return IslamicNames;
-        case Persian:
-        case Maliki:
+        case Calendar::persian:
+        case Calendar::maliki:
             return PersianNames;
-        case Uighur:
+        case Calendar::uighur:
             return UighurNames;
         default:
             return -1;
@@ -44,33 +51,33 @@ int monthNameGroup(CalendarKind kind) {
 }
 
 
-int monthSlot(CalendarKind kind, int variant, int month) {
+int monthSlot(Calendar kind, int variant, int month) {
     if (aylulFirst(kind, variant) && month >= 1 && month <= 12) return ((month + 10) % 12) + 1;
     if (andarjahAfterAban(kind, variant) && month > 8 && month <= 13) return (month % 5) + 9;
     return month;
 }
 
-int monthFromSlot(CalendarKind kind, int variant, int slot) {
+int monthFromSlot(Calendar kind, int variant, int slot) {
     if (aylulFirst(kind, variant) && slot >= 1 && slot <= 12) return (slot % 12) + 1;
     if (andarjahAfterAban(kind, variant) && slot > 8 && slot <= 13) return ((slot - 3) % 5) + 9;
     return slot;
 }
 
-std::string_view monthNameOf(CalendarKind kind, int variant, int month) {
+std::string_view monthNameOf(Calendar kind, int variant, int month) {
     const int group = monthNameGroup(kind);
     const int slot = monthSlot(kind, variant, month);
     if (group < 0 || slot < 1 || slot > 13) return {};
     return MonthNames[group][slot - 1];
 }
 
-int shownMonthNumber(CalendarKind kind, int variant, int month) {
-    if (kind == Hebrew && month > 6 && month <= 13) return ((month - 1) % 7) + 7;
+int shownMonthNumber(Calendar kind, int variant, int month) {
+    if (kind == Calendar::hebrew && month > 6 && month <= 13) return ((month - 1) % 7) + 7;
     if (andarjahAfterAban(kind, variant) && month > 8 && month <= 13) return (month % 5) + 9;
     return month;
 }
 
-int monthFromShownNumber(CalendarKind kind, int variant, int number) {
-    if (kind == Hebrew && number > 6 && number <= 13) return ((number - 6) % 7) + 7;
+int monthFromShownNumber(Calendar kind, int variant, int number) {
+    if (kind == Calendar::hebrew && number > 6 && number <= 13) return ((number - 6) % 7) + 7;
     if (andarjahAfterAban(kind, variant) && number > 8 && number <= 13) return ((number - 3) % 5) + 9;
     return number;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/types.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk {
 
@@ -23,44 +24,17 @@ enum MonthNameGroup : int {
     MonthNameGroupCount
 };
 
-// Variants are numbered 1..27 in calendar order (VariantNames[0] is unused);
-// MonthNames[group][slot - 1], an empty view marking an empty slot;
-// MonthCounts: the months the entry form offers (Day Number 0).
-inline constexpr std::string_view CalendarNames[CalendarCount] = {
-    "Gregorian", "Julian",  "Hebrew", "Egyptian", "Byzantine",  "Coptic",
-    "Islamic",   "Persian", "Maliki", "Uighur",   "Day Number",
-};
-
-inline constexpr std::string_view VariantNames[28] = {
-    "",
-    "Anno Domini",
-    "Anno Domini",
-    "Spanish era",
-    "Anno Mundi",
-    "Nabonassar",
-    "Philippus",
-    "Hadrian",
-    "Antoninus",
-    "Alexander (Tishrin I)",
-    "Alexander (Aylul)",
-    "Diocletianus",
-    "Martyrs era",
-    "Augustus",
-    "Philippus",
-    "Hijra (astron., 16)",
-    "Hijra (astron., 15)",
-    "Hijra (civil., 16)",
-    "Hijra (civil, 15)",
-    "Yazdegird (late)",
-    "Yazdegird (early)",
-    "Mu`ta.did",
-    "Malikshah (al-Tusi)",
-    "Jalali (al-Baghdadi)",
-    "Malikshah (Ulugh Beg)",
-    "Malikshah (Modern)",
-    "(al-Tusi)",
-    "(al-Kashi)",
-};
+// The names of calendars and variants, and their order: the table's rows
+// (vesk/detail/calendar_table.h). MonthNames[group][slot - 1], an empty view
+// marking an empty slot.
+constexpr std::string_view calendarNameOf(Calendar c) {
+    const auto k = static_cast<unsigned>(c);
+    return k < calendar_count ? detail::calendar_rows[k].name : std::string_view{};
+}
+constexpr std::string_view variantNameOf(Variant v) {
+    const detail::VariantRow* row = detail::variant_row(v);
+    return row != nullptr ? row->name : std::string_view{};
+}
 
 inline constexpr std::string_view MonthNames[MonthNameGroupCount][13] = {
     {"January", "February", "March", "April", "May", "June", "July", "August", "September",
@@ -93,20 +67,17 @@ inline constexpr std::string_view AnimalNames[13] = {"",       "Rat",   "Ox",   
                                           "Cock",   "Dog",   "Pig"};
 inline constexpr std::string_view YuanNames[4] = {"", "Shangyuan", "Zhongyuan", "Xiayuan"};
 
-inline constexpr int MonthCounts[CalendarCount] = {12, 12, 13, 13, 12, 13, 12, 13, 13, 13, 0};
-
-
 // The MonthNameGroup of a calendar; -1 for Day Number.
-int monthNameGroup(CalendarKind kind);
+int monthNameGroup(Calendar kind);
 // Name slot (1..13 in MonthNames) of month position month of kind in the
 // given variant, and back; positions outside 1..13 map to themselves.
-int monthSlot(CalendarKind kind, int variant, int month);
-int monthFromSlot(CalendarKind kind, int variant, int slot);
+int monthSlot(Calendar kind, int variant, int month);
+int monthFromSlot(Calendar kind, int variant, int slot);
 // The month name of a position; empty where there is none.
-std::string_view monthNameOf(CalendarKind kind, int variant, int month);
+std::string_view monthNameOf(Calendar kind, int variant, int month);
 // The month number the screens show for a position (Hebrew counts Nisan as
 // 7 in common years), and back.
-int shownMonthNumber(CalendarKind kind, int variant, int month);
-int monthFromShownNumber(CalendarKind kind, int variant, int number);
+int shownMonthNumber(Calendar kind, int variant, int month);
+int monthFromShownNumber(Calendar kind, int variant, int number);
 
 }  // namespace vesk

@@ -4,7 +4,6 @@
 
 #include "engine/cp437.h"
 #include "engine/name_tables.h"
-#include "engine/public_internal.h"
 #include "engine/western/region_table.h"
 #include "vesk/vesk.h"
 
@@ -46,8 +45,18 @@ constexpr std::array<Utf8Name, N> toUtf8(const std::string_view (&names)[N]) {
     return out;
 }
 
-constexpr auto CalendarNamesUtf8 = toUtf8(CalendarNames);
-constexpr auto VariantNamesUtf8 = toUtf8(VariantNames);
+constexpr auto CalendarNamesUtf8 = [] {
+    std::array<Utf8Name, calendar_count> out{};
+    for (int k = 0; k < calendar_count; ++k)
+        out[k] = toUtf8(detail::calendar_rows[k].name);
+    return out;
+}();
+constexpr auto VariantNamesUtf8 = [] {
+    std::array<Utf8Name, detail::variant_row_count> out{};
+    for (int i = 0; i < detail::variant_row_count; ++i)
+        out[i] = toUtf8(detail::variant_rows[i].name);
+    return out;
+}();
 constexpr auto WeekdayNamesUtf8 = toUtf8(WeekdayNames);
 
 constexpr std::array<std::array<Utf8Name, 13>, MonthNameGroupCount> monthNamesUtf8() {
@@ -58,45 +67,6 @@ constexpr std::array<std::array<Utf8Name, 13>, MonthNameGroupCount> monthNamesUt
 }
 constexpr auto MonthNamesUtf8 = monthNamesUtf8();
 
-constexpr std::string_view CalendarKeys[CalendarCount] = {
-    "gregorian", "julian",  "hebrew", "egyptian", "byzantine", "coptic",
-    "islamic",   "persian", "maliki", "uighur",   "jd",
-};
-
-// The part of each variant's key after the slash, numbered as VariantNames;
-// [28] is Day Number's.
-constexpr std::string_view VariantParts[29] = {
-    "",
-    "anno-domini",        // Gregorian
-    "anno-domini",        // Julian
-    "spanish-era",
-    "anno-mundi",         // Hebrew
-    "nabonassar",         // Egyptian
-    "philippus",
-    "hadrian",
-    "antoninus",
-    "alexander-tishrin",  // Byzantine
-    "alexander-aylul",
-    "diocletian",         // Coptic
-    "martyrs",
-    "augustus",
-    "philippus",
-    "astronomical-16",    // Islamic
-    "astronomical-15",
-    "civil-16",
-    "civil-15",
-    "yazdegird-late",     // Persian
-    "yazdegird-early",
-    "mutadid",
-    "al-tusi",            // Maliki
-    "al-baghdadi",
-    "ulugh-beg",
-    "modern",
-    "al-tusi",            // Uighur
-    "al-kashi",
-    "day-number",         // Day Number
-};
-
 // "julian/spanish-era", or the calendar's key for a calendar of one variant.
 struct FullKey {
     char bytes[40] = {};
@@ -104,26 +74,23 @@ struct FullKey {
     constexpr std::string_view view() const { return {bytes, size}; }
 };
 
-constexpr std::array<FullKey, 29> fullKeys() {
-    std::array<FullKey, 29> out{};
-    int number = 1;
-    for (int k = 0; k < CalendarCount; ++k) {
-        for (int v = 1; v <= VariantCounts[k]; ++v, ++number) {
-            FullKey& f = out[number];
-            auto add = [&](std::string_view t) {
-                for (char ch : t)
-                    f.bytes[f.size++] = ch;
-            };
-            add(CalendarKeys[k]);
-            if (VariantCounts[k] > 1) {
-                add("/");
-                add(VariantParts[number]);
-            }
+constexpr auto FullKeys = [] {
+    std::array<FullKey, detail::variant_row_count> out{};
+    for (int i = 0; i < detail::variant_row_count; ++i) {
+        const detail::VariantRow& row = detail::variant_rows[i];
+        FullKey& f = out[i];
+        auto add = [&](std::string_view t) {
+            for (char ch : t)
+                f.bytes[f.size++] = ch;
+        };
+        add(detail::calendar_rows[static_cast<int>(row.calendar)].key);
+        if (detail::table_variant_count(row.calendar) > 1) {
+            add("/");
+            add(row.part);
         }
     }
     return out;
-}
-constexpr auto FullKeys = fullKeys();
+}();
 
 constexpr char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -138,30 +105,28 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-int variantIndex(Variant v) noexcept {
-    if (!is_valid(v) || v.calendar == Calendar::western) return 0;
-    int number = v.number;
-    for (int k = 0; k < static_cast<int>(v.calendar); ++k)
-        number += VariantCounts[k];
-    return number;  // [1, 28]; 28 is Day Number
+// The row of a variant of the table; -1 for western and invalid ones.
+int rowIndex(Variant v) noexcept {
+    const detail::VariantRow* row = detail::variant_row(v);
+    return row != nullptr ? static_cast<int>(row - detail::variant_rows) : -1;
 }
 
 std::string_view calendar_name(Calendar c) noexcept {
     if (c == Calendar::western) return "Western";
     const auto k = static_cast<unsigned>(c);
-    return k < CalendarCount ? CalendarNamesUtf8[k].view() : std::string_view{};
+    return k < calendar_count ? CalendarNamesUtf8[k].view() : std::string_view{};
 }
 
 std::string_view variant_name(Variant v) noexcept {
     if (v.calendar == Calendar::western) return western_region_name(v.number);
-    const int i = variantIndex(v);
-    return i >= 1 && i <= 27 ? VariantNamesUtf8[i].view() : std::string_view{};
+    const int i = rowIndex(v);
+    return i >= 0 ? VariantNamesUtf8[i].view() : std::string_view{};
 }
 
 std::string_view month_name(Variant v, int month) noexcept {
     if (!is_valid(v) || month < 1 || month > 13) return {};
     if (v.calendar == Calendar::western) return month <= 12 ? MonthNamesUtf8[JulianNames][month - 1].view() : std::string_view{};
-    const auto kind = static_cast<CalendarKind>(v.calendar);
+    const auto kind = static_cast<Calendar>(v.calendar);
     const int group = monthNameGroup(kind);
     const int slot = monthSlot(kind, v.number, month);
     if (group < 0 || slot < 1 || slot > 13) return {};
@@ -191,19 +156,19 @@ std::string_view yuan_name(int yuan) noexcept {
 std::string_view calendar_key(Calendar c) noexcept {
     if (c == Calendar::western) return "western";
     const auto k = static_cast<unsigned>(c);
-    return k < CalendarCount ? CalendarKeys[k] : std::string_view{};
+    return k < calendar_count ? detail::calendar_rows[k].key : std::string_view{};
 }
 
 std::string_view variant_key(Variant v) noexcept {
     if (v.calendar == Calendar::western) return western::regionVariantKey(v.number);
-    const int i = variantIndex(v);
-    return i >= 1 ? FullKeys[i].view() : std::string_view{};
+    const int i = rowIndex(v);
+    return i >= 0 ? FullKeys[i].view() : std::string_view{};
 }
 
 std::string_view variant_part(Variant v) noexcept {
     if (v.calendar == Calendar::western) return western_region_key(v.number);
-    const int i = variantIndex(v);
-    return i >= 1 ? VariantParts[i] : std::string_view{};
+    const int i = rowIndex(v);
+    return i >= 0 ? detail::variant_rows[i].part : std::string_view{};
 }
 
 std::string_view status_key(Status s) noexcept {
@@ -241,8 +206,8 @@ bool parse_calendar_key(std::string_view text, Calendar& out) noexcept {
         out = Calendar::western;
         return true;
     }
-    for (int k = 0; k < CalendarCount; ++k) {
-        if (sameKey(text, CalendarKeys[k])) {
+    for (int k = 0; k < calendar_count; ++k) {
+        if (sameKey(text, detail::calendar_rows[k].key)) {
             out = static_cast<Calendar>(k);
             return true;
         }

@@ -22,7 +22,7 @@ struct UighurCycle {
     int yearStem = 1;
     int yearBranch = 1;
 };
-UighurCycle uighurCycle(JulianDay day, std::int32_t year);
+UighurCycle uighurCycle(Day day, std::int32_t year);
 
 // The sentence for status after a refused date of kind (variant) with month
 // position month: one row, or two for NotLeapYear and MonthAbsent. Both empty
@@ -32,6 +32,6 @@ struct RefusalText {
     std::string firstRow;
     std::string secondRow;
 };
-RefusalText refusalText(CalendarKind kind, int variant, int status, int month, int monthDays);
+RefusalText refusalText(Calendar kind, int variant, Status status, int month, int monthDays);
 
 }  // namespace vesk

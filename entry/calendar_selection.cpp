@@ -11,23 +11,23 @@ namespace {
 constexpr int ListColumn = 36;
 constexpr int FirstRow = 6;
 
-std::uint8_t initialOf(CalendarKind kind) {
+std::uint8_t initialOf(Calendar kind) {
     const std::string_view name = calendarName(kind);
     return name.empty() ? 0 : upperCase(static_cast<std::uint8_t>(name[0]));
 }
 
-void writeName(Console& c, CalendarKind kind) {
-    c.MoveCursor(ListColumn, FirstRow + kind);
+void writeName(Console& c, Calendar kind) {
+    c.MoveCursor(ListColumn, FirstRow + indexOf(kind));
     c.Write(calendarName(kind));
 }
 
-void putBar(Console& c, CalendarKind kind) {
+void putBar(Console& c, Calendar kind) {
     c.ColoursHighlight();
     writeName(c, kind);
     c.ColoursNormal();
 }
 
-void removeBar(Console& c, CalendarKind kind) {
+void removeBar(Console& c, Calendar kind) {
     c.ColoursNormal();
     writeName(c, kind);
 }
@@ -38,8 +38,8 @@ void drawSelection(const SessionState& s, Console& c) {
     c.Write("Choose the calendar in which you want to enter a date ");
     c.MoveCursor(20, 3);
     c.Write("   (our own calendar is the Gregorian)");
-    for (int k = 0; k < CalendarCount; ++k)
-        writeName(c, static_cast<CalendarKind>(k));
+    for (int k = 0; k < calendar_count; ++k)
+        writeName(c, static_cast<Calendar>(k));
     c.MoveCursor(20, 21);
     c.Write("Press the first letter of a calendar name,");
     c.MoveCursor(9, 22);
@@ -53,7 +53,7 @@ void drawSelection(const SessionState& s, Console& c) {
 // From the calendar after the current one, round to the current one: the
 // first whose initial is ch. Returns whether one was found (and selected).
 bool searchInitial(SessionState& s, std::uint8_t ch) {
-    CalendarKind k = s.currentCalendar;
+    Calendar k = s.currentCalendar;
     do {
         k = nextCalendar(k);
     } while (k != s.currentCalendar && initialOf(k) != ch);
@@ -64,7 +64,7 @@ bool searchInitial(SessionState& s, std::uint8_t ch) {
 }  // namespace
 
 void runCalendarSelection(SessionState& s, Console& c) {
-    if (s.currentCalendar >= CalendarCount) s.currentCalendar = Gregorian;
+    if (indexOf(s.currentCalendar) >= calendar_count) s.currentCalendar = Calendar::gregorian;
     drawSelection(s, c);
     for (;;) {
         const KeyPress key = c.ReadKeyCode();
@@ -93,7 +93,7 @@ void runCalendarSelection(SessionState& s, Console& c) {
             }
             continue;
         }
-        const CalendarKind before = s.currentCalendar;
+        const Calendar before = s.currentCalendar;
         const bool confirmed = searchInitial(s, ch);
         if (s.currentCalendar != before) {
             removeBar(c, before);

@@ -10,9 +10,9 @@ namespace vesk {
 EntryForm::EntryForm(SessionState& session, Console& console)
     : s(session),
       c(console),
-      kind(session.currentCalendar < CalendarCount ? session.currentCalendar : Gregorian) {
-    field = kind == DayNumber ? DayNumberField : DayField;
-    monthCount = MonthCounts[kind];
+      kind(indexOf(session.currentCalendar) < calendar_count ? session.currentCalendar : Calendar::gregorian) {
+    field = kind == Calendar::day_number ? DayNumberField : DayField;
+    monthCount = month_positions(kind);
 }
 
 int EntryForm::chosenMonth() {

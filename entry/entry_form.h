@@ -6,7 +6,7 @@
 
 #include "engine/types.h"
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 #include "console/terminal.h"
 
 namespace vesk {
@@ -34,7 +34,7 @@ enum EntryField : int {
 struct EntryForm {
     SessionState& s;
     Console& c;
-    CalendarKind kind;
+    Calendar kind;
     EntryField field = DayField;
     std::string dayNumberText;  // at most 7 digits
     std::string dayText;        // at most 2 digits

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "entry/entry_form.h"
 #include "present/draw.h"
 
@@ -20,15 +20,15 @@ std::int32_t valueOf(const std::string& digits) {
 // Uighur years are entered within the chosen yuan of 60 years; the engine
 // counts them plainly.
 std::int32_t convertedYear(const EntryForm& f, std::int32_t year) {
-    if (f.kind != Uighur) return year;
+    if (f.kind != Calendar::uighur) return year;
     return year + ((f.s.yuan + 2) % 3) * 60;
 }
 
 void convert(EntryForm& f) {
     SessionState& s = f.s;
-    if (f.kind == DayNumber) {
+    if (f.kind == Calendar::day_number) {
         s.currentDay = valueOf(f.dayNumberText);  // at most 9999999
-        s.status = Valid;
+        s.status = Status::valid;
         return;
     }
     s.currentDate.day = valueOf(f.dayText);
@@ -47,10 +47,10 @@ void convert(EntryForm& f) {
 void commitDate(EntryForm& f) {
     SessionState& s = f.s;
     convert(f);
-    if (s.status != Valid) {
+    if (s.status != Status::valid) {
         showValidationMessage(f.c, s, f.kind, f.chosenMonth());
         f.c.DropKey();
-        f.field = f.kind == DayNumber ? DayNumberField : YearField;
+        f.field = f.kind == Calendar::day_number ? DayNumberField : YearField;
         drawEntryForm(f);
         f.c.ShowCursor();
         return;

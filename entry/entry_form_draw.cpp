@@ -120,7 +120,7 @@ void drawEntryForm(EntryForm& f) {
     c.WriteAt(1, 18, "Press <ENTER> to confirm your choice");
     c.WriteAt(1, 19, "Press <BACK SPACE> for corrections");
     drawFieldHelp(f);
-    if (f.kind == DayNumber) {
+    if (f.kind == Calendar::day_number) {
         c.WriteAt(1, 2, "Enter the Julian Day Number:");
         c.WriteAt(1, EntryRow, ".......");
         c.WriteAt(1, EntryRow, f.dayNumberText);

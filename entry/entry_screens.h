@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 
 namespace vesk {
 

@@ -14,10 +14,10 @@ std::string rightAligned(long long value, int width) {
 }
 
 // Years the line does not show unless negative years are switched on.
-bool isDashYear(const SessionState& s, CalendarKind kind, std::int32_t year) {
+bool isDashYear(const SessionState& s, Calendar kind, std::int32_t year) {
     if (s.negativeYears) return false;
-    if (kind == Uighur) return year <= -180;
-    if (kind == Gregorian || kind == Julian) return false;
+    if (kind == Calendar::uighur) return year <= -180;
+    if (kind == Calendar::gregorian || kind == Calendar::julian) return false;
     return year <= 0;
 }
 
@@ -47,11 +47,11 @@ std::string DateLineText::dateText() const {
     return text;
 }
 
-DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay day,
-                             const CalendarDate& date) {
+DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day,
+                             const Date& date) {
     DateLineText line;
-    if (kind >= DayNumber) return line;
-    if (s.status == NotRepresentable || isDashYear(s, kind, date.year)) {
+    if (kind >= Calendar::day_number) return line;
+    if (s.status == Status::not_representable || isDashYear(s, kind, date.year)) {
         line.dash = true;
         line.date.push_back({"   -", false});
         return line;
@@ -70,7 +70,7 @@ DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay
         accent("] ");
     }
 
-    if (kind == Uighur) {
+    if (kind == Calendar::uighur) {
         const UighurCycle c = uighurCycle(day, date.year);
         plain(" ");
         plain(std::to_string(c.cycleYear));
@@ -90,7 +90,7 @@ DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay
         plain(eraText(s, kind, true));
     }
 
-    if (kind == Hebrew) line.yearLength = s.hebrewYearLength;
+    if (kind == Calendar::hebrew) line.yearLength = s.hebrewYearLength;
     line.leapMark = leapMarkFor(s, kind, date.year);
     return line;
 }

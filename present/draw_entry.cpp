@@ -18,13 +18,13 @@ constexpr int UighurEraColumn = 45;
 
 }  // namespace
 
-void drawEraField(Console& c, const SessionState& s, CalendarKind kind, bool before) {
+void drawEraField(Console& c, const SessionState& s, Calendar kind, bool before) {
     const int column = c.CursorColumn();
     const int row = c.CursorRow();
     c.WriteAt(EraColumn, EraRow, Blanks(EraWidth));
     c.MoveCursor(EraColumn, EraRow);
     int eraColumn = EraColumn;
-    if (kind == Uighur) {
+    if (kind == Calendar::uighur) {
         if (s.yuan >= 1 && s.yuan <= 3) {
             c.Write(YuanNames[s.yuan]);
             c.Write("  ");
@@ -38,8 +38,8 @@ void drawEraField(Console& c, const SessionState& s, CalendarKind kind, bool bef
     c.MoveCursor(column, row);
 }
 
-void drawYearHelp(Console& c, CalendarKind kind) {
-    if (kind == Uighur) {
+void drawYearHelp(Console& c, Calendar kind) {
+    if (kind == Calendar::uighur) {
         c.WriteAt(1, 13, "Use the plus sign (+) to change between  ");
         c.WriteAt(1, 14, "  \"Shangyuan\", \"Zhongyuan\" and \"Xiayuan\" ");
         return;
@@ -49,7 +49,7 @@ void drawYearHelp(Console& c, CalendarKind kind) {
     c.WriteAt(1, 15, "  astronomical year numbers with 0 or -. ");
 }
 
-void showValidationMessage(Console& c, const SessionState& s, CalendarKind kind, int month) {
+void showValidationMessage(Console& c, const SessionState& s, Calendar kind, int month) {
     c.SetWindow(1, 8, ScreenColumns, ScreenRows);
     c.ClearScreen();
     c.SetWindow(1, 1, ScreenColumns, ScreenRows);

@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-const CalendarLinePosition CalendarLinePositions[CalendarCount] = {
+const CalendarLinePosition CalendarLinePositions[calendar_count] = {
     {7, 3}, {8, 3}, {10, 3}, {11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 3}, {16, 3}, {17, 3}, {3, 12},
 };
 
@@ -21,15 +21,15 @@ constexpr std::uint8_t LeapMark = 246;
 
 }  // namespace
 
-void moveToCalendarName(Console& c, CalendarKind kind) {
-    const CalendarLinePosition& p = CalendarLinePositions[kind];
+void moveToCalendarName(Console& c, Calendar kind) {
+    const CalendarLinePosition& p = CalendarLinePositions[indexOf(kind)];
     c.MoveCursor(p.nameColumn, p.row);
 }
 
-void drawDateLine(Console& c, const SessionState& s, CalendarKind kind, JulianDay day,
-                  const CalendarDate& date) {
-    if (kind >= DayNumber) return;
-    const int row = CalendarLinePositions[kind].row;
+void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day,
+                  const Date& date) {
+    if (kind >= Calendar::day_number) return;
+    const int row = CalendarLinePositions[indexOf(kind)].row;
     moveToCalendarName(c, kind);
     c.Write(calendarName(kind));
     c.MoveCursor(DateColumn, row);
@@ -54,7 +54,7 @@ void drawDateLine(Console& c, const SessionState& s, CalendarKind kind, JulianDa
 
     c.TextColour(AccentColour);
     c.MoveCursor(MarkColumn, row);
-    if (kind == Hebrew) {
+    if (kind == Calendar::hebrew) {
         // Back three columns so that the length ends just before the leap mark.
         for (int i = 0; i < 3; ++i)
             c.WriteChar(8);

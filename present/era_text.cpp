@@ -3,16 +3,16 @@
 
 namespace vesk {
 
-std::string eraText(const SessionState& s, CalendarKind kind, bool before) {
+std::string eraText(const SessionState& s, Calendar kind, bool before) {
     std::string text;
     if (before) {
-        if (kind == Gregorian || (kind == Julian && s.variantOf[Julian] == 1))
+        if (kind == Calendar::gregorian || (kind == Calendar::julian && s.variantOf[Calendar::julian] == 1))
             return "before Christ";
         text = "before ";
-        if (kind == Julian) text += "the ";
+        if (kind == Calendar::julian) text += "the ";
     }
-    if (kind == Gregorian) {
-        text += VariantNames[1];
+    if (kind == Calendar::gregorian) {
+        text += variantNameOf(Variant{Calendar::gregorian, 1});
     } else {
         text += variantName(s, kind);
     }

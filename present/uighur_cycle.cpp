@@ -1,12 +1,12 @@
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/wording.h"
 
 namespace vesk {
 
-bool leapMarkFor(const SessionState& s, CalendarKind kind, std::int32_t year) {
-    if (kind >= DayNumber) return false;
-    return isLeapYear(s, kind, year) || (kind == Uighur && s.uighurLeapFlag) ||
-           (kind == Maliki && s.variantOf[Maliki] == 4 && s.malikiLeapFlag);
+bool leapMarkFor(const SessionState& s, Calendar kind, std::int32_t year) {
+    if (kind >= Calendar::day_number) return false;
+    return isLeapYear(s, kind, year) || (kind == Calendar::uighur && s.uighurLeapFlag) ||
+           (kind == Calendar::maliki && s.variantOf[Calendar::maliki] == 4 && s.malikiLeapFlag);
 }
 
 }  // namespace vesk

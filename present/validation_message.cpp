@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
 
@@ -10,10 +10,10 @@ namespace {
 
 // The length quoted is the month's in a common year. A month that a common
 // year lacks (Ve-Adar) can only overflow in a leap year, so quote that one.
-int quotedLength(const SessionState& s, CalendarKind kind, int month) {
+int quotedLength(const SessionState& s, Calendar kind, int month) {
     const auto m = static_cast<std::int16_t>(month);
     int length = monthLength(s, kind, m, false);
-    if (length == 0 && kind != Uighur) length = monthLength(s, kind, m, true);
+    if (length == 0 && kind != Calendar::uighur) length = monthLength(s, kind, m, true);
     return length;
 }
 
@@ -24,9 +24,9 @@ std::string ValidationMessage::oneLine() const {
     return firstRow + " " + secondRow;
 }
 
-ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind kind, int month) {
-    const bool knownMonth = kind < DayNumber && month >= 1 && month <= 13;
-    const int variant = kind < CalendarCount ? s.variantOf[kind] : 1;
+ValidationMessage composeValidationMessage(const SessionState& s, Calendar kind, int month) {
+    const bool knownMonth = kind < Calendar::day_number && month >= 1 && month <= 13;
+    const int variant = indexOf(kind) < calendar_count ? s.variantOf[kind] : 1;
     RefusalText text = refusalText(kind, variant, s.status, month,
                                    knownMonth ? quotedLength(s, kind, month) : 0);
     ValidationMessage message;
@@ -35,33 +35,21 @@ ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind k
     return message;
 }
 
-std::string_view statusName(int status) {
-    switch (status) {
-        case NotRepresentable:
-            return "NotRepresentable";
-        case Valid:
-            return "Valid";
-        case DayBeyondMonth:
-            return "DayBeyondMonth";
-        case NotLeapYear:
-            return "NotLeapYear";
-        case TooEarly:
-            return "TooEarly";
-        case MonthAbsent:
-            return "MonthAbsent";
-        case HeshvanShort:
-            return "HeshvanShort";
-        case KislevShort:
-            return "KislevShort";
-        case TooLate:
-            return "TooLate";
-        case MonthOf29Days:
-            return "MonthOf29Days";
-        case NoSuchDayEarlier:
-            return "NoSuchDayEarlier";
-        default:
-            return "Unknown";
+// The status key in upper camel case ("not_leap_year": "NotLeapYear").
+std::string statusName(Status status) {
+    const std::string_view key = status_key(status);
+    if (key.empty()) return "Unknown";
+    std::string name;
+    bool upper = true;
+    for (char c : key) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        upper = false;
     }
+    return name;
 }
 
 }  // namespace vesk

@@ -2,13 +2,13 @@
 
 namespace vesk {
 
-bool hasVariants(CalendarKind kind) {
-    return kind < CalendarCount && VariantCounts[kind] > 1;
+bool hasVariants(Calendar kind) {
+    return variant_count(kind) > 1;
 }
 
-void cycleVariant(SessionState& s, CalendarKind kind, std::uint8_t key) {
-    if (kind >= CalendarCount) return;
-    const int count = VariantCounts[kind];
+void cycleVariant(SessionState& s, Calendar kind, std::uint8_t key) {
+    if (indexOf(kind) >= calendar_count) return;
+    const int count = variant_count(kind);
     int v = s.variantOf[kind];
     if (key == 9) {
         v = v >= count ? 1 : v + 1;
@@ -18,16 +18,16 @@ void cycleVariant(SessionState& s, CalendarKind kind, std::uint8_t key) {
     s.variantOf[kind] = static_cast<std::uint8_t>(v);
 }
 
-bool hasYearsBeforeEra(CalendarKind kind) {
-    return kind != Uighur && kind < DayNumber;
+bool hasYearsBeforeEra(Calendar kind) {
+    return kind != Calendar::uighur && kind < Calendar::day_number;
 }
 
 void resetYuan(SessionState& s) {
     s.yuan = 1;
 }
 
-void advanceYuan(SessionState& s, CalendarKind kind) {
-    if (kind != Uighur) return;
+void advanceYuan(SessionState& s, Calendar kind) {
+    if (kind != Calendar::uighur) return;
     s.yuan = static_cast<std::int16_t>((s.yuan < 1 || s.yuan >= 3) ? 1 : s.yuan + 1);
 }
 

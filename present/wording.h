@@ -10,12 +10,12 @@
 
 #include "engine/texts.h"
 #include "engine/types.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 
 namespace vesk {
 
 // The era of the kind's current variant, with the before-the-era wording.
-std::string eraText(const SessionState& s, CalendarKind kind, bool before);
+std::string eraText(const SessionState& s, Calendar kind, bool before);
 
 // A piece of a result line; accent pieces are written in light cyan (11), the
 // others in yellow (14), both on the background in force.
@@ -39,13 +39,13 @@ struct DateLineText {
 // The line of kind for day and date, just obtained from dayToDate, so that
 // s.status, hebrewYearLength and the leap flags describe that conversion.
 // Day Number gives an empty line.
-DateLineText composeDateLine(const SessionState& s, CalendarKind kind, JulianDay day,
-                             const CalendarDate& date);
+DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day,
+                             const Date& date);
 
 // Whether the leap mark stands on kind's line for year (the mark itself is
 // left out of a dash line): the leap rule, or the flag the last Uighur or
 // Maliki (variant 4) conversion left.
-bool leapMarkFor(const SessionState& s, CalendarKind kind, std::int32_t year);
+bool leapMarkFor(const SessionState& s, Calendar kind, std::int32_t year);
 
 
 // What every first row of the message below starts with.
@@ -60,9 +60,9 @@ struct ValidationMessage {
     // Both rows in one line, as vesk-convert reports them.
     std::string oneLine() const;
 };
-ValidationMessage composeValidationMessage(const SessionState& s, CalendarKind kind, int month);
+ValidationMessage composeValidationMessage(const SessionState& s, Calendar kind, int month);
 
-// The ConversionStatus name ("NotLeapYear"), or "Unknown".
-std::string_view statusName(int status);
+// The Status name ("NotLeapYear"), or "Unknown".
+std::string statusName(Status status);
 
 }  // namespace vesk

@@ -15,8 +15,8 @@ int newer(int slot) {
 
 }  // namespace
 
-void saveDay(HistoryRing& h, JulianDay day) {
-    if (day < FirstDay || day > LastDay) return;
+void saveDay(HistoryRing& h, Day day) {
+    if (day < first_day || day > last_day) return;
     if (h.slots[h.top] == day) return;
 
     int i = older(h.top);
@@ -34,9 +34,9 @@ void saveDay(HistoryRing& h, JulianDay day) {
     h.slots[h.top] = day;
 }
 
-JulianDay stepBack(HistoryRing& h) {
+Day stepBack(HistoryRing& h) {
     const int here = (h.top + HistorySize - h.depth) % HistorySize;
-    const JulianDay r = h.slots[here];
+    const Day r = h.slots[here];
     if (h.depth == HistorySize - 1 || r == EmptySlot || h.slots[older(here)] == EmptySlot)
         h.depth = 0;
     else
@@ -44,8 +44,8 @@ JulianDay stepBack(HistoryRing& h) {
     return r;
 }
 
-std::optional<JulianDay> jumpBack(HistoryRing& h, JulianDay currentDay) {
-    JulianDay d = stepBack(h);
+std::optional<Day> jumpBack(HistoryRing& h, Day currentDay) {
+    Day d = stepBack(h);
     if (d == currentDay) d = stepBack(h);
     if (d != EmptySlot && d != currentDay) return d;
     return std::nullopt;

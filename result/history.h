@@ -3,21 +3,21 @@
 
 #include <optional>
 
-#include "engine/session_state.h"
+#include "session/session_state.h"
 
 namespace vesk {
 
 // Makes day the newest saved day; a day held already moves to the newest
 // place instead of being held twice. Days outside the valid range are not
 // saved, so a saved day never reads as an empty slot.
-void saveDay(HistoryRing& h, JulianDay day);
+void saveDay(HistoryRing& h, Day day);
 
 // The next day of the walk back, newest first, or EmptySlot; after the
 // oldest saved day the walk starts again at the newest.
-JulianDay stepBack(HistoryRing& h);
+Day stepBack(HistoryRing& h);
 
 // The saved day F5 goes to from currentDay, skipping currentDay itself;
 // nothing when there is none.
-std::optional<JulianDay> jumpBack(HistoryRing& h, JulianDay currentDay);
+std::optional<Day> jumpBack(HistoryRing& h, Day currentDay);
 
 }  // namespace vesk

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "console/keys.h"
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "result/day_count_prompt.h"
@@ -14,12 +14,12 @@
 namespace vesk {
 
 const UnitJumpKey UnitJumpKeys[12] = {
-    {'D', true, JumpUnit::Day, 1},          {KeyAltD.scan, false, JumpUnit::Day, -1},
-    {'W', true, JumpUnit::Week, 1},         {KeyAltW.scan, false, JumpUnit::Week, -1},
-    {'M', true, JumpUnit::Month, 1},        {KeyAltM.scan, false, JumpUnit::Month, -1},
-    {'Y', true, JumpUnit::Year, 1},         {KeyAltY.scan, false, JumpUnit::Year, -1},
-    {'T', true, JumpUnit::TenYears, 1},     {KeyAltT.scan, false, JumpUnit::TenYears, -1},
-    {'C', true, JumpUnit::Century, 1},      {KeyAltC.scan, false, JumpUnit::Century, -1},
+    {'D', true, Unit::day, 1},          {KeyAltD.scan, false, Unit::day, -1},
+    {'W', true, Unit::week, 1},         {KeyAltW.scan, false, Unit::week, -1},
+    {'M', true, Unit::month, 1},        {KeyAltM.scan, false, Unit::month, -1},
+    {'Y', true, Unit::year, 1},         {KeyAltY.scan, false, Unit::year, -1},
+    {'T', true, Unit::ten_years, 1},     {KeyAltT.scan, false, Unit::ten_years, -1},
+    {'C', true, Unit::century, 1},      {KeyAltC.scan, false, Unit::century, -1},
 };
 
 const UnitJumpKey* unitJumpOf(std::uint8_t code) {
@@ -37,11 +37,14 @@ bool isUnitJumpKey(std::uint8_t character, std::uint8_t scan) {
 Next unitJump(ResultScreen& r, std::uint8_t code) {
     SessionState& s = r.s;
     if (s.dateInvalid) return Next::KeepReading;
-    CalendarDate& d = s.currentDate;
+    Date& d = s.currentDate;
     const UnitJumpKey* k = unitJumpOf(code);
-    jumpByUnit(s, s.currentCalendar, k ? k->unit : JumpUnit::None, k ? k->sign : 0, s.currentDay,
-               d.day, d.month, d.year);
-    if (s.status == Valid) return Next::Return;
+    if (k == nullptr) {
+        s.status = Status::not_representable;
+    } else {
+        jumpByUnit(s, s.currentCalendar, k->unit, k->sign, s.currentDay, d.day, d.month, d.year);
+    }
+    if (s.status == Status::valid) return Next::Return;
     r.c.Beep();
     return Next::KeepReading;
 }
@@ -64,7 +67,7 @@ Next jumpByDays(ResultScreen& r) {
     c.Write("Jump how many days?  ");
     c.ColoursNormal();
     const std::int32_t lower = -s.currentDay;
-    const std::int32_t n = promptDayCount(c, lower, LastDay - s.currentDay);
+    const std::int32_t n = promptDayCount(c, lower, last_day - s.currentDay);
     if (n < lower) {
         c.MoveCursor(1, PromptRow);
         c.ClearToLineEnd();
@@ -85,7 +88,7 @@ Next saveDate(ResultScreen& r) {
 }
 
 Next jumpBackToSaved(ResultScreen& r) {
-    const std::optional<JulianDay> day = jumpBack(r.s.history, r.s.currentDay);
+    const std::optional<Day> day = jumpBack(r.s.history, r.s.currentDay);
     if (!day) {
         r.c.Beep();
         return Next::KeepReading;
@@ -103,7 +106,7 @@ Next resetTotalJump(ResultScreen& r) {
 }
 
 Next jumpToEpoch(ResultScreen& r) {
-    const JulianDay e = eraFirstDay(r.s, r.s.currentCalendar);
+    const Day e = eraFirstDay(r.s, r.s.currentCalendar);
     if (e == r.s.currentDay) {
         r.c.Beep();
         return Next::KeepReading;
@@ -119,9 +122,9 @@ Next changeCurrentCalendar(ResultScreen& r) {
         c.Beep();
         return Next::KeepReading;
     }
-    CalendarDate& d = s.currentDate;
+    Date& d = s.currentDate;
     dayToDate(s, r.selected, s.currentDay, d.day, d.month, d.year);
-    if (s.status != Valid) {
+    if (s.status != Status::valid) {
         c.Beep();
         return Next::KeepReading;
     }
@@ -134,7 +137,7 @@ Next changeCurrentCalendar(ResultScreen& r) {
     c.ColoursHighlight();
     c.Write("The current calendar is now the ");
     c.Write(calendarName(s.currentCalendar));
-    if (s.currentCalendar != DayNumber) c.Write(" calendar");
+    if (s.currentCalendar != Calendar::day_number) c.Write(" calendar");
     c.ClearToLineEnd();
     c.ColoursNormal();
     r.menuRowsOverwritten = true;
@@ -186,11 +189,11 @@ Next jumpToNewYear(ResultScreen& r) {
         r.c.Beep();
         return Next::KeepReading;
     }
-    const CalendarDate before = s.currentDate;
+    const Date before = s.currentDate;
     s.currentDate.day = 1;
     s.currentDate.month = 1;
     dateToDay(s, s.currentCalendar, s.currentDay, 1, 1, s.currentDate.year);
-    if (s.status != Valid) {
+    if (s.status != Status::valid) {
         // The New Year lies outside the range of days: refused like a unit jump.
         s.currentDate = before;
         r.c.Beep();

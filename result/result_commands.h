@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "engine/types.h"
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 
 namespace vesk {
 
@@ -16,7 +16,7 @@ namespace vesk {
 struct ResultScreen {
     SessionState& s;
     Console& c;
-    CalendarKind selected;
+    Calendar selected;
     bool menuRowsOverwritten = false;
 };
 
@@ -27,7 +27,7 @@ enum class Next { KeepReading, Return };
 struct UnitJumpKey {
     std::uint8_t code;  // the letter, or the Alt scan code
     bool letter;        // code is a character, not a scan code
-    JumpUnit unit;
+    Unit unit;
     int sign;
 };
 extern const UnitJumpKey UnitJumpKeys[12];

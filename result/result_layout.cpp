@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 
@@ -39,11 +39,11 @@ constexpr KeyLabel JumpPairs[] = {
     {"F5 ", "Jump back  "},
 };
 
-std::string_view unitsText(CalendarKind kind) {
+std::string_view unitsText(Calendar kind) {
     switch (kind) {
-        case DayNumber:
+        case Calendar::day_number:
             return " 1/10/100/1000/10000/100000 days later      ";
-        case Uighur:
+        case Calendar::uighur:
             return "day/week/month/year/10 years/1 yuan later   ";
         default:
             return "day/week/month/year/10 years/century later  ";
@@ -58,8 +58,8 @@ constexpr KeyLabel SpecialPairs[] = {
     {"Sh-F3 ", "Negative years"},
 };
 
-void drawCalendarLine(SessionState& s, Console& c, CalendarKind kind) {
-    CalendarDate& d = s.currentDate;
+void drawCalendarLine(SessionState& s, Console& c, Calendar kind) {
+    Date& d = s.currentDate;
     dayToDate(s, kind, s.currentDay, d.day, d.month, d.year);
     drawDateLine(c, s, kind, s.currentDay, d);
 }
@@ -114,12 +114,12 @@ void drawResultScreen(SessionState& s, Console& c) {
     c.Write("\xF6 Year with leap day or month");
     c.ColoursNormal();
 
-    for (int k = Gregorian; k <= Uighur; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
+    for (int k = indexOf(Calendar::gregorian); k <= indexOf(Calendar::uighur); ++k) {
+        const auto kind = static_cast<Calendar>(k);
         if (kind != s.currentCalendar) drawCalendarLine(s, c, kind);
     }
     drawCalendarLine(s, c, s.currentCalendar);
-    s.dateInvalid = s.status != Valid;
+    s.dateInvalid = s.status != Status::valid;
 
     drawCommandRow(c);
     drawJumpRow(c);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "console/keys.h"
@@ -19,7 +19,7 @@ constexpr int NoteNumberWidth = 8;
 
 void drawTotalJumpNote(const SessionState& s, Console& c) {
     // Without a base (no date entered yet) there is no total jump to show.
-    if (s.totalJumpBase < FirstDay || s.totalJumpBase == s.currentDay) return;
+    if (s.totalJumpBase < first_day || s.totalJumpBase == s.currentDay) return;
     const long long jump = static_cast<long long>(s.currentDay) - s.totalJumpBase;
     c.MoveCursor(NoteColumn, NoteRow);
     c.WriteKeyHint("F6 ", "Reset total jump   Total jump: ");
@@ -30,7 +30,7 @@ void drawTotalJumpNote(const SessionState& s, Console& c) {
 
 }  // namespace
 
-void highlightSelection(const SessionState& s, Console& c, CalendarKind selected) {
+void highlightSelection(const SessionState& s, Console& c, Calendar selected) {
     if (hasVariants(selected)) {
         c.MoveCursor(HintColumn, 23);
         c.WriteKeyHint("TAB ", "Change variant");
@@ -42,7 +42,7 @@ void highlightSelection(const SessionState& s, Console& c, CalendarKind selected
     c.ColoursNormal();
 }
 
-void clearSelection(Console& c, CalendarKind selected) {
+void clearSelection(Console& c, Calendar selected) {
     c.ColoursNormal();
     if (hasVariants(selected)) {
         c.MoveCursor(HintColumn, 23);
@@ -52,36 +52,36 @@ void clearSelection(Console& c, CalendarKind selected) {
     c.Write(calendarName(selected));
 }
 
-void moveSelection(const SessionState& s, Console& c, CalendarKind& selected, bool up) {
+void moveSelection(const SessionState& s, Console& c, Calendar& selected, bool up) {
     clearSelection(c, selected);
     selected = up ? previousCalendar(selected) : nextCalendar(selected);
     highlightSelection(s, c, selected);
 }
 
-CalendarKind calendarByInitial(CalendarKind selected, std::uint8_t ch) {
-    for (CalendarKind i = nextCalendar(selected); i != selected; i = nextCalendar(i)) {
+Calendar calendarByInitial(Calendar selected, std::uint8_t ch) {
+    for (Calendar i = nextCalendar(selected); i != selected; i = nextCalendar(i)) {
         if (upperCase(static_cast<std::uint8_t>(calendarName(i).front())) == ch) return i;
     }
     return selected;
 }
 
-void selectByInitial(const SessionState& s, Console& c, CalendarKind& selected, std::uint8_t ch) {
-    const CalendarKind found = calendarByInitial(selected, ch);
+void selectByInitial(const SessionState& s, Console& c, Calendar& selected, std::uint8_t ch) {
+    const Calendar found = calendarByInitial(selected, ch);
     if (found == selected) return;
     clearSelection(c, selected);
     selected = found;
     highlightSelection(s, c, selected);
 }
 
-void changeVariant(SessionState& s, Console& c, CalendarKind selected, std::uint8_t key) {
+void changeVariant(SessionState& s, Console& c, Calendar selected, std::uint8_t key) {
     if (!hasVariants(selected)) return;
     cycleVariant(s, selected, key);
-    CalendarDate scratch = s.currentDate;
+    Date scratch = s.currentDate;
     dayToDate(s, selected, s.currentDay, scratch.day, scratch.month, scratch.year);
     drawDateLine(c, s, selected, s.currentDay, scratch);
     if (selected == s.currentCalendar) {
-        s.dateInvalid = s.status != Valid;
-        if (s.status == Valid) s.currentDate = scratch;
+        s.dateInvalid = s.status != Status::valid;
+        if (s.status == Status::valid) s.currentDate = scratch;
     }
     highlightSelection(s, c, selected);
 }

@@ -7,23 +7,23 @@
 
 #include "engine/types.h"
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 
 namespace vesk {
 
-void highlightSelection(const SessionState& s, Console& c, CalendarKind selected);
-void clearSelection(Console& c, CalendarKind selected);
+void highlightSelection(const SessionState& s, Console& c, Calendar selected);
+void clearSelection(Console& c, Calendar selected);
 
 // Moves the selection one kind up or down.
-void moveSelection(const SessionState& s, Console& c, CalendarKind& selected, bool up);
+void moveSelection(const SessionState& s, Console& c, Calendar& selected, bool up);
 
 // The next calendar after selected whose name begins with c (upper case);
 // selected itself when none does.
-CalendarKind calendarByInitial(CalendarKind selected, std::uint8_t c);
-void selectByInitial(const SessionState& s, Console& c, CalendarKind& selected, std::uint8_t ch);
+Calendar calendarByInitial(Calendar selected, std::uint8_t c);
+void selectByInitial(const SessionState& s, Console& c, Calendar& selected, std::uint8_t ch);
 
 // Tab (9) or Shift-Tab (15) on the selected calendar: steps its variant and
 // redraws its line in place.
-void changeVariant(SessionState& s, Console& c, CalendarKind selected, std::uint8_t key);
+void changeVariant(SessionState& s, Console& c, Calendar selected, std::uint8_t key);
 
 }  // namespace vesk

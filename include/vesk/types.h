@@ -80,7 +80,8 @@ enum class Status : std::int16_t {
 // Facts of the year of a converted date.
 struct YearFacts {
     bool leap = false;                     // the year has the leap day or leap month
-    std::int16_t hebrew_year_length = 0;  // Hebrew: 353..355, 383..385; else 0
+    std::uint8_t uighur_month_length = 0;  // Uighur: the date's month, 29 or 30; else 0
+    std::int16_t hebrew_year_length = 0;   // Hebrew: 353..355, 383..385; else 0
 };
 
 struct DateResult {

@@ -185,7 +185,8 @@ inline DateResult hebrew_to_date(Day day) noexcept {
         Date{static_cast<std::int32_t>((p.low >> 32) & 0xFFu),
              static_cast<std::int32_t>((p.low >> 40) & 0xFFu),
              static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
-        YearFacts{((p.high >> 16) & 1u) != 0, static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
+        YearFacts{((p.high >> 16) & 1u) != 0, 0,
+                  static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
 }
 
 namespace detail {

@@ -139,7 +139,7 @@ struct Selection : ::testing::Test {
     const ScreenBuffer& shown() const { return t.terminal.presented(); }
     int highlighted() const {
         int found = -1;
-        for (int k = 0; k < CalendarCount; ++k)
+        for (int k = 0; k < calendar_count; ++k)
             if (shown().at(36, 6 + k).attribute == Highlight) {
                 EXPECT_EQ(found, -1) << "two bars";
                 found = k;
@@ -160,7 +160,7 @@ TEST_F(Selection, ShowsTheListAndTextsWithTheBarOnGregorian) {
     checkQuitHint(b, l);
     const char* names[] = {"Gregorian", "Julian",  "Hebrew", "Egyptian", "Byzantine", "Coptic",
                            "Islamic",   "Persian", "Maliki", "Uighur",   "Day Number"};
-    for (int k = 0; k < CalendarCount; ++k)
+    for (int k = 0; k < calendar_count; ++k)
         l.check(b, 36, 6 + k, names[k], k == 0 ? Highlight : Normal);
     expectBlankElsewhere(b, l.used);
     EXPECT_FALSE(b.cursorVisible());
@@ -170,24 +170,24 @@ TEST_F(Selection, ShowsTheListAndTextsWithTheBarOnGregorian) {
 
 TEST_F(Selection, ArrowsMoveTheBarAndWrapAtBothEnds) {
     press({KeyUp});
-    EXPECT_EQ(highlighted(), DayNumber);
-    EXPECT_EQ(t.s.currentCalendar, DayNumber);
+    EXPECT_EQ(highlighted(), indexOf(Calendar::day_number));
+    EXPECT_EQ(t.s.currentCalendar, Calendar::day_number);
     // The bar covers the name only; the old name is back in normal colours.
     EXPECT_EQ(shown().at(45, 16).attribute, Highlight);
     EXPECT_EQ(shown().at(46, 16).attribute, Normal);
     EXPECT_EQ(shown().at(36, 6).attribute, Normal);
     EXPECT_EQ(shown().text(36, 6, 9), "Gregorian");
     press({KeyDown});
-    EXPECT_EQ(highlighted(), Gregorian);
+    EXPECT_EQ(highlighted(), indexOf(Calendar::gregorian));
     press({KeyDown, KeyDown, KeyDown});
-    EXPECT_EQ(highlighted(), Egyptian);
+    EXPECT_EQ(highlighted(), indexOf(Calendar::egyptian));
     for (int i = 0; i < 8; ++i)
         press({KeyDown});
-    EXPECT_EQ(highlighted(), Gregorian);  // past Day Number
+    EXPECT_EQ(highlighted(), indexOf(Calendar::gregorian));  // past Day Number
     EXPECT_EQ(t.s.screen, ChooseCalendar);
     press({KeyEnter});
     EXPECT_EQ(t.s.screen, EnterDate);
-    EXPECT_EQ(t.s.currentCalendar, Gregorian);
+    EXPECT_EQ(t.s.currentCalendar, Calendar::gregorian);
 }
 
 TEST_F(Selection, KeysWithoutMeaningChangeNothing) {
@@ -199,7 +199,7 @@ TEST_F(Selection, KeysWithoutMeaningChangeNothing) {
     keys.push_back(KeyUp);  // something to present the screen after them
     press(keys);
     EXPECT_EQ(t.s.screen, ChooseCalendar);
-    EXPECT_EQ(highlighted(), DayNumber);
+    EXPECT_EQ(highlighted(), indexOf(Calendar::day_number));
     EXPECT_EQ(t.terminal.beeps(), 0);
     press({KeyDown});
     EXPECT_EQ(shown(), before);
@@ -207,12 +207,12 @@ TEST_F(Selection, KeysWithoutMeaningChangeNothing) {
 
 TEST(SelectionKeys, EachInitialChoosesAndConfirmsItsCalendar) {
     const std::string initials = "GJHEBCIPMUD";
-    for (int k = 0; k < CalendarCount; ++k) {
+    for (int k = 0; k < calendar_count; ++k) {
         for (char letter : {initials[k], static_cast<char>(initials[k] - 'A' + 'a')}) {
             ScriptedSession t;
             t.run({KeyEnter, keyFor(static_cast<std::uint8_t>(letter))});
             EXPECT_EQ(t.s.screen, EnterDate) << letter;
-            EXPECT_EQ(t.s.currentCalendar, k) << letter;
+            EXPECT_EQ(indexOf(t.s.currentCalendar), k) << letter;
         }
     }
 }
@@ -231,7 +231,7 @@ TEST(SelectionKeys, F10QuitsWhileTheLetterDChoosesDayNumber) {
     Console c(term);
     runCalendarSelection(s, c);
     EXPECT_EQ(s.screen, EnterDate);
-    EXPECT_EQ(s.currentCalendar, DayNumber);
+    EXPECT_EQ(s.currentCalendar, Calendar::day_number);
 }
 
 TEST(SelectionKeys, EscEndsTheProgramFromThisScreen) {
@@ -255,32 +255,32 @@ TEST(SelectionKeys, TheSearchStartsAfterTheCurrentCalendarAndConfirmsItsOwnIniti
     ScriptedSession g;
     g.run({KeyEnter, keyFor('g')});
     EXPECT_EQ(g.s.screen, EnterDate);
-    EXPECT_EQ(g.s.currentCalendar, Gregorian);
+    EXPECT_EQ(g.s.currentCalendar, Calendar::gregorian);
     // From Maliki, m finds Maliki again (no other M); from Uighur, a letter
     // wraps past Day Number to the top.
     ScriptedSession m;
-    m.s.currentCalendar = Maliki;
+    m.s.currentCalendar = Calendar::maliki;
     m.s.screen = ChooseCalendar;
     m.run({keyFor('m')});
-    EXPECT_EQ(m.s.currentCalendar, Maliki);
+    EXPECT_EQ(m.s.currentCalendar, Calendar::maliki);
     EXPECT_EQ(m.s.screen, EnterDate);
     ScriptedSession u;
-    u.s.currentCalendar = Uighur;
+    u.s.currentCalendar = Calendar::uighur;
     u.s.screen = ChooseCalendar;
     u.run({keyFor('j')});
-    EXPECT_EQ(u.s.currentCalendar, Julian);
+    EXPECT_EQ(u.s.currentCalendar, Calendar::julian);
     EXPECT_EQ(u.s.screen, EnterDate);
 }
 
 TEST(SelectionKeys, TheScreenStartsOnTheCalendarLastChosen) {
     ScriptedSession t;
-    t.s.currentCalendar = Persian;
+    t.s.currentCalendar = Calendar::persian;
     t.s.screen = ChooseCalendar;
     t.run({});
     EXPECT_EQ(t.terminal.presented().at(36, 13).attribute, Highlight);
     EXPECT_EQ(t.terminal.presented().at(36, 6).attribute, Normal);
     t.run({KeyEnter});
-    EXPECT_EQ(t.s.currentCalendar, Persian);
+    EXPECT_EQ(t.s.currentCalendar, Calendar::persian);
 }
 
 }  // namespace

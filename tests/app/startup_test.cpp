@@ -40,21 +40,21 @@ TEST(CommandLine, TheFirstRecognisedOptionDecides) {
 
 TEST(Startup, EveryFieldStartsAsItShould) {
     SessionState s;
-    s.status = 8;
+    s.status = Status::too_late;
     s.yuan = 3;
     s.currentDay = 77;
     startSession(s);
     EXPECT_EQ(s.screen, Title);
-    EXPECT_EQ(s.currentCalendar, Gregorian);
+    EXPECT_EQ(s.currentCalendar, Calendar::gregorian);
     EXPECT_EQ(s.currentDay, 0);
     EXPECT_EQ(s.totalJumpBase, -1);
     EXPECT_EQ(s.history.top, 9);
     EXPECT_EQ(s.history.depth, 0);
-    for (JulianDay slot : s.history.slots)
+    for (Day slot : s.history.slots)
         EXPECT_EQ(slot, EmptySlot);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, Status::valid);
     EXPECT_EQ(s.yuan, 0);
-    for (int k = 0; k < CalendarCount; ++k)
+    for (int k = 0; k < calendar_count; ++k)
         EXPECT_EQ(s.variantOf[k], 1) << k;
     EXPECT_TRUE(s.showMonthNumbers);
     EXPECT_FALSE(s.astronomicalCount);

@@ -1,6 +1,6 @@
 // The conversions through the tables against the extended-real conversions
 // they replace: every day of the range and the dates of every tabled year,
-// with every status and every by-product they leave in the session.
+// with every status and every fact of the results.
 #include "astro/extended_real.h"
 
 #if VESK_EXTENDED_REAL
@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "astro/maliki.h"
+#include "astro/maliki_reference.h"
 #include "astro/maliki_table.h"
 #include "astro/uighur.h"
 #include "astro/uighur_reference.h"
@@ -23,74 +24,34 @@ namespace {
 
 using astro_test::sweepBlocks;
 
-// What one conversion leaves behind.
-struct Outcome {
-    std::int16_t status = 0;
-    CalendarDate date{-7, -7, -7};
-    JulianDay day = -77;
-    bool malikiLeapFlag = false;
-    bool uighurLeapFlag = false;
-    std::int32_t uighurMonthLength = 0;
-
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-using DayToDate = void (*)(SessionState&, JulianDay, std::int32_t&, std::int32_t&, std::int32_t&);
-using DateToDay = void (*)(SessionState&, JulianDay&, std::int32_t, std::int32_t, std::int32_t);
-
-// A session whose by-products hold values a conversion that leaves them
-// alone keeps, and one that sets them may change.
-SessionState startedSession(CalendarKind kind, int variant, bool flags) {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    s.malikiLeapFlag = flags;
-    s.uighurLeapFlag = flags;
-    s.uighurMonthLength = 17;
-    return s;
+// The whole result, facts included: a valid date's and a refusal's.
+bool same(const DateResult& a, const DateResult& b) {
+    return a.status == b.status && a.date == b.date && a.facts.leap == b.facts.leap &&
+           a.facts.uighur_month_length == b.facts.uighur_month_length &&
+           a.facts.hebrew_year_length == b.facts.hebrew_year_length;
 }
 
-Outcome outcomeOf(SessionState s, DayToDate convert, JulianDay jd) {
-    Outcome o;
-    convert(s, jd, o.date.day, o.date.month, o.date.year);
-    o.status = s.status;
-    o.malikiLeapFlag = s.malikiLeapFlag;
-    o.uighurLeapFlag = s.uighurLeapFlag;
-    o.uighurMonthLength = s.uighurMonthLength;
-    return o;
+bool same(const DayResult& a, const DayResult& b) {
+    return a.status == b.status && a.day == b.day;
 }
 
-Outcome outcomeOf(SessionState s, DateToDay convert, CalendarDate date) {
-    Outcome o;
-    convert(s, o.day, date.day, date.month, date.year);
-    o.status = s.status;
-    o.malikiLeapFlag = s.malikiLeapFlag;
-    o.uighurLeapFlag = s.uighurLeapFlag;
-    o.uighurMonthLength = s.uighurMonthLength;
-    return o;
-}
+using ToDate = DateResult (*)(int, Day);
+using ToDay = DayResult (*)(int, Date);
 
 struct Pair {
-    CalendarKind kind;
+    Calendar kind;
     int variant;
-    DayToDate tableToDate, referenceToDate;
-    DateToDay tableToDay, referenceToDay;
+    ToDate tableToDate, referenceToDate;
+    ToDay tableToDay, referenceToDay;
 };
 
 const Pair Calendars[] = {
-    {Maliki, 1, dayToMalikiDate, referenceDayToMalikiDate, malikiDateToDay,
-     referenceMalikiDateToDay},
-    {Maliki, 2, dayToMalikiDate, referenceDayToMalikiDate, malikiDateToDay,
-     referenceMalikiDateToDay},
-    {Maliki, 3, dayToMalikiDate, referenceDayToMalikiDate, malikiDateToDay,
-     referenceMalikiDateToDay},
-    {Maliki, 4, dayToMalikiDate, referenceDayToMalikiDate, malikiDateToDay,
-     referenceMalikiDateToDay},
-    {Uighur, 1, dayToUighurDate, referenceDayToUighurDate, uighurDateToDay,
-     referenceUighurDateToDay},
-    {Uighur, 2, dayToUighurDate, referenceDayToUighurDate, uighurDateToDay,
-     referenceUighurDateToDay},
+    {Calendar::maliki, 1, malikiToDate, referenceMalikiToDate, malikiToDay, referenceMalikiToDay},
+    {Calendar::maliki, 2, malikiToDate, referenceMalikiToDate, malikiToDay, referenceMalikiToDay},
+    {Calendar::maliki, 3, malikiToDate, referenceMalikiToDate, malikiToDay, referenceMalikiToDay},
+    {Calendar::maliki, 4, malikiToDate, referenceMalikiToDate, malikiToDay, referenceMalikiToDay},
+    {Calendar::uighur, 1, uighurToDate, referenceUighurToDate, uighurToDay, referenceUighurToDay},
+    {Calendar::uighur, 2, uighurToDate, referenceUighurToDate, uighurToDay, referenceUighurToDay},
 };
 
 void keepLeast(std::atomic<std::int32_t>& least, std::int32_t value) {
@@ -106,26 +67,25 @@ void keepLeast(std::atomic<std::int32_t>& least, std::int32_t value) {
 TEST(TablesAgainstReference, EveryDayOfTheRange) {
     for (const Pair& c : Calendars) {
         std::atomic<std::int32_t> firstBad{INT32_MAX};
-        const bool modern = c.kind == Maliki && c.variant == 4;
+        const bool modern = c.kind == Calendar::maliki && c.variant == 4;
         const long failures = sweepBlocks(
-            FirstDay - 2, LastDay + 2, [&](std::int32_t lo, std::int32_t hi, std::int32_t step) {
+            first_day - 2, last_day + 2, [&](std::int32_t lo, std::int32_t hi, std::int32_t step) {
                 long bad = 0;
-                bool flags = false;
-                for (JulianDay jd = lo; jd <= hi; jd += step) {
-                    flags = !flags;
-                    const SessionState s = startedSession(c.kind, c.variant, flags);
-                    const Outcome table = outcomeOf(s, c.tableToDate, jd);
-                    const CalendarDate& date = table.date;
+                for (Day jd = lo; jd <= hi; jd += step) {
+                    const DateResult table = c.tableToDate(c.variant, jd);
+                    const Date& date = table.date;
                     const bool nearNewYear =
                         date.month == 1 || date.month == 13 || (date.month == 12 && date.day > 10);
-                    if (modern && table.status == Valid && !nearNewYear && jd % 61 != 0) continue;
-                    if (table == outcomeOf(s, c.referenceToDate, jd)) continue;
+                    if (modern && table.status == Status::valid && !nearNewYear && jd % 61 != 0)
+                        continue;
+                    if (same(table, c.referenceToDate(c.variant, jd))) continue;
                     ++bad;
                     keepLeast(firstBad, jd);
                 }
                 return bad;
             });
-        EXPECT_EQ(failures, 0) << c.kind << " " << c.variant << ", first day " << firstBad.load();
+        EXPECT_EQ(failures, 0) << static_cast<int>(c.kind) << " " << c.variant << ", first day "
+                               << firstBad.load();
     }
 }
 
@@ -133,7 +93,7 @@ TEST(TablesAgainstReference, EveryDayOfTheRange) {
 // leap day and the days beyond, with months just outside 1 to 13.
 TEST(TablesAgainstReference, DatesOfEveryTabledYear) {
     for (const Pair& c : Calendars) {
-        const bool maliki = c.kind == Maliki;
+        const bool maliki = c.kind == Calendar::maliki;
         const std::int32_t first = maliki ? MalikiTableFirstYear - 1 : UighurTableFirstYear;
         const std::int32_t last = maliki ? MalikiTableLastYear + 1 : UighurTableLastYear;
         std::atomic<std::int32_t> firstBad{INT32_MAX};
@@ -147,18 +107,17 @@ TEST(TablesAgainstReference, DatesOfEveryTabledYear) {
                         if (few ? m != 1 && m != 13 : m > 1 && m < 12) continue;
                         for (std::int32_t d : {0, 1, 5, 6, 29, 30, 31}) {
                             if (few && (d == 0 || d == 29)) continue;
-                            const SessionState s = startedSession(c.kind, c.variant, d % 2 == 0);
-                            const CalendarDate date{d, m, year};
-                            if (outcomeOf(s, c.tableToDay, date) ==
-                                outcomeOf(s, c.referenceToDay, date))
+                            const Date date{d, m, year};
+                            if (same(c.tableToDay(c.variant, date),
+                                     c.referenceToDay(c.variant, date)))
                                 continue;
                             ++bad;
                             keepLeast(firstBad, year);
                         }
                     }
                     if (maliki) {
-                        const SessionState s = startedSession(c.kind, c.variant, false);
-                        if (isMalikiLeapYear(s, year) != referenceIsMalikiLeapYear(s, year)) {
+                        if (malikiLeapYear(c.variant, year) !=
+                            referenceMalikiLeapYear(c.variant, year)) {
                             ++bad;
                             keepLeast(firstBad, year);
                         }
@@ -166,7 +125,8 @@ TEST(TablesAgainstReference, DatesOfEveryTabledYear) {
                 }
                 return bad;
             });
-        EXPECT_EQ(failures, 0) << c.kind << " " << c.variant << ", first year " << firstBad.load();
+        EXPECT_EQ(failures, 0) << static_cast<int>(c.kind) << " " << c.variant << ", first year "
+                               << firstBad.load();
     }
 }
 
@@ -182,10 +142,8 @@ TEST(TablesAgainstReference, EveryUighurMonthOfTheRange) {
                 for (std::int32_t year = lo; year <= hi; year += step) {
                     for (std::int32_t m = 2; m <= 11; ++m) {
                         for (std::int32_t d : {1, 30, 31}) {
-                            const SessionState s = startedSession(Uighur, variant, false);
-                            const CalendarDate date{d, m, year};
-                            if (outcomeOf(s, c.tableToDay, date) ==
-                                outcomeOf(s, c.referenceToDay, date))
+                            const Date date{d, m, year};
+                            if (same(c.tableToDay(variant, date), c.referenceToDay(variant, date)))
                                 continue;
                             ++bad;
                             keepLeast(firstBad, year);

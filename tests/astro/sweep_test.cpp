@@ -18,14 +18,6 @@ namespace {
 
 using astro_test::sweepBlocks;
 
-SessionState sessionWith(CalendarKind kind, int variant) {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
-
 // Keeps the first few failure notes of a sweep.
 class Notes {
   public:
@@ -45,7 +37,7 @@ class Notes {
     std::vector<std::string> notes_;
 };
 
-std::string note(const char* what, JulianDay jd, std::int32_t d, std::int32_t m, std::int32_t y,
+std::string note(const char* what, Day jd, std::int32_t d, std::int32_t m, std::int32_t y,
                  long extra = 0) {
     char text[160];
     std::snprintf(text, sizeof text, "%s: day %d -> %d/%d/%d (%ld)", what, jd, d, m, y, extra);
@@ -57,27 +49,25 @@ class MalikiSweep : public ::testing::TestWithParam<int> {};
 TEST_P(MalikiSweep, EveryDayComesBackInsideItsMonth) {
     const int variant = GetParam();
     Notes notes;
-    const long failures = sweepBlocks(FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
-        SessionState s = sessionWith(Maliki, variant);
+    const long failures = sweepBlocks(first_day, last_day, [&](Day lo, Day hi, int step) {
         long bad = 0;
-        for (JulianDay jd = lo; jd <= hi; jd += step) {
-            std::int32_t d = 0, m = 0, y = 0;
-            dayToMalikiDate(s, jd, d, m, y);
-            if (s.status != Valid) {
-                notes.add(note("day to date failed", jd, d, m, y, s.status));
+        for (Day jd = lo; jd <= hi; jd += step) {
+            const DateResult r = malikiToDate(variant, jd);
+            const auto [d, m, y] = r.date;
+            if (r.status != Status::valid) {
+                notes.add(note("day to date failed", jd, d, m, y, static_cast<long>(r.status)));
                 ++bad;
                 continue;
             }
-            const bool leap = variant == 4 ? s.malikiLeapFlag : isMalikiLeapYear(s, y);
+            const bool leap = r.facts.leap;
             const std::int32_t length = m == 13 ? (leap ? 6 : 5) : 30;
-            if (m < 1 || m > 13 || d < 1 || d > length) {
+            if (m < 1 || m > 13 || d < 1 || d > length || leap != malikiLeapYear(variant, y)) {
                 notes.add(note("outside its month", jd, d, m, y, length));
                 ++bad;
             }
-            JulianDay back = -1;
-            malikiDateToDay(s, back, d, m, y);
-            if (s.status != Valid || back != jd) {
-                notes.add(note("does not come back", jd, d, m, y, back));
+            const DayResult back = malikiToDay(variant, r.date);
+            if (back.status != Status::valid || back.day != jd) {
+                notes.add(note("does not come back", jd, d, m, y, back.day));
                 ++bad;
             }
         }
@@ -88,18 +78,17 @@ TEST_P(MalikiSweep, EveryDayComesBackInsideItsMonth) {
 
 TEST_P(MalikiSweep, EveryYearOfTheRangeHas365Or366Days) {
     const int variant = GetParam();
-    SessionState s = sessionWith(Maliki, variant);
-    std::int32_t d = 0, m = 0, firstYear = 0, lastYear = 0;
-    dayToMalikiDate(s, FirstDay, d, m, firstYear);
-    dayToMalikiDate(s, LastDay, d, m, lastYear);
+    const std::int32_t firstYear = malikiToDate(variant, first_day).date.year;
+    const std::int32_t lastYear = malikiToDate(variant, last_day).date.year;
     Notes notes;
     const long failures =
         sweepBlocks(firstYear, lastYear, [&](std::int32_t lo, std::int32_t hi, int) {
             long bad = 0;
             for (std::int32_t year = lo; year <= hi; ++year) {
-                const JulianDay length =
+                const Day length =
                     malikiYearBase(variant, year + 1) - malikiYearBase(variant, year);
-                if (length != 365 && length != 366) {
+                if ((length != 365 && length != 366) ||
+                    (length == 366) != malikiLeapYear(variant, year)) {
                     notes.add(note("year length", 0, 0, 0, year, length));
                     ++bad;
                 }
@@ -115,24 +104,20 @@ INSTANTIATE_TEST_SUITE_P(Variants, MalikiSweep, ::testing::Values(1, 2, 3, 4));
 // Day 6739931 on: the first estimate of the Modern variant's year falls short
 // for the first days of some years; they must stay in their own year.
 TEST(MalikiModern, LateYearsKeepTheirFirstDays) {
-    SessionState s = sessionWith(Maliki, 4);
     int shortEstimates = 0;
-    for (std::int32_t year = 12000; modernYearBase(year) < LastDay; ++year) {
-        const JulianDay base = modernYearBase(year);
-        const JulianDay first = base + 1;
+    for (std::int32_t year = 12000; modernYearBase(year) < last_day; ++year) {
+        const Day base = modernYearBase(year);
+        const Day first = base + 1;
         const std::int32_t estimate =
             floorToLong((static_cast<long double>(first - 2115235) + 0.72659L) / 365.2422L) + 1;
         if (estimate < year) ++shortEstimates;
-        std::int32_t d = 0, m = 0, y = 0;
-        dayToMalikiDate(s, first, d, m, y);
-        ASSERT_EQ((CalendarDate{d, m, y}), (CalendarDate{1, 1, year})) << first;
+        ASSERT_EQ(malikiToDate(4, first).date, (Date{1, 1, year})) << first;
     }
     EXPECT_GT(shortEstimates, 0);  // the case the further step exists for does occur
 
     // The first such day: the estimate says one year too early.
-    const JulianDay firstShort = 6739931;
-    std::int32_t d = 0, m = 0, y = 0;
-    dayToMalikiDate(s, firstShort, d, m, y);
+    const Day firstShort = 6739931;
+    const auto [d, m, y] = malikiToDate(4, firstShort).date;
     const std::int32_t estimate =
         floorToLong((static_cast<long double>(firstShort - 2115235) + 0.72659L) / 365.2422L) + 1;
     EXPECT_EQ(estimate, y - 1);
@@ -146,22 +131,29 @@ class UighurSweep : public ::testing::TestWithParam<int> {};
 TEST_P(UighurSweep, EveryDayFromZeroComesBack) {
     const int variant = GetParam();
     Notes notes;
-    const long failures = sweepBlocks(FirstDay, LastDay, [&](JulianDay lo, JulianDay hi, int step) {
-        SessionState s = sessionWith(Uighur, variant);
+    const long failures = sweepBlocks(first_day, last_day, [&](Day lo, Day hi, int step) {
         long bad = 0;
-        for (JulianDay jd = lo; jd <= hi; jd += step) {
-            std::int32_t d = 0, m = 0, y = 0;
-            dayToUighurDate(s, jd, d, m, y);
-            const bool leap = s.uighurLeapFlag;
-            if (s.status != Valid || d < 1 || d > 30 || m < 1 || m > 13 || (m == 13 && !leap)) {
-                notes.add(note("bad date", jd, d, m, y, s.status));
+        for (Day jd = lo; jd <= hi; jd += step) {
+            const DateResult r = uighurToDate(variant, jd);
+            const auto [d, m, y] = r.date;
+            const bool leap = r.facts.leap;
+            const int length = r.facts.uighur_month_length;
+            if (r.status != Status::valid || d < 1 || (length != 29 && length != 30) ||
+                d > length || m < 1 || m > 13 || (m == 13 && !leap) ||
+                leap != uighurLeapYear(variant, y)) {
+                notes.add(note("bad date", jd, d, m, y, static_cast<long>(r.status)));
                 ++bad;
                 continue;
             }
-            JulianDay back = -1;
-            uighurDateToDay(s, back, d, m, y);
-            if (s.status != Valid || back != jd || s.uighurLeapFlag != leap) {
-                notes.add(note("does not come back", jd, d, m, y, back));
+            const DayResult back = uighurToDay(variant, r.date);
+            if (back.status != Status::valid || back.day != jd) {
+                notes.add(note("does not come back", jd, d, m, y, back.day));
+                ++bad;
+            }
+            // The day just past its month's length is refused.
+            const Status beyond = uighurToDay(variant, Date{length + 1, m, y}).status;
+            if (beyond != (length == 29 ? Status::month_of_29_days : Status::day_beyond_month)) {
+                notes.add(note("month longer than told", jd, d, m, y, length));
                 ++bad;
             }
         }
@@ -174,13 +166,12 @@ TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
     const int variant = GetParam();
     Notes notes;
     const long failures = sweepBlocks(-5976, 21599, [&](std::int32_t lo, std::int32_t hi, int) {
-        SessionState s = sessionWith(Uighur, variant);
         long bad = 0;
         UighurYear next;
-        loadUighurYear(s, next, UighurLoad::ForYear, lo);
+        loadUighurYear(variant, next, UighurLoad::ForYear, lo);
         for (std::int32_t year = lo; year <= hi; ++year) {
             const UighurYear u = next;
-            loadUighurYear(s, next, UighurLoad::ForYear, year + 1);
+            loadUighurYear(variant, next, UighurLoad::ForYear, year + 1);
             const int n = u.monthsInYear;
             bool ok = n == 12 || n == 13;
 #if VESK_EXTENDED_REAL
@@ -195,14 +186,15 @@ TEST_P(UighurSweep, EveryYearOfTheRangeIsWellFormed) {
             }
 #endif
             for (int i = 1; i <= n; ++i) {
-                const JulianDay length = u.monthStart[i + 1] - u.monthStart[i];
+                const Day length = u.monthStart[i + 1] - u.monthStart[i];
                 ok = ok && (length == 29 || length == 30);
             }
-            const JulianDay days = u.monthStart[n + 1] - u.monthStart[1];
+            const Day days = u.monthStart[n + 1] - u.monthStart[1];
             ok = ok && (n == 12 ? days >= 353 && days <= 355 : days >= 383 && days <= 385);
             ok = ok && (n == 12 ? u.leapMonthIndex == 14
                                 : u.leapMonthIndex >= 1 && u.leapMonthIndex <= 13);
             ok = ok && u.monthStart[n + 1] == next.monthStart[1];
+            ok = ok && uighurLeapYear(variant, year) == (n == 13);
             if (!ok) {
                 notes.add(note("malformed year", u.monthStart[1], n, u.leapMonthIndex, year, days));
                 ++bad;

@@ -1,6 +1,6 @@
 // The generated tables against the extended-real computations they come
-// from, entry by entry, and their span against the years the conversions and
-// the dispatch reach.
+// from, entry by entry, and their span against the years the conversions
+// reach.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,25 +8,18 @@
 #include <cstdint>
 
 #include "astro/maliki.h"
+#include "astro/maliki_reference.h"
 #include "astro/maliki_table.h"
 #include "astro/uighur.h"
 #include "astro/uighur_reference.h"
 #include "astro/uighur_table.h"
-#include "engine/calendar.h"
 #include "tests/astro/sweep.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk {
 namespace {
 
 using astro_test::sweepBlocks;
-
-SessionState sessionWith(CalendarKind kind, int variant) {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.variantOf[kind] = static_cast<std::uint8_t>(variant);
-    return s;
-}
 
 #if VESK_EXTENDED_REAL
 
@@ -66,11 +59,10 @@ TEST(UighurTable, EveryYearEqualsItsComputation) {
         const long failures = sweepBlocks(
             UighurTableFirstYear, UighurTableLastYear,
             [&](std::int32_t lo, std::int32_t hi, std::int32_t) {
-                SessionState s = sessionWith(Uighur, variant);
                 long bad = 0;
                 for (std::int32_t year = lo; year <= hi; ++year) {
                     UighurYear u;
-                    loadUighurYear(s, u, UighurLoad::ForYear, year);
+                    loadUighurYear(variant, u, UighurLoad::ForYear, year);
                     const UighurYearShape t = tabledUighurYear(variant, year);
                     bool same = t.months() == u.monthsInYear && t.leapPosition == u.leapMonthIndex;
                     for (int i = 1; same && i <= u.monthsInYear + 1; ++i)
@@ -93,27 +85,32 @@ TEST(AstroTables, YearsBeyondThemComeFromTheComputation) {
             EXPECT_EQ(malikiYearBase(variant, year), computeMalikiYearBase(variant, year))
                 << variant << " " << year;
         }
-        const JulianDay before = malikiYearBase(variant, MalikiTableFirstYear) -
-                                 malikiYearBase(variant, MalikiTableFirstYear - 1);
-        const JulianDay after = malikiYearBase(variant, MalikiTableLastYear + 2) -
-                                malikiYearBase(variant, MalikiTableLastYear + 1);
+        const Day before = malikiYearBase(variant, MalikiTableFirstYear) -
+                           malikiYearBase(variant, MalikiTableFirstYear - 1);
+        const Day after = malikiYearBase(variant, MalikiTableLastYear + 2) -
+                          malikiYearBase(variant, MalikiTableLastYear + 1);
         EXPECT_TRUE(before == 365 || before == 366) << variant;
         EXPECT_TRUE(after == 365 || after == 366) << variant;
     }
+    // The Uighur years beyond the tables are computed and join the tabled
+    // ones at both ends; the dates in them are refused alike by both.
     for (int variant = 1; variant <= 2; ++variant) {
+        UighurYear before, after;
+        loadUighurYear(variant, before, UighurLoad::ForYear, UighurTableFirstYear - 1);
+        loadUighurYear(variant, after, UighurLoad::ForYear, UighurTableLastYear + 1);
+        const UighurYearShape first = tabledUighurYear(variant, UighurTableFirstYear);
+        const UighurYearShape last = tabledUighurYear(variant, UighurTableLastYear);
+        EXPECT_EQ(before.monthStart[before.monthsInYear + 1], first.firstDay) << variant;
+        EXPECT_EQ(after.monthStart[1], last.start(last.months() + 1)) << variant;
         for (std::int32_t year :
              {-99999, UighurTableFirstYear - 1, UighurTableLastYear + 1, 99999}) {
             for (std::int32_t m : {1, 12, 13}) {
                 for (std::int32_t d : {1, 29, 30, 31}) {
-                    SessionState table = sessionWith(Uighur, variant);
-                    SessionState reference = table;
-                    JulianDay fromTable = -77, fromReference = -77;
-                    uighurDateToDay(table, fromTable, d, m, year);
-                    referenceUighurDateToDay(reference, fromReference, d, m, year);
+                    const DayResult table = uighurToDay(variant, Date{d, m, year});
+                    const DayResult reference = referenceUighurToDay(variant, Date{d, m, year});
+                    EXPECT_EQ(table.status, year < 0 ? Status::too_early : Status::too_late);
                     EXPECT_EQ(table.status, reference.status) << year << " " << m << " " << d;
-                    EXPECT_EQ(fromTable, fromReference);
-                    EXPECT_EQ(table.uighurLeapFlag, reference.uighurLeapFlag);
-                    EXPECT_EQ(table.uighurMonthLength, reference.uighurMonthLength);
+                    EXPECT_EQ(table.day, reference.day);
                 }
             }
         }
@@ -122,19 +119,18 @@ TEST(AstroTables, YearsBeyondThemComeFromTheComputation) {
 
 #else
 
-// Without the extended real nothing computes the years beyond the tables;
-// the dispatch never passes them on, and a direct call is refused.
+// Without the extended real nothing computes the years beyond the tables:
+// the dates there are refused, and loading such a year leaves it empty.
 TEST(AstroTables, YearsBeyondThemAreRefused) {
-    SessionState s = sessionWith(Uighur, 1);
-    JulianDay day = -77;
-    uighurDateToDay(s, day, 1, 1, UighurTableLastYear + 1);
-    EXPECT_EQ(s.status, TooLate);
-    uighurDateToDay(s, day, 1, 1, UighurTableFirstYear - 1);
-    EXPECT_EQ(s.status, NotRepresentable);
-    EXPECT_EQ(day, -77);
+    EXPECT_EQ(uighurToDay(1, Date{1, 1, UighurTableLastYear + 1}).status, Status::too_late);
+    EXPECT_EQ(uighurToDay(1, Date{1, 1, UighurTableFirstYear - 1}).status, Status::too_early);
+    UighurYear u;
+    loadUighurYear(1, u, UighurLoad::ForYear, UighurTableLastYear + 1);
+    EXPECT_EQ(u.monthsInYear, 0);
+    EXPECT_EQ(u.absoluteYear, UighurTableLastYear + 1 + UighurYearOffset);
     for (int variant = 1; variant <= 4; ++variant) {
-        const JulianDay last = malikiYearBase(variant, MalikiTableLastYear + 1);
-        const JulianDay estimate = malikiYearBase(variant, MalikiTableLastYear + 101);
+        const Day last = malikiYearBase(variant, MalikiTableLastYear + 1);
+        const Day estimate = malikiYearBase(variant, MalikiTableLastYear + 101);
         EXPECT_GT(estimate - last, 100 * 365) << variant;
         EXPECT_LT(estimate - last, 100 * 366) << variant;
     }
@@ -147,31 +143,26 @@ TEST(AstroTables, YearsBeyondThemAreRefused) {
 // year that the dispatch passes on to the calendars.
 TEST(AstroTables, SpanTheYearsTheConversionsReach) {
     for (int variant = 1; variant <= 4; ++variant) {
-        SessionState s = sessionWith(Maliki, variant);
-        CalendarDate first, last;
-        dayToMalikiDate(s, FirstDay, first.day, first.month, first.year);
-        dayToMalikiDate(s, LastDay, last.day, last.month, last.year);
+        const Date first = malikiToDate(variant, first_day).date;
+        const Date last = malikiToDate(variant, last_day).date;
         EXPECT_LE(MalikiTableFirstYear, first.year - 1 - 100) << variant;
         EXPECT_GE(MalikiTableLastYear, last.year + 1 + 100) << variant;
     }
     for (int variant = 1; variant <= 2; ++variant) {
-        SessionState s = sessionWith(Uighur, variant);
-        CalendarDate first, last;
-        dayToUighurDate(s, FirstDay, first.day, first.month, first.year);
-        dayToUighurDate(s, LastDay, last.day, last.month, last.year);
+        const Date first = uighurToDate(variant, first_day).date;
+        const Date last = uighurToDate(variant, last_day).date;
         EXPECT_LE(UighurTableFirstYear, first.year - 1 - 100) << variant;
         EXPECT_GE(UighurTableLastYear, last.year + 1 + 100) << variant;
     }
-    // The dispatch refuses the years just beyond both tables' common span.
-    for (CalendarKind kind : {Maliki, Uighur}) {
-        SessionState s{};
-        initCalendarEngine(s);
-        JulianDay day = -77;
-        dateToDay(s, kind, day, 1, 1, UighurTableFirstYear - 1);
-        EXPECT_EQ(s.status, TooEarly) << kind;
-        dateToDay(s, kind, day, 1, 1, UighurTableLastYear + 1);
-        EXPECT_EQ(s.status, TooLate) << kind;
-        EXPECT_EQ(day, -77);
+    // The years of the dates, by the calendar table, and the years just
+    // beyond them refused.
+    for (Calendar kind : {Calendar::maliki, Calendar::uighur}) {
+        const detail::CalendarRow& row = detail::calendar_rows[static_cast<int>(kind)];
+        const auto toDay = kind == Calendar::maliki ? malikiToDay : uighurToDay;
+        EXPECT_LE(UighurTableFirstYear, row.first_year);
+        EXPECT_GE(UighurTableLastYear, row.last_year);
+        EXPECT_EQ(toDay(1, Date{1, 1, row.first_year - 1}).status, Status::too_early);
+        EXPECT_EQ(toDay(1, Date{1, 1, row.last_year + 1}).status, Status::too_late);
     }
     EXPECT_LE(MalikiTableFirstYear, UighurTableFirstYear);
     EXPECT_GE(MalikiTableLastYear, UighurTableLastYear);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "astro/uighur_year.h"
@@ -10,30 +11,40 @@
 namespace vesk {
 namespace {
 
-SessionState uighurSession(int variant) {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.variantOf[Uighur] = static_cast<std::uint8_t>(variant);
-    return s;
+// A variant and the status of its last conversion.
+struct Conversions {
+    int variant;
+    Status status = Status::valid;
+};
+
+Conversions uighurSession(int variant) {
+    return Conversions{variant};
 }
 
-CalendarDate toDate(SessionState& s, JulianDay jd) {
-    CalendarDate c{-7, -7, -7};
-    dayToUighurDate(s, jd, c.day, c.month, c.year);
-    EXPECT_EQ(s.status, Valid) << jd;
-    return c;
+Date toDate(Conversions& s, Day jd) {
+    const DateResult r = uighurToDate(s.variant, jd);
+    s.status = r.status;
+    EXPECT_EQ(r.status, Status::valid) << jd;
+    return r.ok() ? r.date : Date{-7, -7, -7};
 }
 
-JulianDay toDay(SessionState& s, std::int32_t d, std::int32_t m, std::int32_t y) {
-    JulianDay r = -77;
-    uighurDateToDay(s, r, d, m, y);
-    return r;
+// The facts of the year and month of a day.
+YearFacts factsOf(int variant, Day jd) {
+    const DateResult r = uighurToDate(variant, jd);
+    EXPECT_EQ(r.status, Status::valid) << jd;
+    return r.facts;
 }
 
-UighurYear yearTable(SessionState& s, std::int32_t year) {
+// -77 when refused.
+Day toDay(Conversions& s, std::int32_t d, std::int32_t m, std::int32_t y) {
+    const DayResult r = uighurToDay(s.variant, Date{d, m, y});
+    s.status = r.status;
+    return r.ok() ? r.day : -77;
+}
+
+UighurYear yearTable(const Conversions& s, std::int32_t year) {
     UighurYear u;
-    loadUighurYear(s, u, UighurLoad::ForYear, year);
+    loadUighurYear(s.variant, u, UighurLoad::ForYear, year);
     return u;
 }
 
@@ -78,7 +89,7 @@ TEST(UighurAstronomy, Equations) {
 
 TEST(UighurAstronomy, YearOneInBothVariants) {
     for (int v = 1; v <= 2; ++v) {
-        SessionState s = uighurSession(v);
+        Conversions s = uighurSession(v);
         const UighurYear u = yearTable(s, 1);
         EXPECT_EQ(u.absoluteYear, 5977);
         expectDigits(u.principalTerm, 2182777.9844833333L, 1e-10L);
@@ -102,29 +113,39 @@ TEST(UighurAstronomy, YearOneInBothVariants) {
 #endif  // VESK_EXTENDED_REAL
 
 TEST(UighurAstronomy, YearTwoHasALeapMonthAtSix) {
-    const JulianDay starts[] = {2183118, 2183148, 2183177, 2183207, 2183236, 2183265, 2183294,
-                                2183324, 2183353, 2183383, 2183413, 2183442, 2183472, 2183502};
+    const Day starts[] = {2183118, 2183148, 2183177, 2183207, 2183236, 2183265, 2183294,
+                          2183324, 2183353, 2183383, 2183413, 2183442, 2183472, 2183502};
     for (int v = 1; v <= 2; ++v) {
-        SessionState s = uighurSession(v);
+        Conversions s = uighurSession(v);
         const UighurYear u = yearTable(s, 2);
         EXPECT_EQ(u.absoluteYear, 5978);
         ASSERT_EQ(u.monthsInYear, 13);
         EXPECT_EQ(u.leapMonthIndex, 6);
-        EXPECT_TRUE(s.uighurLeapFlag);
+        EXPECT_TRUE(uighurLeapYear(v, 2));
+        EXPECT_FALSE(uighurLeapYear(v, 1));
         for (int i = 1; i <= 14; ++i)
             EXPECT_EQ(u.monthStart[i], starts[i - 1]) << v << " " << i;
         EXPECT_EQ(toDay(s, 1, 5, 2), 2183236);
         EXPECT_EQ(toDay(s, 1, 13, 2), 2183265);
         EXPECT_EQ(toDay(s, 1, 6, 2), 2183294);
         EXPECT_EQ(toDay(s, 1, 1, 2), 2183118);
-        EXPECT_EQ(toDate(s, 2183265 + 5), (CalendarDate{6, 13, 2}));
+        EXPECT_EQ(toDate(s, 2183265 + 5), (Date{6, 13, 2}));
+        // Every day of the year carries its year's leap fact and its month's length.
+        for (int i = 1; i <= 13; ++i) {
+            for (Day jd = starts[i - 1]; jd < starts[i]; ++jd) {
+                const YearFacts f = factsOf(v, jd);
+                EXPECT_TRUE(f.leap) << jd;
+                EXPECT_EQ(f.uighur_month_length, starts[i] - starts[i - 1]) << jd;
+                EXPECT_EQ(f.hebrew_year_length, 0);
+            }
+        }
     }
 }
 
 TEST(UighurConversion, WorkedDays) {
     struct Case {
-        JulianDay jd;
-        CalendarDate first, second;  // variant 1, variant 2
+        Day jd;
+        Date first, second;  // variant 1, variant 2
     };
     const Case cases[] = {
         {2182764, {1, 1, 1}, {1, 1, 1}},
@@ -138,8 +159,8 @@ TEST(UighurConversion, WorkedDays) {
     };
     for (const auto& c : cases) {
         for (int v = 1; v <= 2; ++v) {
-            SessionState s = uighurSession(v);
-            const CalendarDate want = v == 1 ? c.first : c.second;
+            Conversions s = uighurSession(v);
+            const Date want = v == 1 ? c.first : c.second;
             EXPECT_EQ(toDate(s, c.jd), want) << c.jd << " variant " << v;
             EXPECT_EQ(toDay(s, want.day, want.month, want.year), c.jd) << c.jd << " variant " << v;
         }
@@ -148,7 +169,7 @@ TEST(UighurConversion, WorkedDays) {
 
 TEST(UighurConversion, Years760To762) {
     for (int v = 1; v <= 2; ++v) {
-        SessionState s = uighurSession(v);
+        Conversions s = uighurSession(v);
         const UighurYear y760 = yearTable(s, 760);
         EXPECT_EQ(y760.absoluteYear, 6736);
         EXPECT_EQ(y760.monthStart[7], v == 1 ? 2460173 : 2460174);
@@ -163,51 +184,82 @@ TEST(UighurConversion, Years760To762) {
         EXPECT_EQ(toDay(s, 1, 7, 762), y762.monthStart[7]);
         EXPECT_EQ(toDay(s, 1, 12, 762), y762.monthStart[13]);
         EXPECT_EQ(toDay(s, 1, 13, 761), -77);
-        EXPECT_EQ(s.status, MonthAbsent);
-        EXPECT_FALSE(s.uighurLeapFlag);
+        EXPECT_EQ(s.status, Status::month_absent);
+        EXPECT_FALSE(uighurLeapYear(v, 761));
+        EXPECT_TRUE(uighurLeapYear(v, 762));
     }
 }
 
 TEST(UighurConversion, RefusedDates) {
     for (int v = 1; v <= 2; ++v) {
-        SessionState s = uighurSession(v);
-        s.uighurLeapFlag = true;
+        Conversions s = uighurSession(v);
         EXPECT_EQ(toDay(s, 1, 13, 1), -77);
-        EXPECT_EQ(s.status, MonthAbsent);
-        EXPECT_FALSE(s.uighurLeapFlag);  // set whatever the status
+        EXPECT_EQ(s.status, Status::month_absent);
+        EXPECT_FALSE(uighurLeapYear(v, 1));
+        // Month 1 of year 1 has 29 days, month 2 30.
+        EXPECT_EQ(factsOf(v, 2182764).uighur_month_length, 29);
+        EXPECT_EQ(factsOf(v, 2182822).uighur_month_length, 30);
+        EXPECT_FALSE(factsOf(v, 2182822).leap);
         EXPECT_EQ(toDay(s, 30, 1, 1), -77);
-        EXPECT_EQ(s.status, MonthOf29Days);
-        EXPECT_EQ(s.uighurMonthLength, 0);  // only a day beyond 30 reports a length
+        EXPECT_EQ(s.status, Status::month_of_29_days);
         EXPECT_EQ(toDay(s, 31, 1, 1), -77);
-        EXPECT_EQ(s.status, DayBeyondMonth);
-        EXPECT_EQ(s.uighurMonthLength, 29);
+        EXPECT_EQ(s.status, Status::day_beyond_month);
         EXPECT_EQ(toDay(s, 31, 2, 1), -77);
-        EXPECT_EQ(s.status, DayBeyondMonth);
-        EXPECT_EQ(s.uighurMonthLength, 30);
-        // A date before day 0.
+        EXPECT_EQ(s.status, Status::day_beyond_month);
+        // A date before day 0: refused as no such date, not as too early.
         EXPECT_EQ(toDay(s, 1, 1, -5977), -77);
-        EXPECT_EQ(s.status, NotRepresentable);
+        EXPECT_EQ(s.status, Status::not_representable);
+        // A date after the last day.
+        EXPECT_EQ(toDay(s, 1, 1, 21404), -77);
+        EXPECT_EQ(s.status, Status::too_late);
         // Out of anything the form or the jumps produce.
         EXPECT_EQ(toDay(s, 1, 0, 100), -77);
-        EXPECT_EQ(s.status, NotRepresentable);
+        EXPECT_EQ(s.status, Status::not_representable);
         EXPECT_EQ(toDay(s, 1, 14, 100), -77);
-        EXPECT_EQ(s.status, NotRepresentable);
+        EXPECT_EQ(s.status, Status::not_representable);
+        EXPECT_EQ(toDay(s, 0, 1, 100), -77);
+        EXPECT_EQ(s.status, Status::not_representable);
         EXPECT_EQ(toDay(s, 1, 1, 2000000000), -77);
-        EXPECT_EQ(s.status, TooLate);
+        EXPECT_EQ(s.status, Status::too_late);
         EXPECT_EQ(toDay(s, 1, 1, -2000000000), -77);
-        EXPECT_EQ(s.status, NotRepresentable);
+        EXPECT_EQ(s.status, Status::too_early);
+        // The bounds of the years come before the year's own checks.
+        EXPECT_EQ(toDay(s, 31, 13, 30001), -77);
+        EXPECT_EQ(s.status, Status::too_late);
+        EXPECT_EQ(toDay(s, 31, 13, -10001), -77);
+        EXPECT_EQ(s.status, Status::too_early);
+        EXPECT_FALSE(uighurLeapYear(v, -10001));
+        EXPECT_FALSE(uighurLeapYear(v, 30001));
+        EXPECT_FALSE(uighurLeapYear(v, INT32_MIN));
+        EXPECT_FALSE(uighurLeapYear(v, INT32_MAX));
 
-        for (bool flag : {false, true}) {
-            s.uighurLeapFlag = flag;
-            for (JulianDay bad : {-1, 10000000}) {
-                CalendarDate c{11, 22, 33};
-                dayToUighurDate(s, bad, c.day, c.month, c.year);
-                EXPECT_EQ(s.status, NotRepresentable);
-                EXPECT_EQ(c, (CalendarDate{11, 22, 33}));
-                EXPECT_EQ(s.uighurLeapFlag, flag);
-            }
+        for (Day bad : {-1, 10000000, INT32_MIN, INT32_MAX}) {
+            const DateResult r = uighurToDate(v, bad);
+            EXPECT_EQ(r.status, Status::not_representable);
+            EXPECT_FALSE(r.ok());
         }
-        toDate(s, 2182764);  // Valid again after failures
+        toDate(s, 2182764);  // valid again after failures
+        EXPECT_EQ(s.status, Status::valid);
+    }
+}
+
+// Variant numbers other than 2 read as al-Tusi's, and never index past the
+// tables.
+TEST(UighurConversion, OtherVariantNumbersReadAsTheFirst) {
+    for (int v : {0, 3, -1, INT32_MIN, INT32_MAX}) {
+        for (Day jd : {0, 2182764, 2460173, 9999999}) {
+            const DateResult r = uighurToDate(v, jd);
+            const DateResult first = uighurToDate(1, jd);
+            EXPECT_EQ(r.date, first.date) << v;
+            EXPECT_EQ(r.facts.leap, first.facts.leap) << v;
+            EXPECT_EQ(r.facts.uighur_month_length, first.facts.uighur_month_length) << v;
+        }
+        EXPECT_EQ(uighurToDay(v, Date{1, 7, 760}).day, uighurToDay(1, Date{1, 7, 760}).day);
+        EXPECT_EQ(uighurLeapYear(v, 762), uighurLeapYear(1, 762));
+        UighurYear u, first;
+        loadUighurYear(v, u, UighurLoad::ForYear, 760);
+        loadUighurYear(1, first, UighurLoad::ForYear, 760);
+        EXPECT_EQ(u.monthStart[7], first.monthStart[7]);
     }
 }
 
@@ -215,25 +267,24 @@ TEST(UighurConversion, RefusedDates) {
 // and are cut downward, as for every later year.
 TEST(UighurConversion, FirstDaysOfTheRange) {
     for (int v = 1; v <= 2; ++v) {
-        SessionState s = uighurSession(v);
+        Conversions s = uighurSession(v);
         const UighurYear early = yearTable(s, -5976);
         EXPECT_EQ(early.monthsInYear, 12);
         EXPECT_EQ(early.monthStart[10], -21);
         EXPECT_EQ(early.monthStart[13], 68);  // the year ends on day 67
         const UighurYear next = yearTable(s, -5975);
         EXPECT_EQ(next.monthStart[1], 68);
-        EXPECT_EQ(toDate(s, 0), (CalendarDate{22, 10, -5976}));
-        EXPECT_EQ(toDate(s, 8), (CalendarDate{30, 10, -5976}));
-        EXPECT_EQ(toDate(s, 67),
-                  (CalendarDate{early.monthStart[13] - early.monthStart[12], 12, -5976}));
-        EXPECT_EQ(toDate(s, 68), (CalendarDate{1, 1, -5975}));
-        EXPECT_EQ(toDate(s, 97), (CalendarDate{30, 1, -5975}));
-        for (JulianDay jd = 0; jd <= 200; ++jd) {
-            const CalendarDate c = toDate(s, jd);
+        EXPECT_EQ(toDate(s, 0), (Date{22, 10, -5976}));
+        EXPECT_EQ(toDate(s, 8), (Date{30, 10, -5976}));
+        EXPECT_EQ(toDate(s, 67), (Date{early.monthStart[13] - early.monthStart[12], 12, -5976}));
+        EXPECT_EQ(toDate(s, 68), (Date{1, 1, -5975}));
+        EXPECT_EQ(toDate(s, 97), (Date{30, 1, -5975}));
+        for (Day jd = 0; jd <= 200; ++jd) {
+            const Date c = toDate(s, jd);
             EXPECT_EQ(toDay(s, c.day, c.month, c.year), jd) << jd;
         }
         EXPECT_EQ(toDay(s, 21, 10, -5976), -77);  // day -1
-        EXPECT_EQ(s.status, NotRepresentable);
+        EXPECT_EQ(s.status, Status::not_representable);
     }
 }
 

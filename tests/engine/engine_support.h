@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "engine/types.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 #include "tests/support/sessions.h"
 
 namespace vesk::testing {
 
 struct CalendarVariant {
-    CalendarKind kind;
+    Calendar kind;
     int variant;
 };
 
@@ -25,15 +25,15 @@ inline std::string describe(CalendarVariant cv) {
     static const char* const names[] = {"Gregorian", "Julian", "Hebrew",   "Egyptian",
                                         "Byzantine", "Coptic", "Islamic",  "Persian",
                                         "Maliki",    "Uighur", "DayNumber"};
-    return std::string(names[cv.kind]) + "_" + std::to_string(cv.variant);
+    return std::string(names[indexOf(cv.kind)]) + "_" + std::to_string(cv.variant);
 }
 
 // Every arithmetic calendar and variant of the engine.
 inline std::vector<CalendarVariant> arithmeticVariants() {
     std::vector<CalendarVariant> all;
-    for (int k = Gregorian; k <= Persian; ++k)
-        for (int v = 1; v <= VariantCounts[k]; ++v)
-            all.push_back({static_cast<CalendarKind>(k), v});
+    for (int k = 0; k <= indexOf(Calendar::persian); ++k)
+        for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v)
+            all.push_back({static_cast<Calendar>(k), v});
     return all;
 }
 

@@ -10,14 +10,14 @@
 #include <limits>
 #include <memory>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "tests/engine/engine_support.h"
 
 namespace vesk::testing {
 namespace {
 
 constexpr double MillisPerDay = 86400000.0;
-constexpr JulianDay UnixEpochDay = 2440588;  // 1 January 1970
+constexpr Day UnixEpochDay = 2440588;  // 1 January 1970
 
 enum class Oracle {
     ProlepticGregorian,
@@ -104,20 +104,20 @@ bool icuMisplacesNewYear(std::int32_t y) {
 
 struct OracleCase {
     Oracle oracle;
-    CalendarKind kind;
+    Calendar kind;
     int variant;
     const char* name;
 };
 
 // Days ICU is compared on: every 100th day of the range and every day of
 // 1800-2200 (Gregorian).
-std::vector<JulianDay> comparisonDays(JulianDay first) {
-    std::vector<JulianDay> days;
-    for (JulianDay d = first; d <= LastDay; d += 100)
+std::vector<Day> comparisonDays(Day first) {
+    std::vector<Day> days;
+    for (Day d = first; d <= last_day; d += 100)
         days.push_back(d);
-    for (JulianDay d = 2378497; d <= 2524594; ++d)
+    for (Day d = 2378497; d <= 2524594; ++d)
         days.push_back(d);
-    days.push_back(LastDay);
+    days.push_back(last_day);
     return days;
 }
 
@@ -126,7 +126,7 @@ class IcuOracle : public ::testing::TestWithParam<OracleCase> {};
 TEST_P(IcuOracle, AgreesInBothDirections) {
     const OracleCase c = GetParam();
     ASSERT_NE(makeCalendar(c.oracle), nullptr) << "ICU has no " << c.name;
-    const std::vector<JulianDay> days = comparisonDays(c.kind == Hebrew ? 347998 : FirstDay);
+    const std::vector<Day> days = comparisonDays(c.kind == Calendar::hebrew ? 347998 : first_day);
     std::atomic<int> skipped{0};
     const auto failures = parallelOverDays(
         0, static_cast<std::int64_t>(days.size()) - 1,
@@ -134,7 +134,7 @@ TEST_P(IcuOracle, AgreesInBothDirections) {
             auto cal = makeCalendar(c.oracle);
             SessionState s = engineSession(c.kind, c.variant);
             for (std::int64_t i = a; i <= b && out.size() < 20; ++i) {
-                const JulianDay day = days[i];
+                const Day day = days[i];
                 UErrorCode status = U_ZERO_ERROR;
                 cal->setTime((day - UnixEpochDay) * MillisPerDay, status);
                 const std::int32_t iy = cal->get(UCAL_EXTENDED_YEAR, status);
@@ -142,13 +142,13 @@ TEST_P(IcuOracle, AgreesInBothDirections) {
                 const std::int32_t id = cal->get(UCAL_DATE, status);
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, c.kind, day, d, m, y);
-                if (c.kind == Hebrew && (icuMisplacesNewYear(y) || icuMisplacesNewYear(y + 1))) {
+                if (c.kind == Calendar::hebrew && (icuMisplacesNewYear(y) || icuMisplacesNewYear(y + 1))) {
                     ++skipped;
                     continue;
                 }
-                const bool leap = c.kind == Hebrew && isLeapYear(s, Hebrew, y);
+                const bool leap = c.kind == Calendar::hebrew && isLeapYear(s, Calendar::hebrew, y);
                 const std::int32_t im = positionOfIcuMonth(c.oracle, imonth, leap);
-                if (U_FAILURE(status) || s.status != Valid || d != id || m != im || y != iy) {
+                if (U_FAILURE(status) || s.status != Status::valid || d != id || m != im || y != iy) {
                     out.push_back("day " + std::to_string(day) + ": engine " + dateText(d, m, y) +
                                   ", ICU " + dateText(id, im, iy));
                     continue;
@@ -156,16 +156,16 @@ TEST_P(IcuOracle, AgreesInBothDirections) {
                 // The other way: the engine's date through ICU's fields. ICU's
                 // tabular Islamic calendars refuse fields of years below 1
                 // (getTime fails), though they give such dates for days.
-                if (c.kind == Islamic && y < 1) continue;
+                if (c.kind == Calendar::islamic && y < 1) continue;
                 cal->clear();
                 cal->set(UCAL_EXTENDED_YEAR, y);
                 cal->set(UCAL_MONTH, icuMonthOfPosition(c.oracle, m, leap));
                 cal->set(UCAL_DATE, d);
                 const UDate ms = cal->getTime(status);
                 const double icuDay = ms / MillisPerDay + UnixEpochDay;
-                JulianDay back = -1;
+                Day back = -1;
                 dateToDay(s, c.kind, back, d, m, y);
-                if (U_FAILURE(status) || s.status != Valid || back != icuDay)
+                if (U_FAILURE(status) || s.status != Status::valid || back != icuDay)
                     out.push_back("date " + dateText(d, m, y) + ": engine day " +
                                   std::to_string(back) + ", ICU day " + std::to_string(icuDay));
             }
@@ -178,12 +178,12 @@ TEST_P(IcuOracle, AgreesInBothDirections) {
 // with the leap year in cycle year 16 (our variants 3 and 1).
 INSTANTIATE_TEST_SUITE_P(
     Calendars, IcuOracle,
-    ::testing::Values(OracleCase{Oracle::ProlepticGregorian, Gregorian, 1, "Gregorian"},
-                      OracleCase{Oracle::ProlepticJulian, Julian, 1, "Julian"},
-                      OracleCase{Oracle::Hebrew, Hebrew, 1, "Hebrew"},
-                      OracleCase{Oracle::IslamicCivil, Islamic, 3, "IslamicCivil"},
-                      OracleCase{Oracle::IslamicTbla, Islamic, 1, "IslamicTbla"},
-                      OracleCase{Oracle::Coptic, Coptic, 1, "Coptic"}),
+    ::testing::Values(OracleCase{Oracle::ProlepticGregorian, Calendar::gregorian, 1, "Gregorian"},
+                      OracleCase{Oracle::ProlepticJulian, Calendar::julian, 1, "Julian"},
+                      OracleCase{Oracle::Hebrew, Calendar::hebrew, 1, "Hebrew"},
+                      OracleCase{Oracle::IslamicCivil, Calendar::islamic, 3, "IslamicCivil"},
+                      OracleCase{Oracle::IslamicTbla, Calendar::islamic, 1, "IslamicTbla"},
+                      OracleCase{Oracle::Coptic, Calendar::coptic, 1, "Coptic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The two tabular ICU calendars match exactly one of the four variants each.
@@ -193,13 +193,13 @@ TEST(IcuOracleIslamic, EachIcuCalendarMatchesOneVariant) {
         ASSERT_NE(cal, nullptr);
         int matching = 0, matched = 0;
         for (int v = 1; v <= 4; ++v) {
-            SessionState s = engineSession(Islamic, v);
+            SessionState s = engineSession(Calendar::islamic, v);
             bool all = true;
-            for (JulianDay day = 1948440; day < 2600000 && all; day += 97) {
+            for (Day day = 1948440; day < 2600000 && all; day += 97) {
                 UErrorCode status = U_ZERO_ERROR;
                 cal->setTime((day - UnixEpochDay) * MillisPerDay, status);
                 std::int32_t d, m, y;
-                dayToDate(s, Islamic, day, d, m, y);
+                dayToDate(s, Calendar::islamic, day, d, m, y);
                 all = d == cal->get(UCAL_DATE, status) && m == cal->get(UCAL_MONTH, status) + 1 &&
                       y == cal->get(UCAL_EXTENDED_YEAR, status);
             }

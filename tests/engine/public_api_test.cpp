@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "tests/engine/engine_support.h"
 #include "vesk/vesk.h"
 
@@ -40,33 +40,33 @@ class PublicSweep : public ::testing::TestWithParam<Variant> {};
 // full sweeps of their own, on every 61st day.
 TEST_P(PublicSweep, AgreesWithTheEngineBothWays) {
     const Variant v = GetParam();
-    const auto kind = static_cast<CalendarKind>(v.calendar);
+    const auto kind = static_cast<Calendar>(v.calendar);
     const std::int64_t step = sweepStep() * (astronomical(v) ? 61 : 1);
     const auto failures = parallelOverDays(
-        -3, LastDay + 3, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
+        -3, last_day + 3, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
             SessionState s = engineSession(kind, v.number);
             std::int64_t start = a + (step - (a + 3) % step) % step;
             for (std::int64_t day = start; day <= b && out.size() < 10; day += step) {
-                const auto jd = static_cast<JulianDay>(day);
+                const auto jd = static_cast<Day>(day);
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, kind, jd, d, m, y);
                 const DateResult r = to_date(v, jd);
-                const bool leapFlag = kind == Uighur                     ? s.uighurLeapFlag
-                                      : (kind == Maliki && v.number == 4) ? s.malikiLeapFlag
+                const bool leapFlag = kind == Calendar::uighur                     ? s.uighurLeapFlag
+                                      : (kind == Calendar::maliki && v.number == 4) ? s.malikiLeapFlag
                                                                           : isLeapYear(s, kind, y);
-                if (kind == DayNumber) {
-                    const bool in = day >= FirstDay && day <= LastDay;
+                if (kind == Calendar::day_number) {
+                    const bool in = day >= first_day && day <= last_day;
                     if (r.ok() != in || (in && r.date != Date{jd, 0, 0}))
                         out.push_back("day number " + std::to_string(day));
                     continue;
                 }
-                if (static_cast<int>(r.status) != s.status ||
+                if (r.status != s.status ||
                     (r.ok() && (r.date != Date{d, m, y} || r.facts.leap != leapFlag ||
-                                (kind == Hebrew && r.facts.hebrew_year_length != s.hebrewYearLength)))) {
+                                (kind == Calendar::hebrew && r.facts.hebrew_year_length != s.hebrewYearLength)))) {
                     out.push_back("to_date " + std::to_string(day) + " status " +
                                   std::to_string(static_cast<int>(r.status)) + " " +
                                   dateText(r.date.day, r.date.month, r.date.year) + " engine " +
-                                  std::to_string(s.status) + " " + dateText(d, m, y));
+                                  std::to_string(static_cast<int>(s.status)) + " " + dateText(d, m, y));
                     continue;
                 }
                 if (!r.ok()) continue;
@@ -87,17 +87,17 @@ TEST(PublicInterface, RefusedDatesCarryTheEngineStatus) {
                                   5784,      30000,    30001, 2000000, INT32_MAX};
     const std::int32_t days[] = {INT32_MIN, -1, 0, 1, 5, 6, 28, 29, 30, 31, 32, INT32_MAX};
     for (Variant v : programVariants()) {
-        const auto kind = static_cast<CalendarKind>(v.calendar);
-        if (kind == DayNumber) continue;
+        const auto kind = static_cast<Calendar>(v.calendar);
+        if (kind == Calendar::day_number) continue;
         SessionState s = engineSession(kind, v.number);
         for (std::int32_t y : years) {
             if (astronomical(v) && (y < -20000 || y > 40000)) continue;
             for (std::int32_t m : {INT32_MIN, -1, 0, 1, 2, 7, 12, 13, 14, INT32_MAX}) {
                 for (std::int32_t d : days) {
-                    JulianDay engineDay = -7;
+                    Day engineDay = -7;
                     dateToDay(s, kind, engineDay, d, m, y);
                     const DayResult r = to_day(v, Date{d, m, y});
-                    ASSERT_EQ(static_cast<int>(r.status), s.status)
+                    ASSERT_EQ(r.status, s.status)
                         << variant_key(v) << " " << dateText(d, m, y);
                     if (r.ok()) {
                         ASSERT_EQ(r.day, engineDay) << variant_key(v) << " " << dateText(d, m, y);

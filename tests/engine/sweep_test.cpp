@@ -2,22 +2,24 @@
 // exists, converts back to the same day, and follows the previous day's date.
 #include <gtest/gtest.h>
 
-#include "engine/calendar.h"
+#include "engine/engine.h"
+#include "engine/engine_internal.h"
+#include "session/adapter.h"
 #include "tests/engine/engine_support.h"
 
 namespace vesk::testing {
 namespace {
 
-std::int32_t lengthOf(const SessionState& s, CalendarKind kind, std::int32_t m, std::int32_t y) {
-    if (kind == Hebrew)
+std::int32_t lengthOf(const SessionState& s, Calendar kind, std::int32_t m, std::int32_t y) {
+    if (kind == Calendar::hebrew)
         return hebrewMonthLength(static_cast<std::int16_t>(m),
                                  static_cast<std::int16_t>(s.hebrewYearLength),
-                                 isLeapYear(s, Hebrew, y));
+                                 isLeapYear(s, Calendar::hebrew, y));
     return monthLength(s, kind, static_cast<std::int16_t>(m), isLeapYear(s, kind, y));
 }
 
-std::int32_t positionsOf(CalendarKind kind) {
-    return kind == Gregorian || kind == Julian || kind == Byzantine || kind == Islamic ? 12 : 13;
+std::int32_t positionsOf(Calendar kind) {
+    return kind == Calendar::gregorian || kind == Calendar::julian || kind == Calendar::byzantine || kind == Calendar::islamic ? 12 : 13;
 }
 
 class Sweep : public ::testing::TestWithParam<CalendarVariant> {};
@@ -25,9 +27,9 @@ class Sweep : public ::testing::TestWithParam<CalendarVariant> {};
 TEST_P(Sweep, EveryDayHasItsDateAndComesBack) {
     const CalendarVariant cv = GetParam();
     const std::int64_t step = sweepStep();
-    const std::int64_t first = cv.kind == Hebrew ? 347998 : FirstDay;
+    const std::int64_t first = cv.kind == Calendar::hebrew ? 347998 : first_day;
     const auto failures = parallelOverDays(
-        first, LastDay, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
+        first, last_day, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
             SessionState s = engineSession(cv.kind, cv.variant);
             bool havePrevious = false;
             std::int32_t pd = 0, pm = 0, py = 0, plen = 0;
@@ -35,10 +37,10 @@ TEST_P(Sweep, EveryDayHasItsDateAndComesBack) {
             std::int64_t start = a + (step - (a - first) % step) % step;
             for (std::int64_t day = start; day <= b && out.size() < 20; day += step) {
                 std::int32_t d = 0, m = 0, y = 0;
-                dayToDate(s, cv.kind, static_cast<JulianDay>(day), d, m, y);
+                dayToDate(s, cv.kind, static_cast<Day>(day), d, m, y);
                 auto where = [&] { return "day " + std::to_string(day) + " " + dateText(d, m, y); };
-                if (s.status != Valid) {
-                    out.push_back(where() + " status " + std::to_string(s.status));
+                if (s.status != Status::valid) {
+                    out.push_back(where() + " status " + std::to_string(static_cast<int>(s.status)));
                     continue;
                 }
                 const std::int32_t len = lengthOf(s, cv.kind, m, y);
@@ -46,18 +48,18 @@ TEST_P(Sweep, EveryDayHasItsDateAndComesBack) {
                     out.push_back(where() + " outside its month of " + std::to_string(len));
                     continue;
                 }
-                JulianDay back = -1;
+                Day back = -1;
                 dateToDay(s, cv.kind, back, d, m, y);
-                if (s.status != Valid || back != day) {
+                if (s.status != Status::valid || back != day) {
                     out.push_back(where() + " back to " + std::to_string(back) + " status " +
-                                  std::to_string(s.status));
+                                  std::to_string(static_cast<int>(s.status)));
                     continue;
                 }
                 if (step == 1 && havePrevious) {
                     const bool sameMonth = y == py && m == pm && d == pd + 1;
                     const bool nextMonth =
                         d == 1 && pd == plen && y == py &&
-                        (m == pm + 1 || (cv.kind == Hebrew && pm == 6 && m == 8));
+                        (m == pm + 1 || (cv.kind == Calendar::hebrew && pm == 6 && m == 8));
                     const bool nextYear =
                         d == 1 && pd == plen && y == py + 1 && m == 1 && pm == positionsOf(cv.kind);
                     if (!sameMonth && !nextMonth && !nextYear)
@@ -82,49 +84,49 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, Sweep, ::testing::ValuesIn(arithmeticVaria
 TEST(SweepRelations, VariantsAgreeWithTheirBase) {
     const std::int64_t step = sweepStep();
     const auto failures = parallelOverDays(
-        FirstDay, LastDay, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
+        first_day, last_day, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
             SessionState s = engineSession();
-            auto date = [&](CalendarKind k, int v, JulianDay day, std::int32_t& d, std::int32_t& m,
+            auto date = [&](Calendar k, int v, Day day, std::int32_t& d, std::int32_t& m,
                             std::int32_t& y) {
                 s.variantOf[k] = static_cast<std::uint8_t>(v);
                 dayToDate(s, k, day, d, m, y);
-                return s.status == Valid;
+                return s.status == Status::valid;
             };
             std::int64_t start = a + (step - a % step) % step;
             for (std::int64_t wide = start; wide <= b && out.size() < 20; wide += step) {
-                const auto day = static_cast<JulianDay>(wide);
+                const auto day = static_cast<Day>(wide);
                 auto at = [&] { return "day " + std::to_string(day) + ": "; };
                 std::int32_t jd, jm, jy, d, m, y;
-                date(Julian, 1, day, jd, jm, jy);
-                if (!date(Julian, 2, day, d, m, y) || d != jd || m != jm || y != jy + 38)
+                date(Calendar::julian, 1, day, jd, jm, jy);
+                if (!date(Calendar::julian, 2, day, d, m, y) || d != jd || m != jm || y != jy + 38)
                     out.push_back(at() + "Spanish era " + dateText(d, m, y));
-                if (!date(Byzantine, 1, day, d, m, y) || d != jd || m != (jm + 2) % 12 + 1 ||
+                if (!date(Calendar::byzantine, 1, day, d, m, y) || d != jd || m != (jm + 2) % 12 + 1 ||
                     y != jy + (jm >= 10 ? 312 : 311))
                     out.push_back(at() + "Byzantine 1 " + dateText(d, m, y));
-                if (!date(Byzantine, 2, day, d, m, y) || d != jd || m != (jm + 3) % 12 + 1 ||
+                if (!date(Calendar::byzantine, 2, day, d, m, y) || d != jd || m != (jm + 3) % 12 + 1 ||
                     y != jy + (jm >= 9 ? 312 : 311))
                     out.push_back(at() + "Byzantine 2 " + dateText(d, m, y));
                 std::int32_t ed, em, ey;
-                date(Egyptian, 1, day, ed, em, ey);
+                date(Calendar::egyptian, 1, day, ed, em, ey);
                 const std::int32_t egyptianShift[] = {0, 0, 424, 863, 884};
                 for (int v = 2; v <= 4; ++v)
-                    if (!date(Egyptian, v, day, d, m, y) || d != ed || m != em ||
+                    if (!date(Calendar::egyptian, v, day, d, m, y) || d != ed || m != em ||
                         y != ey - egyptianShift[v])
                         out.push_back(at() + "Egyptian " + std::to_string(v) + " " +
                                       dateText(d, m, y));
                 std::int32_t cd, cm, cy;
-                date(Coptic, 1, day, cd, cm, cy);
+                date(Calendar::coptic, 1, day, cd, cm, cy);
                 const std::int32_t copticShift[] = {0, 0, 0, 313, 607};
                 for (int v = 2; v <= 4; ++v)
-                    if (!date(Coptic, v, day, d, m, y) || d != cd || m != cm ||
+                    if (!date(Calendar::coptic, v, day, d, m, y) || d != cd || m != cm ||
                         y != cy + copticShift[v])
                         out.push_back(at() + "Coptic " + std::to_string(v) + " " +
                                       dateText(d, m, y));
                 std::int32_t pd, pm, py;
-                date(Persian, 1, day, pd, pm, py);
+                date(Calendar::persian, 1, day, pd, pm, py);
                 // Same year and day of the year; only Andarjah's place differs.
                 const std::int32_t lateDay = 30 * (pm - 1) + pd;
-                const bool ok = date(Persian, 2, day, d, m, y);
+                const bool ok = date(Calendar::persian, 2, day, d, m, y);
                 const std::int32_t earlyDay = m <= 9 ? 30 * (m - 1) + d : 245 + 30 * (m - 10) + d;
                 if (!ok || earlyDay != lateDay || y != py)
                     out.push_back(at() + "Persian 2 " + dateText(d, m, y));

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar.h"
+#include "engine/engine.h"
+#include "engine/engine_internal.h"
+#include "session/adapter.h"
 #include "tests/engine/engine_support.h"
 #include "vesk/vesk.h"
 

@@ -34,16 +34,16 @@ TEST(DrawEntryTest, EraFieldCoversItsColumnsAndLeavesTheCursor) {
     Screen f;
     f.s.yuan = 3;
     f.c.MoveCursor(29, 5);
-    drawEraField(f.c, f.s, Uighur, false);
+    drawEraField(f.c, f.s, Calendar::uighur, false);
     EXPECT_EQ(f.c.buffer().text(33, 5, 30), 'x' + padRight("Xiayuan    (al-Tusi)", 28) + "x");
     EXPECT_EQ(f.c.CursorColumn(), 29);
     EXPECT_EQ(f.c.CursorRow(), 5);
 
-    f.s.variantOf[Byzantine] = 1;
-    drawEraField(f.c, f.s, Byzantine, true);
+    f.s.variantOf[Calendar::byzantine] = 1;
+    drawEraField(f.c, f.s, Calendar::byzantine, true);
     EXPECT_EQ(f.c.buffer().text(33, 5, 30),
               'x' + padRight("before Alexander (Tishrin I)", 28) + "x");
-    drawEraField(f.c, f.s, Gregorian, true);
+    drawEraField(f.c, f.s, Calendar::gregorian, true);
     EXPECT_EQ(f.c.buffer().text(33, 5, 30), 'x' + padRight("before Christ", 28) + "x");
     EXPECT_TRUE(cellsHave(f.c.buffer(), 34, 5, 28, NormalAttr));
     EXPECT_EQ(f.c.CursorColumn(), 29);
@@ -51,20 +51,20 @@ TEST(DrawEntryTest, EraFieldCoversItsColumnsAndLeavesTheCursor) {
 
 TEST(DrawEntryTest, MessagesTheFormCannotProvoke) {
     struct Case {
-        std::int16_t status;
+        Status status;
         const char* firstRow;
     };
     const Case cases[] = {
-        {TooLate, "ERROR !!   This date is too late."},
-        {NoSuchDayEarlier, "ERROR !!   "},
-        {NotRepresentable, "ERROR !!   "},
-        {99, "ERROR !!   "},
+        {Status::too_late, "ERROR !!   This date is too late."},
+        {Status::no_such_day_earlier, "ERROR !!   "},
+        {Status::not_representable, "ERROR !!   "},
+        {static_cast<Status>(99), "ERROR !!   "},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.firstRow);
         Screen f;
         f.s.status = k.status;
-        showValidationMessage(f.c, f.s, Julian, 3);
+        showValidationMessage(f.c, f.s, Calendar::julian, 3);
         for (int r = 1; r <= 7; ++r)
             EXPECT_EQ(f.row(r), std::string(79, 'x') + " ") << r;
         EXPECT_EQ(f.row(9), padRight(k.firstRow, 80));

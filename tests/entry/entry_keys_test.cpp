@@ -17,7 +17,7 @@ using testing::script;
 
 struct IgnoredCase {
     const char* what;
-    CalendarKind kind;
+    Calendar kind;
     std::vector<KeyPress> prefix;
     std::vector<KeyPress> ignored;
 };
@@ -27,24 +27,24 @@ const std::vector<KeyPress> SpecialKeys = {KeyF2,    KeyF9,   KeyShiftF1, KeyLef
 
 TEST(EntryKeysTest, KeysThatDoNotFitAreIgnored) {
     const IgnoredCase cases[] = {
-        {"Day Number after a lone 0", DayNumber, script("0"), script("50AZ-+", KeyUp, KeyTab)},
-        {"Day Number with seven digits", DayNumber, script("1234567"), script("80")},
-        {"Day Number, empty", DayNumber, script(), script(KeyBackspace, KeyEnter, KeyShiftTab)},
-        {"empty day", Gregorian, script(),
+        {"Day Number after a lone 0", Calendar::day_number, script("0"), script("50AZ-+", KeyUp, KeyTab)},
+        {"Day Number with seven digits", Calendar::day_number, script("1234567"), script("80")},
+        {"Day Number, empty", Calendar::day_number, script(), script(KeyBackspace, KeyEnter, KeyShiftTab)},
+        {"empty day", Calendar::gregorian, script(),
          script("0AJ-+", KeyUp, KeyDown, KeyEnter, KeyBackspace, KeyTab, KeyShiftTab)},
-        {"day after a 3", Gregorian, script("3"), script("23456789")},
-        {"day after a 4, back from the month", Gregorian, script("4", KeyBackspace),
+        {"day after a 3", Calendar::gregorian, script("3"), script("23456789")},
+        {"day after a 4, back from the month", Calendar::gregorian, script("4", KeyBackspace),
          script("23456789")},
-        {"month field", Gregorian, script("5"), script("0-+QX", KeyTab)},
-        {"month field, a 1 pending", Gregorian, script("5", "1"), script("3456789-+")},
-        {"Hebrew month field, a 1 pending", Hebrew, script("5", "1"), script("456789")},
-        {"empty year", Gregorian, script("5", KeyEnter), script("AZ+", KeyUp, KeyDown, KeyTab)},
-        {"four year digits", Gregorian, script("5", KeyEnter, "1234"), script("509")},
-        {"year 0", Gregorian, script("5", KeyEnter, "0"), script("123456789-")},
-        {"before the era, no digits", Gregorian, script("5", KeyEnter, "5-", KeyBackspace),
+        {"month field", Calendar::gregorian, script("5"), script("0-+QX", KeyTab)},
+        {"month field, a 1 pending", Calendar::gregorian, script("5", "1"), script("3456789-+")},
+        {"Hebrew month field, a 1 pending", Calendar::hebrew, script("5", "1"), script("456789")},
+        {"empty year", Calendar::gregorian, script("5", KeyEnter), script("AZ+", KeyUp, KeyDown, KeyTab)},
+        {"four year digits", Calendar::gregorian, script("5", KeyEnter, "1234"), script("509")},
+        {"year 0", Calendar::gregorian, script("5", KeyEnter, "0"), script("123456789-")},
+        {"before the era, no digits", Calendar::gregorian, script("5", KeyEnter, "5-", KeyBackspace),
          script("0")},
-        {"minus sign and a digit", Julian, script("5", KeyEnter, "-5"), script("-")},
-        {"Uighur year digit", Uighur, script("5", KeyEnter, "5"), script("-")},
+        {"minus sign and a digit", Calendar::julian, script("5", KeyEnter, "-5"), script("-")},
+        {"Uighur year digit", Calendar::uighur, script("5", KeyEnter, "5"), script("-")},
     };
     for (const IgnoredCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,8 +77,8 @@ KeyPress randomKey(std::mt19937& random) {
 }
 
 TEST(EntryKeysTest, RandomKeysStayInsideTheScreenAndTheRanges) {
-    for (int k = 0; k < CalendarCount; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
+    for (int k = 0; k < calendar_count; ++k) {
+        const auto kind = static_cast<Calendar>(k);
         SCOPED_TRACE(calendarName(kind));
         std::mt19937 random(1234u + static_cast<unsigned>(k));
         ScriptedSession session;
@@ -104,14 +104,14 @@ TEST(EntryKeysTest, RandomKeysStayInsideTheScreenAndTheRanges) {
                 runEntryForm(s, c);
                 if (s.screen != ShowResult) continue;
                 ++commits;
-                ASSERT_EQ(s.status, Valid);
-                ASSERT_GE(s.currentDay, FirstDay);
-                ASSERT_LE(s.currentDay, LastDay);
-                if (kind == DayNumber) continue;
+                ASSERT_EQ(s.status, Status::valid);
+                ASSERT_GE(s.currentDay, first_day);
+                ASSERT_LE(s.currentDay, last_day);
+                if (kind == Calendar::day_number) continue;
                 ASSERT_GE(s.currentDate.day, 1);
                 ASSERT_LE(s.currentDate.day, 31);
                 ASSERT_GE(s.currentDate.month, 1);
-                ASSERT_LE(s.currentDate.month, MonthCounts[kind]);
+                ASSERT_LE(s.currentDate.month, month_positions(kind));
                 ASSERT_GE(s.currentDate.year, -9999);
                 ASSERT_LE(s.currentDate.year, 9999);
             }
@@ -129,8 +129,8 @@ TEST(EntryKeysTest, ExtremeYearsCommitInRangeOrAreRefused) {
         script("9999"), script("-9999"),  script("9999-"),
         script("0"),    script("++9999"), script("-++9999"),
     };
-    for (int k = 0; k < DayNumber; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
+    for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
+        const auto kind = static_cast<Calendar>(k);
         for (const auto& year : years) {
             for (int day : {1, 30}) {
                 SCOPED_TRACE(std::string(calendarName(kind)) + " day " + std::to_string(day));
@@ -141,12 +141,12 @@ TEST(EntryKeysTest, ExtremeYearsCommitInRangeOrAreRefused) {
                                   KeyUp, KeyEnter, year, KeyEnter, "x"));
                 if (left) {
                     EXPECT_EQ(f.s().screen, ShowResult);
-                    EXPECT_EQ(f.s().status, Valid);
-                    EXPECT_GE(f.s().currentDay, FirstDay);
-                    EXPECT_LE(f.s().currentDay, LastDay);
+                    EXPECT_EQ(f.s().status, Status::valid);
+                    EXPECT_GE(f.s().currentDay, first_day);
+                    EXPECT_LE(f.s().currentDay, last_day);
                 } else {
                     EXPECT_EQ(f.s().screen, EnterDate);
-                    EXPECT_NE(f.s().status, Valid);
+                    EXPECT_NE(f.s().status, Status::valid);
                     EXPECT_EQ(f.now().rowText(8).substr(0, 14), "Enter the year");
                 }
                 EXPECT_EQ(f.session.console.scrollCount(), 0);

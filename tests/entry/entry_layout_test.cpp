@@ -21,7 +21,7 @@ const std::string MonthHelp2 = "the month number or initial letter of a month na
 const std::string YearHelp = padRight("Enter the year (a number between -9999 and 9999)", 54);
 
 TEST(EntryLayoutTest, GregorianFormOnOpening) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     f.open(std::vector<KeyPress>{});
     EXPECT_EQ(f.row(1), std::string(80, ' '));
     EXPECT_EQ(f.row(2), padRight("Enter a date in the Gregorian calendar:", 80));
@@ -47,7 +47,7 @@ TEST(EntryLayoutTest, GregorianFormOnOpening) {
 }
 
 TEST(EntryLayoutTest, TabHintOnlyWithVariants) {
-    FormRun f(Julian);
+    FormRun f(Calendar::julian);
     f.open(std::vector<KeyPress>{});
     EXPECT_EQ(f.text(33, 25, 28), "TAB  Change calendar variant");
     EXPECT_TRUE(cellsHave(f.now(), 33, 25, 4, NormalAttr));
@@ -56,14 +56,14 @@ TEST(EntryLayoutTest, TabHintOnlyWithVariants) {
 
 TEST(EntryLayoutTest, EraFieldOfEachCalendar) {
     struct Case {
-        CalendarKind kind;
+        Calendar kind;
         int variant;
         const char* era;  // row 5 from column 34, 28 columns
     };
     const Case cases[] = {
-        {Julian, 2, "Spanish era"},           {Byzantine, 1, "Alexander (Tishrin I)"},
-        {Islamic, 4, "Hijra (civil, 15)"},    {Uighur, 1, "Shangyuan  (al-Tusi)"},
-        {Uighur, 2, "Shangyuan  (al-Kashi)"},
+        {Calendar::julian, 2, "Spanish era"},           {Calendar::byzantine, 1, "Alexander (Tishrin I)"},
+        {Calendar::islamic, 4, "Hijra (civil, 15)"},    {Calendar::uighur, 1, "Shangyuan  (al-Tusi)"},
+        {Calendar::uighur, 2, "Shangyuan  (al-Kashi)"},
     };
     for (const Case& c : cases) {
         FormRun f(c.kind, c.variant);
@@ -74,7 +74,7 @@ TEST(EntryLayoutTest, EraFieldOfEachCalendar) {
 }
 
 TEST(EntryLayoutTest, DayNumberForm) {
-    FormRun f(DayNumber);
+    FormRun f(Calendar::day_number);
     f.open(script("12"));
     EXPECT_EQ(f.row(2), padRight("Enter the Julian Day Number:", 80));
     EXPECT_EQ(f.row(5), padRight("12.....", 80));
@@ -85,7 +85,7 @@ TEST(EntryLayoutTest, DayNumberForm) {
 }
 
 TEST(EntryLayoutTest, MonthFieldShowsTheListWithTheChosenMonthMarked) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     f.open(script("4", KeyDown));
     EXPECT_EQ(f.text(1, 5, 33), "4    ..................   ....   ");
     // The help lines are 54 columns; the list stands from column 60.
@@ -104,7 +104,7 @@ TEST(EntryLayoutTest, MonthFieldShowsTheListWithTheChosenMonthMarked) {
 }
 
 TEST(EntryLayoutTest, HebrewListShowsTheShownNumbers) {
-    FormRun f(Hebrew);
+    FormRun f(Calendar::hebrew);
     f.open(script("4"));
     EXPECT_EQ(f.text(60, 9, 15), padRight(" 6 Adar", 15));
     EXPECT_EQ(f.text(60, 10, 15), padRight("13 Ve-Adar", 15));
@@ -114,7 +114,7 @@ TEST(EntryLayoutTest, HebrewListShowsTheShownNumbers) {
 }
 
 TEST(EntryLayoutTest, PendingOneShowsTheCursorAfterIt) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     Script sc;
     const auto pending = sc.add("4", "1").mark();
     const auto letter = sc.add("F").mark();
@@ -142,7 +142,7 @@ TEST(EntryLayoutTest, PendingOneShowsTheCursorAfterIt) {
 }
 
 TEST(EntryLayoutTest, YearFieldShowsMonthNameAndYearHelp) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     f.open(script("15", "3", "20"));
     EXPECT_EQ(f.text(1, 5, 33), "15   March                20..   ");
     EXPECT_EQ(f.row(8), padRight(YearHelp, 80));
@@ -158,7 +158,7 @@ TEST(EntryLayoutTest, YearFieldShowsMonthNameAndYearHelp) {
 }
 
 TEST(EntryLayoutTest, UighurYearHelpAndYuan) {
-    FormRun f(Uighur);
+    FormRun f(Calendar::uighur);
     Script sc;
     const auto year = sc.add("15", KeyEnter).mark();
     const auto second = sc.add("+").mark();
@@ -182,7 +182,7 @@ TEST(EntryLayoutTest, UighurYearHelpAndYuan) {
 }
 
 TEST(EntryLayoutTest, MinusSignAndBeforeEraWording) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     Script sc;
     const auto minus = sc.add("1", KeyEnter, KeyEnter, "-").mark();
     const auto before = sc.add(KeyBackspace, "44", "-").mark();
@@ -195,16 +195,16 @@ TEST(EntryLayoutTest, MinusSignAndBeforeEraWording) {
     EXPECT_EQ(f.at(before).cursorColumn, 29);
     EXPECT_EQ(f.at(after).text(34, 5, 28), padRight("Anno Domini", 28));
 
-    FormRun j(Julian, 2);
+    FormRun j(Calendar::julian, 2);
     j.open(script("1", KeyEnter, KeyEnter, "5", "-"));
     EXPECT_EQ(j.text(34, 5, 28), padRight("before the Spanish era", 28));
-    FormRun e(Egyptian, 3);
+    FormRun e(Calendar::egyptian, 3);
     e.open(script("1", KeyEnter, KeyEnter, "5", "-"));
     EXPECT_EQ(e.text(34, 5, 28), padRight("before Hadrian", 28));
 }
 
 TEST(EntryLayoutTest, BackspaceWalksBackThroughEveryField) {
-    FormRun f(Gregorian);
+    FormRun f(Calendar::gregorian);
     Script sc;
     const auto digit = sc.add("15", "3", "20", KeyBackspace).mark();
     const auto month = sc.add(KeyBackspace, KeyBackspace).mark();
@@ -237,7 +237,7 @@ TEST(EntryLayoutTest, BackspaceWalksBackThroughEveryField) {
 }
 
 TEST(EntryLayoutTest, TabRedrawsWhatTheFieldShows) {
-    FormRun f(Byzantine);
+    FormRun f(Calendar::byzantine);
     Script sc;
     const auto day = sc.add("1", KeyTab).mark();
     const auto month = sc.add("5", KeyTab).mark();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "form_fixture.h"
 #include "present/names.h"
 
@@ -19,19 +19,19 @@ using testing::padRight;
 using testing::Script;
 using testing::script;
 
-std::int16_t engineStatus(CalendarKind kind, CalendarDate date, JulianDay* day = nullptr) {
+Status engineStatus(Calendar kind, Date date, Day* day = nullptr) {
     SessionState s = testing::startedSession();
-    JulianDay d = -1;
+    Day d = -1;
     dateToDay(s, kind, d, date.day, date.month, date.year);
     if (day) *day = d;
     return s.status;
 }
 
 // The first year from `from` on where the date d.m has the given status.
-int yearWith(CalendarKind kind, int d, int m, std::int16_t status, int from) {
+int yearWith(Calendar kind, int d, int m, Status status, int from) {
     for (int y = from; y < from + 400; ++y)
         if (engineStatus(kind, {d, m, y}) == status) return y;
-    ADD_FAILURE() << "no year with status " << status;
+    ADD_FAILURE() << "no year with status " << static_cast<int>(status);
     return from;
 }
 
@@ -58,15 +58,15 @@ std::vector<KeyPress> backspaces(int n) {
 
 struct RefusalCase {
     const char* what;
-    CalendarKind kind;
+    Calendar kind;
     int variant;
     std::vector<KeyPress> keys;  // up to and with the Enter that commits
-    std::int16_t status;
+    Status status;
     std::string firstRow;
     std::string secondRow;  // row 10 from column 12, or empty
     EntryLine entryLine;
     std::vector<KeyPress> correction;
-    CalendarDate corrected;  // currentDate once the correction is accepted
+    Date corrected;  // currentDate once the correction is accepted
 };
 
 void checkRefusal(const RefusalCase& c) {
@@ -113,7 +113,7 @@ void checkRefusal(const RefusalCase& c) {
 
     // The corrected date commits.
     EXPECT_EQ(f.s().screen, ShowResult);
-    EXPECT_EQ(f.s().status, Valid);
+    EXPECT_EQ(f.s().status, Status::valid);
     EXPECT_EQ(f.s().currentDate, c.corrected);
     EXPECT_EQ(f.s().totalJumpBase, f.s().currentDay);
     EXPECT_EQ(f.beeps(), 0);
@@ -122,10 +122,10 @@ void checkRefusal(const RefusalCase& c) {
 TEST(EntryRefusalTest, GregorianAndJulian) {
     const RefusalCase cases[] = {
         {"30 February",
-         Gregorian,
+         Calendar::gregorian,
          1,
          script("30", "2", "2001", KeyEnter),
-         DayBeyondMonth,
+         Status::day_beyond_month,
          "ERROR !!   The month February has only 28 days.",
          "",
          {"30", "February", "", "2001"},
@@ -134,40 +134,40 @@ TEST(EntryRefusalTest, GregorianAndJulian) {
                 KeyEnter),
          {31, 1, 2001}},
         {"29 February of a common year",
-         Gregorian,
+         Calendar::gregorian,
          1,
          script("29", "2", "2001", KeyEnter),
-         NotLeapYear,
+         Status::not_leap_year,
          "ERROR !!   Since this is not a leap year,",
          "the month February has only 28 days",
          {"29", "February", "", "2001"},
          script(KeyBackspace, "0", KeyEnter),
          {29, 2, 2000}},
         {"31 April",
-         Julian,
+         Calendar::julian,
          1,
          script("31", "4", "1000", KeyEnter),
-         DayBeyondMonth,
+         Status::day_beyond_month,
          "ERROR !!   The month April has only 30 days.",
          "",
          {"31", "April", "", "1000"},
          script(backspaces(4), KeyBackspace, KeyUp, KeyEnter, "1000", KeyEnter),
          {31, 3, 1000}},
         {"before day 0",
-         Gregorian,
+         Calendar::gregorian,
          1,
          script("1", KeyEnter, KeyEnter, "-4713", KeyEnter),
-         TooEarly,
+         Status::too_early,
          "ERROR !!   This date is too early.",
          "",
          {"1", "January", "-", "4713"},
          script(KeyBackspace, "2", KeyEnter),
          {1, 1, -4712}},
         {"before the era kept",
-         Gregorian,
+         Calendar::gregorian,
          1,
          script("1", KeyEnter, KeyEnter, "4714-", KeyEnter),
-         TooEarly,
+         Status::too_early,
          "ERROR !!   This date is too early.",
          "",
          {"1", "January", "", "4714"},
@@ -179,36 +179,36 @@ TEST(EntryRefusalTest, GregorianAndJulian) {
 }
 
 TEST(EntryRefusalTest, Hebrew) {
-    const int shortHeshvan = yearWith(Hebrew, 30, 2, HeshvanShort, 5700);
-    const int longHeshvan = yearWith(Hebrew, 30, 2, Valid, 5700);
-    const int shortKislev = yearWith(Hebrew, 30, 3, KislevShort, 5700);
-    const int longKislev = yearWith(Hebrew, 30, 3, Valid, 5700);
+    const int shortHeshvan = yearWith(Calendar::hebrew, 30, 2, Status::heshvan_short, 5700);
+    const int longHeshvan = yearWith(Calendar::hebrew, 30, 2, Status::valid, 5700);
+    const int shortKislev = yearWith(Calendar::hebrew, 30, 3, Status::kislev_short, 5700);
+    const int longKislev = yearWith(Calendar::hebrew, 30, 3, Status::valid, 5700);
     const RefusalCase cases[] = {
         {"Ve-Adar in a common year",
-         Hebrew,
+         Calendar::hebrew,
          1,
          script("1", KeyEnter, "13", "5783", KeyEnter),
-         MonthAbsent,
+         Status::month_absent,
          "ERROR !!   Since this year is not a leap year,",
          "the month Ve-Adar does not occur.",
          {"1", "Ve-Adar", "", "5783"},
          script(KeyBackspace, "4", KeyEnter),
          {1, 7, 5784}},
         {"30 Marheshwan",
-         Hebrew,
+         Calendar::hebrew,
          1,
          script("30", "2", yearKeys(shortHeshvan), KeyEnter),
-         HeshvanShort,
+         Status::heshvan_short,
          "ERROR !!   In this year the month Heshvan has only 29 days.",
          "",
          {"30", "Marheshwan", "", yearKeys(shortHeshvan)},
          script(backspaces(4), yearKeys(longHeshvan), KeyEnter),
          {30, 2, longHeshvan}},
         {"30 Kislew",
-         Hebrew,
+         Calendar::hebrew,
          1,
          script("30", "3", yearKeys(shortKislev), KeyEnter),
-         KislevShort,
+         Status::kislev_short,
          "ERROR !!   In this year the month Kislev has only 29 days.",
          "",
          {"30", "Kislew", "", yearKeys(shortKislev)},
@@ -220,14 +220,14 @@ TEST(EntryRefusalTest, Hebrew) {
 }
 
 TEST(EntryRefusalTest, EpagomenalDays) {
-    const int common = yearWith(Coptic, 6, 13, NotLeapYear, 1700);
-    const int leap = yearWith(Coptic, 6, 13, Valid, 1700);
+    const int common = yearWith(Calendar::coptic, 6, 13, Status::not_leap_year, 1700);
+    const int leap = yearWith(Calendar::coptic, 6, 13, Status::valid, 1700);
     const RefusalCase cases[] = {
         {"sixth day of Nisa",
-         Coptic,
+         Calendar::coptic,
          1,
          script("6", "13", yearKeys(common), KeyEnter),
-         NotLeapYear,
+         Status::not_leap_year,
          "ERROR !!   Since this is not a leap year,",
          "the month Nisa has only 5 days",
          {"6", "Nisa", "", yearKeys(common)},
@@ -235,10 +235,10 @@ TEST(EntryRefusalTest, EpagomenalDays) {
          {6, 13, leap}},
         // Andarjah is month 9 in this variant, and named so in the message.
         {"sixth day of Andarjah",
-         Persian,
+         Calendar::persian,
          2,
          script("6", "13", "300", KeyEnter),
-         DayBeyondMonth,
+         Status::day_beyond_month,
          "ERROR !!   The month Andarjah has only 5 days.",
          "",
          {"6", "Andarjah", "", "300"},
@@ -256,9 +256,9 @@ TEST(EntryRefusalTest, Uighur) {
     int shortYear = 0, longYear = 0, month = 0;
     for (int m = 1; m <= 12 && !month; ++m) {
         for (int y = 1000; y < 1030; ++y) {
-            const std::int16_t st = engineStatus(Uighur, {30, m, y});
-            if (st == MonthOf29Days && !shortYear) shortYear = y;
-            if (st == Valid && !longYear) longYear = y;
+            const Status st = engineStatus(Calendar::uighur, {30, m, y});
+            if (st == Status::month_of_29_days && !shortYear) shortYear = y;
+            if (st == Status::valid && !longYear) longYear = y;
         }
         if (shortYear && longYear) {
             month = m;
@@ -267,27 +267,27 @@ TEST(EntryRefusalTest, Uighur) {
         }
     }
     ASSERT_NE(month, 0);
-    const int commonYear = yearWith(Uighur, 1, 13, MonthAbsent, 1000);
-    const int leapYear = yearWith(Uighur, 1, 13, Valid, 1000);
+    const int commonYear = yearWith(Calendar::uighur, 1, 13, Status::month_absent, 1000);
+    const int leapYear = yearWith(Calendar::uighur, 1, 13, Status::valid, 1000);
     SessionState names = testing::startedSession();
-    const std::string name(monthName(names, Uighur, month));
+    const std::string name(monthName(names, Calendar::uighur, month));
     const RefusalCase cases[] = {
         {"30 of a month of 29 days",
-         Uighur,
+         Calendar::uighur,
          1,
          script("30", std::to_string(month), month == 1 ? script(KeyEnter) : script(),
                 yearKeys(shortYear), KeyEnter),
-         MonthOf29Days,
+         Status::month_of_29_days,
          "ERROR !!   In this year the month " + name + " has only 29 days.",
          "",
          {"30", name, "", yearKeys(shortYear)},
          script(backspaces(4), yearKeys(longYear), KeyEnter),
          {30, month, longYear}},
         {"Shun in a year without a leap month",
-         Uighur,
+         Calendar::uighur,
          1,
          script("1", KeyEnter, "13", yearKeys(commonYear), KeyEnter),
-         MonthAbsent,
+         Status::month_absent,
          "ERROR !!   Since this year is not a leap year,",
          "the month Shun does not occur.",
          {"1", "Shun", "", yearKeys(commonYear)},
@@ -303,10 +303,10 @@ TEST(EntryRefusalTest, YuanIsKeptThroughARefusal) {
     // of the same year converts with the yuan still added.
     int year = 0;
     for (int t = 1; t < 60 && !year; ++t)
-        if (engineStatus(Uighur, {1, 13, t + 60}) == MonthAbsent) year = t;
+        if (engineStatus(Calendar::uighur, {1, 13, t + 60}) == Status::month_absent) year = t;
     ASSERT_NE(year, 0);
     const std::string typed = std::to_string(year);
-    FormRun f(Uighur);
+    FormRun f(Calendar::uighur);
     Script sc;
     sc.add("1", KeyEnter, "13", typed, "+", KeyEnter);
     const auto refused = sc.mark();
@@ -314,12 +314,12 @@ TEST(EntryRefusalTest, YuanIsKeptThroughARefusal) {
     sc.add(backspaces(static_cast<int>(typed.size())), KeyBackspace, KeyDown, KeyEnter, typed,
            KeyEnter);
     ASSERT_TRUE(f.open(sc));
-    EXPECT_EQ(f.stateAt(refused).status, MonthAbsent);
-    EXPECT_EQ(f.stateAt(refused).currentDate, (CalendarDate{1, 13, year}));
+    EXPECT_EQ(f.stateAt(refused).status, Status::month_absent);
+    EXPECT_EQ(f.stateAt(refused).currentDate, (Date{1, 13, year}));
     EXPECT_EQ(f.at(back).text(34, 5, 28), padRight("Zhongyuan  (al-Tusi)", 28));
-    EXPECT_EQ(f.s().currentDate, (CalendarDate{1, 1, year}));
-    JulianDay day = -1;
-    ASSERT_EQ(engineStatus(Uighur, {1, 1, year + 60}, &day), Valid);
+    EXPECT_EQ(f.s().currentDate, (Date{1, 1, year}));
+    Day day = -1;
+    ASSERT_EQ(engineStatus(Calendar::uighur, {1, 1, year + 60}, &day), Status::valid);
     EXPECT_EQ(f.s().currentDay, day);
 }
 

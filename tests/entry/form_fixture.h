@@ -54,7 +54,7 @@ inline SessionState startedSession() {
 
 class FormRun {
   public:
-    explicit FormRun(CalendarKind kind, int variant = 1) {
+    explicit FormRun(Calendar kind, int variant = 1) {
         session.s.currentCalendar = kind;
         session.s.variantOf[kind] = static_cast<std::uint8_t>(variant);
         session.terminal.beforeKey = [this] {

@@ -11,43 +11,43 @@ namespace {
 using testing::freshSession;
 
 struct MessageCase {
-    CalendarKind kind;
+    Calendar kind;
     int variant;
     int month;
-    std::int16_t status;
+    Status status;
     const char* firstRow;
     const char* secondRow;
 };
 
 TEST(ValidationWordingTest, EveryStatus) {
     const MessageCase cases[] = {
-        {Gregorian, 1, 2, NotLeapYear, "ERROR !!   Since this is not a leap year,",
+        {Calendar::gregorian, 1, 2, Status::not_leap_year, "ERROR !!   Since this is not a leap year,",
          "the month February has only 28 days"},
-        {Gregorian, 1, 2, DayBeyondMonth, "ERROR !!   The month February has only 28 days.", ""},
-        {Gregorian, 1, 4, DayBeyondMonth, "ERROR !!   The month April has only 30 days.", ""},
-        {Coptic, 1, 13, NotLeapYear, "ERROR !!   Since this is not a leap year,",
+        {Calendar::gregorian, 1, 2, Status::day_beyond_month, "ERROR !!   The month February has only 28 days.", ""},
+        {Calendar::gregorian, 1, 4, Status::day_beyond_month, "ERROR !!   The month April has only 30 days.", ""},
+        {Calendar::coptic, 1, 13, Status::not_leap_year, "ERROR !!   Since this is not a leap year,",
          "the month Nisa has only 5 days"},
-        {Persian, 2, 9, DayBeyondMonth, "ERROR !!   The month Andarjah has only 5 days.", ""},
-        {Persian, 3, 9, DayBeyondMonth, "ERROR !!   The month Andarjah has only 5 days.", ""},
-        {Byzantine, 2, 6, NotLeapYear, "ERROR !!   Since this is not a leap year,",
+        {Calendar::persian, 2, 9, Status::day_beyond_month, "ERROR !!   The month Andarjah has only 5 days.", ""},
+        {Calendar::persian, 3, 9, Status::day_beyond_month, "ERROR !!   The month Andarjah has only 5 days.", ""},
+        {Calendar::byzantine, 2, 6, Status::not_leap_year, "ERROR !!   Since this is not a leap year,",
          "the month Shubat has only 28 days"},
-        {Hebrew, 1, 7, MonthAbsent, "ERROR !!   Since this year is not a leap year,",
+        {Calendar::hebrew, 1, 7, Status::month_absent, "ERROR !!   Since this year is not a leap year,",
          "the month Ve-Adar does not occur."},
         // Ve-Adar overflows only in a leap year, where it has 29 days.
-        {Hebrew, 1, 7, DayBeyondMonth, "ERROR !!   The month Ve-Adar has only 29 days.", ""},
-        {Hebrew, 1, 2, HeshvanShort, "ERROR !!   In this year the month Heshvan has only 29 days.",
+        {Calendar::hebrew, 1, 7, Status::day_beyond_month, "ERROR !!   The month Ve-Adar has only 29 days.", ""},
+        {Calendar::hebrew, 1, 2, Status::heshvan_short, "ERROR !!   In this year the month Heshvan has only 29 days.",
          ""},
-        {Hebrew, 1, 3, KislevShort, "ERROR !!   In this year the month Kislev has only 29 days.",
+        {Calendar::hebrew, 1, 3, Status::kislev_short, "ERROR !!   In this year the month Kislev has only 29 days.",
          ""},
-        {Hebrew, 1, 1, TooEarly, "ERROR !!   This date is too early.", ""},
-        {Julian, 1, 12, TooLate, "ERROR !!   This date is too late.", ""},
-        {Uighur, 1, 4, MonthOf29Days,
+        {Calendar::hebrew, 1, 1, Status::too_early, "ERROR !!   This date is too early.", ""},
+        {Calendar::julian, 1, 12, Status::too_late, "ERROR !!   This date is too late.", ""},
+        {Calendar::uighur, 1, 4, Status::month_of_29_days,
          "ERROR !!   In this year the month T\x94rt\x81nc has only 29 days.", ""},
-        {Uighur, 1, 13, MonthAbsent, "ERROR !!   Since this year is not a leap year,",
+        {Calendar::uighur, 1, 13, Status::month_absent, "ERROR !!   Since this year is not a leap year,",
          "the month Shun does not occur."},
-        {Gregorian, 1, 1, NoSuchDayEarlier, "ERROR !!   ", ""},
-        {Gregorian, 1, 1, NotRepresentable, "ERROR !!   ", ""},
-        {Gregorian, 1, 1, Valid, "ERROR !!   ", ""},
+        {Calendar::gregorian, 1, 1, Status::no_such_day_earlier, "ERROR !!   ", ""},
+        {Calendar::gregorian, 1, 1, Status::not_representable, "ERROR !!   ", ""},
+        {Calendar::gregorian, 1, 1, Status::valid, "ERROR !!   ", ""},
     };
     for (const MessageCase& c : cases) {
         SessionState s = freshSession();
@@ -62,29 +62,29 @@ TEST(ValidationWordingTest, EveryStatus) {
 
 TEST(ValidationWordingTest, UighurQuotesTheLengthLeftByTheConversion) {
     SessionState s = freshSession();
-    s.status = DayBeyondMonth;
+    s.status = Status::day_beyond_month;
     s.uighurMonthLength = 29;
-    EXPECT_EQ(composeValidationMessage(s, Uighur, 1).firstRow,
+    EXPECT_EQ(composeValidationMessage(s, Calendar::uighur, 1).firstRow,
               "ERROR !!   The month Aram has only 29 days.");
 }
 
 TEST(ValidationWordingTest, OneLineJoinsTheRows) {
     SessionState s = freshSession();
-    s.status = NotLeapYear;
-    EXPECT_EQ(composeValidationMessage(s, Gregorian, 2).oneLine(),
+    s.status = Status::not_leap_year;
+    EXPECT_EQ(composeValidationMessage(s, Calendar::gregorian, 2).oneLine(),
               "ERROR !!   Since this is not a leap year, the month February has only 28 days");
-    s.status = TooEarly;
-    EXPECT_EQ(composeValidationMessage(s, Gregorian, 2).oneLine(),
+    s.status = Status::too_early;
+    EXPECT_EQ(composeValidationMessage(s, Calendar::gregorian, 2).oneLine(),
               "ERROR !!   This date is too early.");
 }
 
 TEST(ValidationWordingTest, StatusNames) {
-    EXPECT_EQ(statusName(Valid), "Valid");
-    EXPECT_EQ(statusName(NotLeapYear), "NotLeapYear");
-    EXPECT_EQ(statusName(NotRepresentable), "NotRepresentable");
-    EXPECT_EQ(statusName(MonthOf29Days), "MonthOf29Days");
-    EXPECT_EQ(statusName(NoSuchDayEarlier), "NoSuchDayEarlier");
-    EXPECT_EQ(statusName(3), "Unknown");
+    EXPECT_EQ(statusName(Status::valid), "Valid");
+    EXPECT_EQ(statusName(Status::not_leap_year), "NotLeapYear");
+    EXPECT_EQ(statusName(Status::not_representable), "NotRepresentable");
+    EXPECT_EQ(statusName(Status::month_of_29_days), "MonthOf29Days");
+    EXPECT_EQ(statusName(Status::no_such_day_earlier), "NoSuchDayEarlier");
+    EXPECT_EQ(statusName(static_cast<Status>(3)), "Unknown");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct PromptCase {
     const char* name;
-    JulianDay currentDay;
+    Day currentDay;
     std::vector<KeyPress> keys;
     std::int32_t result;
     int beeps;
@@ -36,7 +36,7 @@ TEST_P(DayCountPrompt, TakesOnlyNumbersWithinTheBounds) {
     c.ClearScreen();
     c.MoveCursor(22, 5);
     const std::int32_t lower = -p.currentDay;
-    const std::int32_t n = promptDayCount(c, lower, LastDay - p.currentDay);
+    const std::int32_t n = promptDayCount(c, lower, last_day - p.currentDay);
     EXPECT_EQ(n, p.result);
     EXPECT_EQ(terminal.beeps(), p.beeps);
     EXPECT_EQ(terminal.keysLeft(), 0u);
@@ -44,8 +44,8 @@ TEST_P(DayCountPrompt, TakesOnlyNumbersWithinTheBounds) {
     echo.erase(echo.find_last_not_of(' ') + 1);
     EXPECT_EQ(echo, p.echo);
     if (n >= lower) {
-        EXPECT_GE(p.currentDay + n, FirstDay);
-        EXPECT_LE(p.currentDay + n, LastDay);
+        EXPECT_GE(p.currentDay + n, first_day);
+        EXPECT_LE(p.currentDay + n, last_day);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 HistoryRing emptyRing() {
     HistoryRing h;
-    for (JulianDay& slot : h.slots)
+    for (Day& slot : h.slots)
         slot = EmptySlot;
     h.top = 9;
     h.depth = 0;
@@ -20,10 +20,10 @@ HistoryRing emptyRing() {
 }
 
 // The saved days, newest first.
-std::vector<JulianDay> newestFirst(const HistoryRing& h) {
-    std::vector<JulianDay> days;
+std::vector<Day> newestFirst(const HistoryRing& h) {
+    std::vector<Day> days;
     for (int k = 0; k < HistorySize; ++k) {
-        const JulianDay d = h.slots[(h.top + HistorySize - k) % HistorySize];
+        const Day d = h.slots[(h.top + HistorySize - k) % HistorySize];
         if (d == EmptySlot) break;
         days.push_back(d);
     }
@@ -37,22 +37,22 @@ void expectInvariants(const HistoryRing& h) {
     ASSERT_GE(h.depth, 0);
     ASSERT_LT(h.depth, HistorySize);
     bool seenEmpty = false;
-    std::set<JulianDay> held;
+    std::set<Day> held;
     for (int k = 0; k < HistorySize; ++k) {
-        const JulianDay d = h.slots[(h.top + HistorySize - k) % HistorySize];
+        const Day d = h.slots[(h.top + HistorySize - k) % HistorySize];
         if (d == EmptySlot) {
             seenEmpty = true;
             continue;
         }
         EXPECT_FALSE(seenEmpty) << "used slot after an empty one, " << k << " back from top";
         EXPECT_TRUE(held.insert(d).second) << "day " << d << " held twice";
-        EXPECT_GE(d, FirstDay);
-        EXPECT_LE(d, LastDay);
+        EXPECT_GE(d, first_day);
+        EXPECT_LE(d, last_day);
     }
 }
 
-std::vector<JulianDay> walk(HistoryRing& h, int steps) {
-    std::vector<JulianDay> seen;
+std::vector<Day> walk(HistoryRing& h, int steps) {
+    std::vector<Day> seen;
     for (int i = 0; i < steps; ++i)
         seen.push_back(stepBack(h));
     return seen;
@@ -68,52 +68,52 @@ TEST(HistoryRing, FirstDayGoesIntoSlotZero) {
 
 TEST(HistoryRing, SavingAHeldDayMakesItNewestWithoutACopy) {
     HistoryRing h = emptyRing();
-    for (JulianDay d : {10, 20, 30})
+    for (Day d : {10, 20, 30})
         saveDay(h, d);
     saveDay(h, 10);
-    EXPECT_EQ(newestFirst(h), (std::vector<JulianDay>{10, 30, 20}));
+    EXPECT_EQ(newestFirst(h), (std::vector<Day>{10, 30, 20}));
     saveDay(h, 10);  // already newest: nothing moves
-    EXPECT_EQ(newestFirst(h), (std::vector<JulianDay>{10, 30, 20}));
+    EXPECT_EQ(newestFirst(h), (std::vector<Day>{10, 30, 20}));
     saveDay(h, 30);
-    EXPECT_EQ(newestFirst(h), (std::vector<JulianDay>{30, 10, 20}));
+    EXPECT_EQ(newestFirst(h), (std::vector<Day>{30, 10, 20}));
     expectInvariants(h);
 }
 
 TEST(HistoryRing, EleventhDayReplacesTheOldest) {
     HistoryRing h = emptyRing();
-    for (JulianDay d = 1; d <= 11; ++d)
+    for (Day d = 1; d <= 11; ++d)
         saveDay(h, d * 100);
     EXPECT_EQ(newestFirst(h),
-              (std::vector<JulianDay>{1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200}));
+              (std::vector<Day>{1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200}));
     // A held day in a full ring moves up without dropping anything.
     saveDay(h, 200);
     EXPECT_EQ(newestFirst(h),
-              (std::vector<JulianDay>{200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300}));
+              (std::vector<Day>{200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300}));
     expectInvariants(h);
 }
 
 TEST(HistoryRing, DaysOutsideTheRangeAreNotSaved) {
     HistoryRing h = emptyRing();
     saveDay(h, EmptySlot);
-    saveDay(h, LastDay + 1);
+    saveDay(h, last_day + 1);
     EXPECT_TRUE(newestFirst(h).empty());
     saveDay(h, 0);
-    saveDay(h, LastDay);
-    EXPECT_EQ(newestFirst(h), (std::vector<JulianDay>{LastDay, 0}));
+    saveDay(h, last_day);
+    EXPECT_EQ(newestFirst(h), (std::vector<Day>{last_day, 0}));
 }
 
 TEST(HistoryRing, WalkGoesNewestFirstAndStartsAgain) {
     HistoryRing h = emptyRing();
-    for (JulianDay d : {1, 2, 3})
+    for (Day d : {1, 2, 3})
         saveDay(h, d);
-    EXPECT_EQ(walk(h, 7), (std::vector<JulianDay>{3, 2, 1, 3, 2, 1, 3}));
+    EXPECT_EQ(walk(h, 7), (std::vector<Day>{3, 2, 1, 3, 2, 1, 3}));
 }
 
 TEST(HistoryRing, WalkOfTenVisitsAllThenTheNewestAgain) {
     HistoryRing h = emptyRing();
-    for (JulianDay d = 1; d <= 13; ++d)
+    for (Day d = 1; d <= 13; ++d)
         saveDay(h, d);
-    EXPECT_EQ(walk(h, 11), (std::vector<JulianDay>{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 13}));
+    EXPECT_EQ(walk(h, 11), (std::vector<Day>{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 13}));
 }
 
 TEST(HistoryRing, EmptyRingYieldsNothing) {
@@ -139,13 +139,13 @@ TEST(HistoryRing, JumpBackSkipsTheCurrentDay) {
 
 TEST(HistoryRing, InvariantsHoldUnderRandomUse) {
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<JulianDay> fewDays(0, 14);  // many repeats
+    std::uniform_int_distribution<Day> fewDays(0, 14);  // many repeats
     std::uniform_int_distribution<int> action(0, 3);
     HistoryRing h = emptyRing();
-    std::vector<JulianDay> model;  // newest first
+    std::vector<Day> model;  // newest first
     for (int i = 0; i < 20000; ++i) {
         if (action(random) == 0) {
-            const JulianDay current = fewDays(random);
+            const Day current = fewDays(random);
             const auto got = jumpBack(h, current);
             if (got) {
                 EXPECT_NE(*got, current);
@@ -153,7 +153,7 @@ TEST(HistoryRing, InvariantsHoldUnderRandomUse) {
             }
         } else {
             h.depth = 0;  // any other key ends the walk
-            const JulianDay d = fewDays(random);
+            const Day d = fewDays(random);
             saveDay(h, d);
             std::erase(model, d);
             model.insert(model.begin(), d);

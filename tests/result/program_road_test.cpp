@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "console/keys.h"
@@ -14,7 +14,7 @@ namespace vesk {
 namespace {
 
 struct RoadCase {
-    CalendarKind kind;
+    Calendar kind;
     const char* year;  // typed for 1st of month 1
 };
 
@@ -24,10 +24,10 @@ class ProgramRoad : public ::testing::TestWithParam<RoadCase> {};
 // arrows, then day 1, month 1 and the year (a day number for Day Number).
 std::vector<KeyPress> toResult(const RoadCase& r) {
     std::vector<KeyPress> keys{KeyEnter};
-    for (int i = 0; i < r.kind; ++i)
+    for (int i = 0; i < indexOf(r.kind); ++i)
         keys.push_back(KeyDown);
     keys.push_back(KeyEnter);
-    if (r.kind == DayNumber) {
+    if (r.kind == Calendar::day_number) {
         for (KeyPress k : keysFor(r.year))
             keys.push_back(k);
         keys.push_back(KeyEnter);
@@ -53,15 +53,15 @@ TEST_P(ProgramRoad, FromTheTitleToTheResultAndOut) {
     EXPECT_EQ(t.screen().rowText(3).substr(0, 25), "Its Julian Day Number is ");
     EXPECT_EQ(t.screen().rowText(3).substr(25, std::to_string(t.s.currentDay).size()),
               std::to_string(t.s.currentDay));
-    if (r.kind != DayNumber) {
+    if (r.kind != Calendar::day_number) {
         EXPECT_EQ(t.s.currentDate.day, 1);
         EXPECT_EQ(t.s.currentDate.month, 1);
-        const int row = CalendarLinePositions[r.kind].row;
+        const int row = CalendarLinePositions[indexOf(r.kind)].row;
         EXPECT_EQ(t.screen().text(22, row, 3), " 1 ") << t.screen().rowText(row);
     }
 
     // A day later, then F2 to the entry form of the same calendar.
-    const JulianDay entered = t.s.currentDay;
+    const Day entered = t.s.currentDay;
     t.run({keyFor('d')});
     EXPECT_EQ(t.s.currentDay, entered + 1);
     EXPECT_EQ(t.terminal.beeps(), 0);
@@ -71,7 +71,7 @@ TEST_P(ProgramRoad, FromTheTitleToTheResultAndOut) {
 
     // The same date again: the total jump keeps its first base.
     std::vector<KeyPress> again = toResult(r);
-    again.erase(again.begin(), again.begin() + 2 + r.kind);
+    again.erase(again.begin(), again.begin() + 2 + indexOf(r.kind));
     t.run(again);
     ASSERT_EQ(t.s.screen, ShowResult);
     EXPECT_EQ(t.s.currentDay, entered);
@@ -86,12 +86,12 @@ TEST_P(ProgramRoad, FromTheTitleToTheResultAndOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendars, ProgramRoad,
-                         ::testing::Values(RoadCase{Gregorian, "2000"}, RoadCase{Julian, "1000"},
-                                           RoadCase{Hebrew, "5000"}, RoadCase{Egyptian, "1000"},
-                                           RoadCase{Byzantine, "6000"}, RoadCase{Coptic, "1000"},
-                                           RoadCase{Islamic, "1000"}, RoadCase{Persian, "1000"},
-                                           RoadCase{Maliki, "500"}, RoadCase{Uighur, "1"},
-                                           RoadCase{DayNumber, "2451545"}),
+                         ::testing::Values(RoadCase{Calendar::gregorian, "2000"}, RoadCase{Calendar::julian, "1000"},
+                                           RoadCase{Calendar::hebrew, "5000"}, RoadCase{Calendar::egyptian, "1000"},
+                                           RoadCase{Calendar::byzantine, "6000"}, RoadCase{Calendar::coptic, "1000"},
+                                           RoadCase{Calendar::islamic, "1000"}, RoadCase{Calendar::persian, "1000"},
+                                           RoadCase{Calendar::maliki, "500"}, RoadCase{Calendar::uighur, "1"},
+                                           RoadCase{Calendar::day_number, "2451545"}),
                          [](const auto& info) {
                              return std::string(calendarName(info.param.kind)).substr(0, 3);
                          });
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Calendars, ProgramRoad,
 TEST(ProgramRoadEnd, F10AndEscOnTheResultScreen) {
     for (KeyPress last : {KeyF10, KeyEsc}) {
         ScriptedSession t;
-        t.run(toResult({Gregorian, "2000"}));
+        t.run(toResult({Calendar::gregorian, "2000"}));
         ASSERT_EQ(t.s.screen, ShowResult);
         t.run({last});
         EXPECT_TRUE(t.programEnded);

@@ -1,26 +1,26 @@
 // The keys of the result screen and what they do to the session and the screen.
 #include <gtest/gtest.h>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "result/history.h"
 #include "result_fixture.h"
 
 namespace vesk::testing {
 namespace {
 
-constexpr JulianDay Jan1st2000 = 2451545;
-constexpr JulianDay Jan28th2001 = 2451938;
-constexpr JulianDay Mar29th2000 = 2451633;
-constexpr JulianDay Mar29th2001 = 2451998;
+constexpr Day Jan1st2000 = 2451545;
+constexpr Day Jan28th2001 = 2451938;
+constexpr Day Mar29th2000 = 2451633;
+constexpr Day Mar29th2001 = 2451998;
 
 using ResultCommands = ResultScreenTest;
 
 struct JumpCase {
     const char* name;
-    CalendarKind kind;
-    JulianDay from;
+    Calendar kind;
+    Day from;
     KeyPress key;
-    JulianDay to;  // from itself when the jump is refused
+    Day to;  // from itself when the jump is refused
 };
 
 class UnitJump : public ResultScreenTest, public ::testing::WithParamInterface<JumpCase> {};
@@ -44,42 +44,42 @@ TEST_P(UnitJump, StepsOrBeeps) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, UnitJump,
     ::testing::Values(
-        JumpCase{"DayUpper", Gregorian, Jan1st2000, {'D', 32}, Jan1st2000 + 1},
-        JumpCase{"DayLower", Gregorian, Jan1st2000, keyFor('d'), Jan1st2000 + 1},
-        JumpCase{"DayBack", Gregorian, Jan1st2000, KeyAltD, Jan1st2000 - 1},
-        JumpCase{"Week", Gregorian, Jan1st2000, keyFor('w'), Jan1st2000 + 7},
-        JumpCase{"WeekBack", Gregorian, Jan1st2000, KeyAltW, Jan1st2000 - 7},
-        JumpCase{"MonthTo28February", Gregorian, Jan28th2001, keyFor('m'), Jan28th2001 + 31},
-        JumpCase{"No31February", Gregorian, Jan28th2001 + 3, keyFor('M'), Jan28th2001 + 3},
-        JumpCase{"MonthBackToLeapDay", Gregorian, Mar29th2000, KeyAltM, Mar29th2000 - 29},
-        JumpCase{"No29FebruaryIn2001", Gregorian, Mar29th2001, KeyAltM, Mar29th2001},
-        JumpCase{"Year", Gregorian, Jan1st2000, keyFor('y'), Jan1st2000 + 366},
-        JumpCase{"YearBack", Gregorian, Jan1st2000, KeyAltY, Jan1st2000 - 365},
-        JumpCase{"LeapDayHasNoNextYear", Gregorian, Mar29th2000 - 29, keyFor('y'),
+        JumpCase{"DayUpper", Calendar::gregorian, Jan1st2000, {'D', 32}, Jan1st2000 + 1},
+        JumpCase{"DayLower", Calendar::gregorian, Jan1st2000, keyFor('d'), Jan1st2000 + 1},
+        JumpCase{"DayBack", Calendar::gregorian, Jan1st2000, KeyAltD, Jan1st2000 - 1},
+        JumpCase{"Week", Calendar::gregorian, Jan1st2000, keyFor('w'), Jan1st2000 + 7},
+        JumpCase{"WeekBack", Calendar::gregorian, Jan1st2000, KeyAltW, Jan1st2000 - 7},
+        JumpCase{"MonthTo28February", Calendar::gregorian, Jan28th2001, keyFor('m'), Jan28th2001 + 31},
+        JumpCase{"No31February", Calendar::gregorian, Jan28th2001 + 3, keyFor('M'), Jan28th2001 + 3},
+        JumpCase{"MonthBackToLeapDay", Calendar::gregorian, Mar29th2000, KeyAltM, Mar29th2000 - 29},
+        JumpCase{"No29FebruaryIn2001", Calendar::gregorian, Mar29th2001, KeyAltM, Mar29th2001},
+        JumpCase{"Year", Calendar::gregorian, Jan1st2000, keyFor('y'), Jan1st2000 + 366},
+        JumpCase{"YearBack", Calendar::gregorian, Jan1st2000, KeyAltY, Jan1st2000 - 365},
+        JumpCase{"LeapDayHasNoNextYear", Calendar::gregorian, Mar29th2000 - 29, keyFor('y'),
                  Mar29th2000 - 29},
-        JumpCase{"TenYears", Gregorian, Jan1st2000, keyFor('t'), 2455198},
-        JumpCase{"TenYearsBack", Gregorian, Jan1st2000, KeyAltT, 2447893},
-        JumpCase{"Century", Gregorian, Jan1st2000, keyFor('c'), 2488070},
-        JumpCase{"CenturyBack", Gregorian, Jan1st2000, KeyAltC, 2415021},
-        JumpCase{"LastDayHasNoNext", Gregorian, LastDay, keyFor('d'), LastDay},
-        JumpCase{"DayZeroHasNoPrevious", Julian, 0, KeyAltD, 0},
-        JumpCase{"DayNumberWeekIsTen", DayNumber, 500, keyFor('w'), 510},
-        JumpCase{"DayNumberMonthToTheEnd", DayNumber, 9999899, keyFor('m'), LastDay},
-        JumpCase{"DayNumberMonthPastTheEnd", DayNumber, 9999950, keyFor('m'), 9999950},
-        JumpCase{"DayNumberMonthBelowZero", DayNumber, 50, KeyAltM, 50},
-        JumpCase{"DayNumberCentury", DayNumber, 500, keyFor('c'), 100500},
+        JumpCase{"TenYears", Calendar::gregorian, Jan1st2000, keyFor('t'), 2455198},
+        JumpCase{"TenYearsBack", Calendar::gregorian, Jan1st2000, KeyAltT, 2447893},
+        JumpCase{"Century", Calendar::gregorian, Jan1st2000, keyFor('c'), 2488070},
+        JumpCase{"CenturyBack", Calendar::gregorian, Jan1st2000, KeyAltC, 2415021},
+        JumpCase{"LastDayHasNoNext", Calendar::gregorian, last_day, keyFor('d'), last_day},
+        JumpCase{"DayZeroHasNoPrevious", Calendar::julian, 0, KeyAltD, 0},
+        JumpCase{"DayNumberWeekIsTen", Calendar::day_number, 500, keyFor('w'), 510},
+        JumpCase{"DayNumberMonthToTheEnd", Calendar::day_number, 9999899, keyFor('m'), last_day},
+        JumpCase{"DayNumberMonthPastTheEnd", Calendar::day_number, 9999950, keyFor('m'), 9999950},
+        JumpCase{"DayNumberMonthBelowZero", Calendar::day_number, 50, KeyAltM, 50},
+        JumpCase{"DayNumberCentury", Calendar::day_number, 500, keyFor('c'), 100500},
         // Ctrl-D is taken as a jump key and passed on with its character,
         // which names no step: refused.
-        JumpCase{"CtrlLetterIsNoStep", Gregorian, Jan1st2000, {4, 32}, Jan1st2000}),
+        JumpCase{"CtrlLetterIsNoStep", Calendar::gregorian, Jan1st2000, {4, 32}, Jan1st2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultCommands, UnitJumpsSilentWhileTheDateIsInvalid) {
-    show(347997, Hebrew);
+    show(347997, Calendar::hebrew);
     EXPECT_FALSE(enter({keyFor('d'), KeyAltD, keyFor('m'), KeyAltC}));
     EXPECT_EQ(s.currentDay, 347997);
     EXPECT_EQ(beeps(), 0);
     // F7 still works and makes the date valid again.
-    show(347997, Hebrew);
+    show(347997, Calendar::hebrew);
     EXPECT_TRUE(enter({KeyF7}));
     EXPECT_EQ(s.currentDay, 347998);
     EXPECT_FALSE(enter({KeyAltD}));
@@ -176,16 +176,16 @@ TEST_F(ResultCommands, SaveDateShowsTheNoticeUntilTheNextKey) {
 }
 
 TEST_F(ResultCommands, JumpBackWalksTheSavedDays) {
-    const JulianDay a = Jan1st2000, b = a + 100, c = a + 200, other = a + 300;
-    for (JulianDay d : {a, b, c})
+    const Day a = Jan1st2000, b = a + 100, c = a + 200, other = a + 300;
+    for (Day d : {a, b, c})
         saveDay(s.history, d);
     show(other);
-    std::vector<JulianDay> visited;
+    std::vector<Day> visited;
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(enter({KeyF5}));
         visited.push_back(s.currentDay);
     }
-    EXPECT_EQ(visited, (std::vector<JulianDay>{c, b, a, c}));
+    EXPECT_EQ(visited, (std::vector<Day>{c, b, a, c}));
     // Another key between two presses starts the walk again at the newest.
     EXPECT_TRUE(enter({KeyF5}));
     EXPECT_EQ(s.currentDay, b);
@@ -228,12 +228,12 @@ TEST_F(ResultCommands, JumpToEpoch) {
     EXPECT_FALSE(enter({KeyF7}));
     EXPECT_EQ(beeps(), 1);
 
-    show(Jan1st2000, Julian);
-    s.variantOf[Julian] = 2;  // Spanish era
+    show(Jan1st2000, Calendar::julian);
+    s.variantOf[Calendar::julian] = 2;  // Spanish era
     EXPECT_TRUE(enter({KeyF7}));
     EXPECT_EQ(s.currentDay, 1707544);
 
-    show(Jan1st2000, DayNumber);
+    show(Jan1st2000, Calendar::day_number);
     EXPECT_TRUE(enter({KeyF7}));
     EXPECT_EQ(s.currentDay, 0);
     EXPECT_FALSE(enter({KeyF7}));
@@ -243,11 +243,11 @@ TEST_F(ResultCommands, JumpToEpoch) {
 TEST_F(ResultCommands, ChangeCurrentCalendar) {
     show(Jan1st2000);
     EXPECT_FALSE(enter({KeyUp, KeyUp, KeyF8}));  // Day Number, then Uighur
-    EXPECT_EQ(s.currentCalendar, Uighur);
+    EXPECT_EQ(s.currentCalendar, Calendar::uighur);
     EXPECT_FALSE(s.dateInvalid);
-    CalendarDate uighur;
+    Date uighur;
     SessionState probe = s;
-    dayToDate(probe, Uighur, Jan1st2000, uighur.day, uighur.month, uighur.year);
+    dayToDate(probe, Calendar::uighur, Jan1st2000, uighur.day, uighur.month, uighur.year);
     EXPECT_EQ(s.currentDate, uighur);
     const std::string message = "The current calendar is now the Uighur calendar";
     EXPECT_EQ(row(24), message + rep(' ', 80 - static_cast<int>(message.size())));
@@ -263,9 +263,9 @@ TEST_F(ResultCommands, ChangeCurrentCalendar) {
     EXPECT_EQ(text(1, 24, 37), "F3 Jump  F4 Save date  F5 Jump back  ");
 
     // The unit jumps now go by the new calendar: a century is a yuan of 60 years.
-    const JulianDay before = s.currentDay;
+    const Day before = s.currentDay;
     EXPECT_TRUE(enter({keyFor('c')}));
-    EXPECT_EQ(s.currentCalendar, Uighur);
+    EXPECT_EQ(s.currentCalendar, Calendar::uighur);
     EXPECT_GT(s.currentDay - before, 60 * 365);
     EXPECT_LT(s.currentDay - before, 60 * 366);
 }
@@ -273,15 +273,15 @@ TEST_F(ResultCommands, ChangeCurrentCalendar) {
 TEST_F(ResultCommands, ChangeToDayNumberAndRefusedChange) {
     show(Jan1st2000);
     EXPECT_FALSE(enter({KeyUp, KeyF8}));
-    EXPECT_EQ(s.currentCalendar, DayNumber);
+    EXPECT_EQ(s.currentCalendar, Calendar::day_number);
     const std::string message = "The current calendar is now the Day Number";
     EXPECT_EQ(row(24), message + rep(' ', 80 - static_cast<int>(message.size())));
 
     show(100000);  // before the Hebrew epoch
     EXPECT_FALSE(enter());
-    const CalendarDate gregorian = s.currentDate;
+    const Date gregorian = s.currentDate;
     EXPECT_FALSE(enter({keyFor('h'), KeyF8}));
-    EXPECT_EQ(s.currentCalendar, Gregorian);
+    EXPECT_EQ(s.currentCalendar, Calendar::gregorian);
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(s.currentDate, gregorian);
     EXPECT_EQ(row(24).substr(0, 37), "F3 Jump  F4 Save date  F5 Jump back  ");
@@ -364,11 +364,11 @@ TEST_F(ResultCommands, JumpToNewYearOutOfRangeIsRefused) {
     EXPECT_FALSE(enter({KeyShiftF7}));
     EXPECT_EQ(s.currentDay, 0);
     EXPECT_EQ(beeps(), 1);
-    EXPECT_EQ(s.currentDate, (CalendarDate{24, 11, -4713}));
+    EXPECT_EQ(s.currentDate, (Date{24, 11, -4713}));
 }
 
 TEST_F(ResultCommands, JumpToNewYearNeedsADate) {
-    show(347997, Hebrew);
+    show(347997, Calendar::hebrew);
     EXPECT_FALSE(enter({KeyShiftF7}));
     EXPECT_EQ(s.currentDay, 347997);
     EXPECT_EQ(beeps(), 1);
@@ -381,7 +381,7 @@ TEST_F(ResultCommands, SelectionByArrowsWraps) {
     EXPECT_EQ(colours(7, 3, 9), rep('n', 9));
     EXPECT_FALSE(enter({KeyDown}));  // a fresh entry starts on Gregorian again
     EXPECT_EQ(colours(8, 3, 6), rep('H', 6));
-    show(Jan1st2000, DayNumber);
+    show(Jan1st2000, Calendar::day_number);
     EXPECT_FALSE(enter({KeyDown}));
     EXPECT_EQ(colours(7, 3, 9), rep('H', 9));
     EXPECT_EQ(colours(3, 12, 10), rep('n', 10));
@@ -419,7 +419,7 @@ TEST_F(ResultCommands, TabChangesOneLineInPlace) {
     EXPECT_FALSE(enter({keyFor('i'), KeyTab, KeyTab, KeyTab, KeyTab, KeyShiftTab}));
     ASSERT_EQ(seen.size(), 7u);
     const std::uint8_t expected[] = {1, 2, 3, 4, 1, 4};
-    EXPECT_EQ(s.variantOf[Islamic], expected[5]);
+    EXPECT_EQ(s.variantOf[Calendar::islamic], expected[5]);
     const char* eras[] = {"Hijra (astron., 16)", "Hijra (astron., 15)", "Hijra (civil., 16)",
                           "Hijra (civil, 15)"};
     for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -436,24 +436,24 @@ TEST_F(ResultCommands, TabChangesOneLineInPlace) {
             }
         }
     }
-    EXPECT_EQ(s.currentCalendar, Gregorian);
-    EXPECT_EQ(s.currentDate, (CalendarDate{1, 1, 2000}));
+    EXPECT_EQ(s.currentCalendar, Calendar::gregorian);
+    EXPECT_EQ(s.currentDate, (Date{1, 1, 2000}));
 }
 
 TEST_F(ResultCommands, TabOnTheCurrentCalendarUpdatesItsDate) {
-    show(Jan1st2000, Julian);
+    show(Jan1st2000, Calendar::julian);
     EXPECT_FALSE(enter({KeyTab}));
-    EXPECT_EQ(s.variantOf[Julian], 2);
-    CalendarDate spanish;
+    EXPECT_EQ(s.variantOf[Calendar::julian], 2);
+    Date spanish;
     SessionState probe = s;
-    dayToDate(probe, Julian, Jan1st2000, spanish.day, spanish.month, spanish.year);
+    dayToDate(probe, Calendar::julian, Jan1st2000, spanish.day, spanish.month, spanish.year);
     EXPECT_EQ(s.currentDate, spanish);
     EXPECT_EQ(spanish.year, 1999 + 38);
     EXPECT_NE(row(8).find("Spanish era"), std::string::npos);
 }
 
 TEST_F(ResultCommands, TabOnSingleVariantCalendarsDoesNothing) {
-    for (CalendarKind kind : {Gregorian, Hebrew, DayNumber}) {
+    for (Calendar kind : {Calendar::gregorian, Calendar::hebrew, Calendar::day_number}) {
         show(Jan1st2000, kind);
         EXPECT_FALSE(enter());
         const ScreenBuffer before = t.screen();

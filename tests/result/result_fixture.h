@@ -50,7 +50,7 @@ class ResultScreenTest : public ::testing::Test {
     ScriptedSession t;
     SessionState& s = t.s;
 
-    void show(JulianDay day, CalendarKind kind = Gregorian) {
+    void show(Day day, Calendar kind = Calendar::gregorian) {
         s.screen = ShowResult;
         s.currentDay = day;
         s.currentCalendar = kind;

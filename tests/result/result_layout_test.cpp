@@ -1,7 +1,7 @@
 // What the result screen shows on entry.
 #include <gtest/gtest.h>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "present/wording.h"
@@ -10,7 +10,7 @@
 namespace vesk::testing {
 namespace {
 
-constexpr JulianDay Jan1st2000 = 2451545;
+constexpr Day Jan1st2000 = 2451545;
 
 const std::string Row23 =
     "F1 New calendar  F2 New Date" + rep(' ', 26) + "F9 Specials  ESC/F10 Quit ";
@@ -74,27 +74,27 @@ TEST_F(ResultLayout, FirstOfJanuary2000InEveryDetail) {
     EXPECT_EQ(row(25), unitRow("day/week/month/year/10 years/century later  "));
     EXPECT_EQ(colours(25), UnitRowColours);
 
-    EXPECT_EQ(s.currentDate, (CalendarDate{1, 1, 2000}));
+    EXPECT_EQ(s.currentDate, (Date{1, 1, 2000}));
     EXPECT_FALSE(s.dateInvalid);
     EXPECT_FALSE(t.screen().cursorVisible());
 }
 
 TEST_F(ResultLayout, EveryCalendarLineStandsWhereItBelongs) {
-    show(Jan1st2000, Islamic);
+    show(Jan1st2000, Calendar::islamic);
     EXPECT_FALSE(enter());
-    for (int k = Gregorian; k <= Uighur; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
-        const int r = CalendarLinePositions[kind].row;
+    for (int k = 0; k <= indexOf(Calendar::uighur); ++k) {
+        const auto kind = static_cast<Calendar>(k);
+        const int r = CalendarLinePositions[indexOf(kind)].row;
         const std::string name(calendarName(kind));
         EXPECT_EQ(text(3, r, static_cast<int>(name.size())), name);
         EXPECT_EQ(colours(r, 3, static_cast<int>(name.size())),
-                  rep(kind == Islamic ? 'H' : 'n', static_cast<int>(name.size())));
+                  rep(kind == Calendar::islamic ? 'H' : 'n', static_cast<int>(name.size())));
 
         // The line's text from column 22, as the wording gives it.
         SessionState probe = s;
-        CalendarDate d;
+        Date d;
         dayToDate(probe, kind, Jan1st2000, d.day, d.month, d.year);
-        ASSERT_EQ(probe.status, Valid) << name;
+        ASSERT_EQ(probe.status, Status::valid) << name;
         const DateLineText line = composeDateLine(probe, kind, Jan1st2000, d);
         const std::string date = line.dateText();
         EXPECT_EQ(text(22, r, static_cast<int>(date.size())), date) << name;
@@ -104,9 +104,9 @@ TEST_F(ResultLayout, EveryCalendarLineStandsWhereItBelongs) {
         EXPECT_EQ(t.screen().at(78, r).character, line.leapMark ? 0xF6 : ' ') << name;
     }
     // The current calendar is converted last.
-    CalendarDate islamic;
+    Date islamic;
     SessionState probe = s;
-    dayToDate(probe, Islamic, Jan1st2000, islamic.day, islamic.month, islamic.year);
+    dayToDate(probe, Calendar::islamic, Jan1st2000, islamic.day, islamic.month, islamic.year);
     EXPECT_EQ(s.currentDate, islamic);
     // The Islamic calendar has variants: the hint sits in the gap of row 23.
     EXPECT_EQ(text(33, 23, 18), "TAB Change variant");
@@ -114,7 +114,7 @@ TEST_F(ResultLayout, EveryCalendarLineStandsWhereItBelongs) {
 }
 
 struct WeekdayCase {
-    JulianDay day;
+    Day day;
     const char* row2;
     const char* row3;
 };
@@ -150,38 +150,38 @@ TEST_F(ResultLayout, DayZeroShowsDashesWhereNoDateExists) {
 }
 
 TEST_F(ResultLayout, DayNumberCurrentHasNoLineOfItsOwn) {
-    show(Jan1st2000, DayNumber);
+    show(Jan1st2000, Calendar::day_number);
     EXPECT_FALSE(enter());
     EXPECT_EQ(row(25), unitRow(" 1/10/100/1000/10000/100000 days later      "));
     EXPECT_EQ(colours(25), UnitRowColours);
     EXPECT_EQ(text(12, 3, 10), "Day Number");
     EXPECT_EQ(colours(3, 1, 33), rep('n', 11) + rep('H', 10) + rep('n', 12));
-    for (int k = Gregorian; k <= Uighur; ++k) {
-        const std::string name(calendarName(static_cast<CalendarKind>(k)));
+    for (int k = 0; k <= indexOf(Calendar::uighur); ++k) {
+        const std::string name(calendarName(static_cast<Calendar>(k)));
         EXPECT_EQ(text(3, CalendarLinePositions[k].row, static_cast<int>(name.size())), name);
     }
     EXPECT_EQ(text(33, 23, 18), rep(' ', 18));  // a single variant: no hint
 }
 
 TEST_F(ResultLayout, UighurCurrentNamesYuanUnits) {
-    show(Jan1st2000, Uighur);
+    show(Jan1st2000, Calendar::uighur);
     EXPECT_FALSE(enter());
     EXPECT_EQ(row(25), unitRow("day/week/month/year/10 years/1 yuan later   "));
     EXPECT_EQ(text(25, 18, 4), "Day ");
 }
 
 TEST_F(ResultLayout, DashLineInTheCurrentCalendarMakesTheDateInvalid) {
-    show(347997, Hebrew);  // the day before 1 Tishri 1
+    show(347997, Calendar::hebrew);  // the day before 1 Tishri 1
     EXPECT_FALSE(enter());
     EXPECT_EQ(row(10), "  Hebrew" + rep(' ', 13) + "   -" + rep(' ', 55));
     EXPECT_EQ(colours(10, 3, 6), rep('H', 6));
     EXPECT_TRUE(s.dateInvalid);
 
-    show(347998, Hebrew);
+    show(347998, Calendar::hebrew);
     EXPECT_FALSE(enter());
     EXPECT_EQ(text(22, 10, 27), " 1 Tishri [1] 1  Anno Mundi");
     EXPECT_FALSE(s.dateInvalid);
-    EXPECT_EQ(s.currentDate, (CalendarDate{1, 1, 1}));
+    EXPECT_EQ(s.currentDate, (Date{1, 1, 1}));
 }
 
 TEST_F(ResultLayout, TotalJumpNoteRightAligned) {
@@ -192,12 +192,12 @@ TEST_F(ResultLayout, TotalJumpNoteRightAligned) {
     EXPECT_EQ(colours(24, 38, 43), rep('n', 3) + rep('c', 31) + rep('n', 8) + "n");
 
     // The widest jumps still end at column 79.
-    show(LastDay);
+    show(last_day);
     s.totalJumpBase = 0;
     EXPECT_FALSE(enter());
     EXPECT_EQ(text(38, 24, 43), "F6 Reset total jump   Total jump:  9999999 ");
     show(0);
-    s.totalJumpBase = LastDay;
+    s.totalJumpBase = last_day;
     EXPECT_FALSE(enter());
     EXPECT_EQ(text(38, 24, 43), "F6 Reset total jump   Total jump: -9999999 ");
 }
@@ -210,12 +210,12 @@ TEST_F(ResultLayout, NoTotalJumpWithoutABase) {
 }
 
 TEST_F(ResultLayout, ToggleOffMonthNumbersAndAstronomicalCount) {
-    show(0, Julian);
+    show(0, Calendar::julian);
     s.showMonthNumbers = false;
     EXPECT_FALSE(enter());
     EXPECT_EQ(text(22, 8, 30), " 1 January 4713  before Christ");
     s.astronomicalCount = true;
-    show(0, Julian);
+    show(0, Calendar::julian);
     EXPECT_FALSE(enter());
     EXPECT_EQ(text(22, 8, 29), " 1 January -4712  Anno Domini");
 }

@@ -26,6 +26,7 @@
 #include "engine/types.h"
 #include "terminal/key_stream.h"
 #include "terminal/terminfo_keys.h"
+#include "vesk/vesk.h"
 #include "tests/support/scripted_session.h"
 #include "tests/terminal/terminfo_entry.h"
 
@@ -91,27 +92,27 @@ std::string checkInvariants(const SessionState& s, const Console& c, bool formOp
     // Nothing is typed on the title and the selection screens.
     if ((s.screen == Title || s.screen == ChooseCalendar) && b.cursorVisible())
         why << "cursor shown on screen " << s.screen << "; ";
-    if (s.currentDay < FirstDay || s.currentDay > LastDay)
+    if (s.currentDay < first_day || s.currentDay > last_day)
         why << "currentDay " << s.currentDay << "; ";
-    if (s.currentCalendar >= CalendarCount) why << "currentCalendar " << +s.currentCalendar << "; ";
-    for (int k = 0; k < CalendarCount; ++k)
-        if (s.variantOf[k] < 1 || s.variantOf[k] > VariantCounts[k])
+    if (indexOf(s.currentCalendar) >= calendar_count) why << "currentCalendar " << indexOf(s.currentCalendar) << "; ";
+    for (int k = 0; k < calendar_count; ++k)
+        if (s.variantOf[k] < 1 || s.variantOf[k] > variant_count(static_cast<Calendar>(k)))
             why << "variantOf[" << k << "] " << +s.variantOf[k] << "; ";
     if (formOpened ? (s.yuan < 1 || s.yuan > 3) : (s.yuan != 0)) why << "yuan " << s.yuan << "; ";
     const HistoryRing& h = s.history;
     if (h.top < 0 || h.top > 9 || h.depth < 0 || h.depth > 9)
         why << "history top " << h.top << " depth " << h.depth << "; ";
     else {
-        std::set<JulianDay> seen;
+        std::set<Day> seen;
         bool emptySeen = false;
         for (int i = 0; i < HistorySize; ++i) {
-            const JulianDay d = h.slots[(h.top + HistorySize - i) % HistorySize];
+            const Day d = h.slots[(h.top + HistorySize - i) % HistorySize];
             if (d == EmptySlot) {
                 emptySeen = true;
                 continue;
             }
             if (emptySeen) why << "a used slot after an empty one; ";
-            if (d < FirstDay || d > LastDay) why << "saved day " << d << "; ";
+            if (d < first_day || d > last_day) why << "saved day " << d << "; ";
             if (!seen.insert(d).second) why << "day " << d << " saved twice; ";
         }
     }

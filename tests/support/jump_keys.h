@@ -4,17 +4,20 @@
 
 #include <cstdint>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "result/result_commands.h"
 
 namespace vesk::testing {
 
 // A code that no key binds is no step (NotRepresentable).
-inline void jumpByKey(SessionState& s, CalendarKind kind, std::uint8_t code, JulianDay& day,
+inline void jumpByKey(SessionState& s, Calendar kind, std::uint8_t code, Day& day,
                       std::int32_t& d, std::int32_t& m, std::int32_t& y) {
     const UnitJumpKey* k = unitJumpOf(code);
-    jumpByUnit(s, kind, k != nullptr ? k->unit : JumpUnit::None, k != nullptr ? k->sign : 0, day,
-               d, m, y);
+    if (k == nullptr) {
+        s.status = Status::not_representable;
+        return;
+    }
+    jumpByUnit(s, kind, k->unit, k->sign, day, d, m, y);
 }
 
 }  // namespace vesk::testing

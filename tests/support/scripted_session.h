@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "app/main_loop.h"
 #include "tests/support/scripted_terminal.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 #include "app/startup.h"
 
 namespace vesk {

@@ -2,18 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
-#include "engine/calendar.h"
-#include "engine/session_state.h"
+#include "session/adapter.h"
+#include "session/session_state.h"
+
+namespace vesk {
+// A status in a test's failure message: its number.
+inline std::ostream& operator<<(std::ostream& out, Status s) {
+    return out << static_cast<int>(s);
+}
+}  // namespace vesk
 
 namespace vesk::testing {
 
 // The engine started (every variant 1, month numbers on, the other toggles
 // off), with one calendar's variant chosen.
-inline SessionState engineSession(CalendarKind kind = Gregorian, int variant = 1) {
+inline SessionState engineSession(Calendar kind = Calendar::gregorian, int variant = 1) {
     SessionState s{};
     initCalendarEngine(s);
-    if (kind < CalendarCount) s.variantOf[kind] = static_cast<std::uint8_t>(variant);
+    if (indexOf(kind) < calendar_count) s.variantOf[kind] = static_cast<std::uint8_t>(variant);
     return s;
 }
 

@@ -28,7 +28,7 @@ std::string describe(int status) {
     if (status == -1) return "still running";
     if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return std::string("signal ") + strsignal(WTERMSIG(status));
-    return "status " + std::to_string(status);
+    return "status " + std::to_string(static_cast<int>(status));
 }
 
 // Ctrl-Z typed and SIGTSTP sent while the program ends (by F10 or Ctrl-C):

@@ -19,7 +19,7 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "console/console.h"
-#include "engine/session_state.h"
+#include "session/session_state.h"
 #include "terminal/ncurses_terminal.h"
 #include "tests/support/terminal_pty.h"
 
@@ -46,15 +46,15 @@ class Watched : public Terminal {
     }
     void check() {
         std::ostringstream why;
-        if (s->currentDay < FirstDay || s->currentDay > LastDay)
+        if (s->currentDay < first_day || s->currentDay > last_day)
             why << "day " << s->currentDay << "; ";
         const HistoryRing& h = s->history;
         if (h.top < 0 || h.top >= HistorySize || h.depth < 0 || h.depth >= HistorySize) {
             why << "history top " << h.top << " depth " << h.depth << "; ";
         } else {
-            std::set<JulianDay> seen;
-            for (JulianDay d : h.slots)
-                if (d != EmptySlot && ((d < FirstDay || d > LastDay) || !seen.insert(d).second))
+            std::set<Day> seen;
+            for (Day d : h.slots)
+                if (d != EmptySlot && ((d < first_day || d > last_day) || !seen.insert(d).second))
                     why << "saved day " << d << "; ";
         }
         if (failure.empty()) failure = why.str();
@@ -128,7 +128,7 @@ TEST(PtyStorm, RawBytesAndResizesOnTheRealTerminal) {
             runMainLoop(s, c);
         } catch (const TerminalExit& e) {
             failure = "the run ended by signal " + std::to_string(e.signal) + ", status " +
-                      std::to_string(e.status);
+                      std::to_string(static_cast<int>(e.status));
         }
         watched.s = nullptr;
         ++sessions;

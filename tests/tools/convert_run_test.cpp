@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "engine/cp437.h"
 #include "json_check.h"
 #include "present/names.h"
@@ -46,8 +46,8 @@ TEST(ConvertRunTest, TextIsTheResultScreenWording) {
     // Each calendar line is the composed line, name at 3, date at 22.
     SessionState s{};
     initCalendarEngine(s);
-    for (int k = 0; k < DayNumber; ++k) {
-        const auto kind = static_cast<CalendarKind>(k);
+    for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
+        const auto kind = static_cast<Calendar>(k);
         std::int32_t d = 0, m = 0, y = 0;
         dayToDate(s, kind, 2451545, d, m, y);
         const DateLineText text = composeDateLine(s, kind, 2451545, {d, m, y});
@@ -309,11 +309,11 @@ TEST(ConvertRunTest, VariantsForInputAndOutput) {
 // takes its short cut for the astronomical calendars).
 TEST(ConvertRunTest, AgreesWithTheEngine) {
     std::vector<std::string> owned = {"--format", "csv", "--all-variants"};
-    std::vector<JulianDay> days;
-    for (JulianDay d = 0; d <= LastDay; d += 99991)
+    std::vector<Day> days;
+    for (Day d = 0; d <= last_day; d += 99991)
         days.push_back(d);
-    days.push_back(LastDay);
-    for (JulianDay d : days)
+    days.push_back(last_day);
+    for (Day d : days)
         owned.push_back(std::to_string(d));
     std::vector<std::string_view> args(owned.begin(), owned.end());
     const RunResult sample = run(args);
@@ -321,7 +321,7 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
     const RunResult range =
         run({"--format", "csv", "--all-variants", "--range", "2459000", "2459800"});
     ASSERT_EQ(range.code, 0);
-    for (JulianDay d = 2459000; d <= 2459800; ++d)
+    for (Day d = 2459000; d <= 2459800; ++d)
         days.push_back(d);
 
     std::vector<std::string> rows = lines(sample.out);
@@ -333,20 +333,20 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const std::vector<std::string> f = csvFields(rows[r]);
         ASSERT_EQ(f.size(), header.size());
-        const JulianDay day = days[r - 1];
+        const Day day = days[r - 1];
         ASSERT_EQ(f[1], std::to_string(day));
         std::size_t col = 5;
-        for (int k = 0; k < DayNumber; ++k) {
-            const auto kind = static_cast<CalendarKind>(k);
-            for (int v = 1; v <= VariantCounts[k]; ++v) {
+        for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
+            const auto kind = static_cast<Calendar>(k);
+            for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v) {
                 SessionState s{};
                 initCalendarEngine(s);
                 s.variantOf[k] = static_cast<std::uint8_t>(v);
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, kind, day, d, m, y);
                 const std::string where = std::to_string(day) + " " + header[col];
-                const bool back = kind != Uighur;
-                if (s.status == Valid) {
+                const bool back = kind != Calendar::uighur;
+                if (s.status == Status::valid) {
                     EXPECT_EQ(f[col + 1], std::to_string(d)) << where;
                     EXPECT_EQ(f[col + 2], std::to_string(m)) << where;
                     EXPECT_EQ(f[col + 3], std::to_string(monthNumber(s, kind, m))) << where;
@@ -359,13 +359,13 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
                     }
                     EXPECT_EQ(f[era], cp437ToUtf8(eraText(s, kind, back && y <= 0))) << where;
                     EXPECT_EQ(f[era + 1], leapMarkFor(s, kind, y) ? "1" : "0") << where;
-                    if (kind == Hebrew) {
+                    if (kind == Calendar::hebrew) {
                         EXPECT_EQ(f[era + 2], std::to_string(s.hebrewYearLength));
                     }
                 } else {
                     EXPECT_EQ(f[col + 1], "") << where;
                 }
-                col += 8 + (back ? 2 : 0) + (kind == Hebrew ? 1 : 0) + (kind == Uighur ? 4 : 0);
+                col += 8 + (back ? 2 : 0) + (kind == Calendar::hebrew ? 1 : 0) + (kind == Calendar::uighur ? 4 : 0);
             }
         }
         ASSERT_EQ(col, header.size());
@@ -375,16 +375,16 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
 // A date written as the output gives it, read back with --from, is the same
 // day: names, shown numbers and the ISO form all lead back.
 TEST(ConvertRunTest, DatesReadBackToTheirDay) {
-    for (JulianDay day : {347998, 1721426, 2182764, 2299161, 2451545, 2460390, 5000000}) {
-        for (int k = 0; k < DayNumber; ++k) {
-            const auto kind = static_cast<CalendarKind>(k);
-            for (int v = 1; v <= VariantCounts[k]; ++v) {
+    for (Day day : {347998, 1721426, 2182764, 2299161, 2451545, 2460390, 5000000}) {
+        for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
+            const auto kind = static_cast<Calendar>(k);
+            for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v) {
                 SessionState s{};
                 initCalendarEngine(s);
                 s.variantOf[k] = static_cast<std::uint8_t>(v);
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, kind, day, d, m, y);
-                if (s.status != Valid) continue;
+                if (s.status != Status::valid) continue;
                 const std::string variant =
                     std::string(calendarName(kind)) + "=" + std::to_string(v);
                 const std::string byNumber = std::to_string(d) + " " +

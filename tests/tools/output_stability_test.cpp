@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/run.h"
@@ -122,9 +122,9 @@ TEST(OutputStabilityTest, TextLinesAreTheScreensOverARun) {
             std::getline(text, line);
             ASSERT_EQ(line, std::string(weekday_name(weekday(day))) + ", Julian Day Number " +
                                 std::to_string(day));
-            for (int k = 0; k < DayNumber; ++k) {
-                const auto kind = static_cast<CalendarKind>(k);
-                for (int v = 1; v <= VariantCounts[k]; ++v) {
+            for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
+                const auto kind = static_cast<Calendar>(k);
+                for (int v = 1; v <= variant_count(static_cast<Calendar>(k)); ++v) {
                     s.variantOf[k] = static_cast<std::uint8_t>(v);
                     std::int32_t d = 0, m = 0, y = 0;
                     dayToDate(s, kind, day, d, m, y);

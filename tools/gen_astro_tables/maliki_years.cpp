@@ -22,12 +22,12 @@ constexpr int CharsPerLine = 60;  // 360 years
 
 // The leap bits of a variant as text; false when a year has neither 365 nor
 // 366 days.
-bool leapText(int variant, JulianDay& firstBase, std::string& text) {
+bool leapText(int variant, Day& firstBase, std::string& text) {
     std::vector<std::uint32_t> leap(MalikiTextLength * table_text::BitsPerChar, 0);
     firstBase = computeMalikiYearBase(variant, MalikiTableFirstYear);
-    JulianDay base = firstBase;
+    Day base = firstBase;
     for (std::int32_t i = 0; i < MalikiTableYears; ++i) {
-        const JulianDay next = computeMalikiYearBase(variant, MalikiTableFirstYear + i + 1);
+        const Day next = computeMalikiYearBase(variant, MalikiTableFirstYear + i + 1);
         if (next - base != 365 && next - base != 366) {
             std::fprintf(stderr, "Maliki variant %d: year %d has %d days\n", variant,
                          MalikiTableFirstYear + i, next - base);
@@ -62,7 +62,7 @@ std::string malikiYearsSource() {
         "namespace {\n\n";
     std::string tables;
     for (int variant = 1; variant <= 4; ++variant) {
-        JulianDay firstBase = 0;
+        Day firstBase = 0;
         std::string text;
         if (!leapText(variant, firstBase, text)) return {};
         const std::string name = "LeapYears" + std::to_string(variant);

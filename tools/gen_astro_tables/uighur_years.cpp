@@ -20,12 +20,8 @@ namespace {
 constexpr int YearsPerLine = 32;
 
 UighurYear computedYear(int variant, std::int32_t year) {
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    s.variantOf[Uighur] = static_cast<std::uint8_t>(variant);
     UighurYear u;
-    loadUighurYear(s, u, UighurLoad::ForYear, year);
+    loadUighurYear(variant, u, UighurLoad::ForYear, year);
     return u;
 }
 
@@ -38,7 +34,7 @@ bool shapeOf(const UighurYear& u, const UighurYear& next, std::int32_t year,
               (n == 13 && u.leapMonthIndex >= 1 && u.leapMonthIndex <= 13);
     shape = UighurYearShape{u.monthStart[1], 0, u.leapMonthIndex};
     for (int i = 1; ok && i <= n; ++i) {
-        const JulianDay length = u.monthStart[i + 1] - u.monthStart[i];
+        const Day length = u.monthStart[i + 1] - u.monthStart[i];
         ok = length == 29 || length == 30;
         if (length == 30)
             shape.longMonths = static_cast<std::uint16_t>(shape.longMonths | 1u << (i - 1));

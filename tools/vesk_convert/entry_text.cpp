@@ -1,6 +1,6 @@
 #include "tools/vesk_convert/entry_text.h"
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/calendar_words.h"
 #include "tools/vesk_convert/shown_numbers.h"
@@ -29,7 +29,7 @@ std::string eraWords(Variant v, bool before) {
     if (v.calendar == Calendar::western) v = Variant{Calendar::julian, 1};
     SessionState s{};
     initCalendarEngine(s);
-    const auto kind = static_cast<CalendarKind>(v.calendar);
+    const auto kind = static_cast<Calendar>(v.calendar);
     s.variantOf[kind] = v.number;
     std::string out;
     appendCp437(out, eraText(s, kind, before));

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/calendar.h"
+#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/formats.h"
@@ -45,7 +45,7 @@ std::size_t digits(std::int64_t value) {
 // The pieces of the lines of one calendar and variant.
 struct LinePieces {
     LinePieces(SessionState& view, const Options& options, Variant v) : variant(v) {
-        const auto kind = static_cast<CalendarKind>(v.calendar);
+        const auto kind = static_cast<Calendar>(v.calendar);
         view.variantOf[kind] = v.number;
         std::string name = "  ";
         name += calendarName(kind);
@@ -61,15 +61,15 @@ struct LinePieces {
         }
         eraAfter = piece("  " + eraText(view, kind, false));
         eraBefore = piece("  " + eraText(view, kind, true));
-        uighur = kind == Uighur;
-        hebrew = kind == Hebrew;
+        uighur = kind == Calendar::uighur;
+        hebrew = kind == Calendar::hebrew;
         // Years before the era: counted back, or a dash line unless negative
         // years are shown; the Gregorian and Julian years always show.
-        countsBack = kind == Gregorian || kind == Julian || options.negativeYears;
+        countsBack = kind == Calendar::gregorian || kind == Calendar::julian || options.negativeYears;
         if (uighur) {
             // The cycle line of the day at place c and of the year at place c,
             // from the screens' own line, split after the day's part.
-            view.status = Valid;
+            view.status = Status::valid;
             for (int c = 1; c <= 60; ++c) {
                 const DateLineText line =
                     composeDateLine(view, kind, 60 + (c + 10) % 60, {1, 1, c});

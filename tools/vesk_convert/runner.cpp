@@ -14,22 +14,9 @@ constexpr std::string_view Program = "vesk-convert: ";
 // What a line too long to convert is shown by.
 constexpr std::size_t KeptOfLongLine = 32;
 
-// "NotLeapYear"; the statuses the screens never show, such as a day that a
-// western region skipped, in the same form from their keys: "SkippedDay".
+// "NotLeapYear", "SkippedDay": the screens' names of the statuses.
 std::string statusText(Status s) {
-    const std::string_view screens = statusName(static_cast<int>(s));
-    if (screens != "Unknown") return std::string(screens);
-    std::string camel;
-    bool upper = true;
-    for (char c : status_key(s)) {
-        if (c == '_') {
-            upper = true;
-            continue;
-        }
-        camel.push_back(upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-        upper = false;
-    }
-    return camel.empty() ? std::string(screens) : camel;
+    return statusName(s);
 }
 
 std::optional<YearCount> yearStartOf(const Options& options) {

@@ -7,12 +7,12 @@ namespace vesk::convert {
 // The Western calendar's months are the Julian and Gregorian ones.
 int shownMonthNumber(Variant v, int month) {
     if (v.calendar == Calendar::western) return month;
-    return vesk::shownMonthNumber(static_cast<CalendarKind>(v.calendar), v.number, month);
+    return vesk::shownMonthNumber(static_cast<Calendar>(v.calendar), v.number, month);
 }
 
 int monthFromShownNumber(Variant v, int number) {
     if (v.calendar == Calendar::western) return number;
-    return vesk::monthFromShownNumber(static_cast<CalendarKind>(v.calendar), v.number, number);
+    return vesk::monthFromShownNumber(static_cast<Calendar>(v.calendar), v.number, number);
 }
 
 }  // namespace vesk::convert

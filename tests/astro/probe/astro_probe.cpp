@@ -25,28 +25,23 @@ void printBits(const char* name, long double x) {
 
 int main() {
     using namespace vesk;
-    SessionState s{};
-    for (auto& v : s.variantOf)
-        v = 1;
-    for (JulianDay jd = 0; jd <= LastDay; jd += 49999) {
+    for (Day jd = 0; jd <= last_day; jd += 49999) {
         for (int v = 1; v <= 4; ++v) {
-            s.variantOf[Maliki] = static_cast<std::uint8_t>(v);
-            std::int32_t d = 0, m = 0, y = 0;
-            dayToMalikiDate(s, jd, d, m, y);
-            std::printf("M%d %d: %d %d %d %d", v, jd, d, m, y, s.malikiLeapFlag ? 1 : 0);
+            const DateResult r = malikiToDate(v, jd);
+            const auto [d, m, y] = r.date;
+            std::printf("M%d %d: %d %d %d %d", v, jd, d, m, y, r.facts.leap ? 1 : 0);
 #if VESK_EXTENDED_REAL
             printBits("E", v == 4 ? modernEquinox(y) : malikiMeanEquinox(v, y));
 #endif
             std::printf("\n");
         }
         for (int v = 1; v <= 2; ++v) {
-            s.variantOf[Uighur] = static_cast<std::uint8_t>(v);
-            std::int32_t d = 0, m = 0, y = 0;
-            dayToUighurDate(s, jd, d, m, y);
+            const DateResult r = uighurToDate(v, jd);
+            const auto [d, m, y] = r.date;
             UighurYear u;
-            loadUighurYear(s, u, UighurLoad::ForYear, y);
-            std::printf("U%d %d: %d %d %d n=%d L=%d", v, jd, d, m, y, u.monthsInYear,
-                        u.leapMonthIndex);
+            loadUighurYear(v, u, UighurLoad::ForYear, y);
+            std::printf("U%d %d: %d %d %d n=%d L=%d len=%d", v, jd, d, m, y, u.monthsInYear,
+                        u.leapMonthIndex, r.facts.uighur_month_length);
 #if VESK_EXTENDED_REAL
             printBits("W", u.principalTerm);
             printBits("V", u.nextPrincipalTerm);
