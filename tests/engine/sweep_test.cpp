@@ -332,6 +332,29 @@ TEST_P(SuccessorSweep, TheDaysBeyondTheRangeAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(All, SuccessorSweep, ::testing::ValuesIn(AllRules), nameOf);
 
+// Day Number is the day itself, to and from, and nothing beyond the range.
+TEST(DayNumberSweep, EveryDayIsItsOwnNumber) {
+    const Variant v{Calendar::day_number, 1};
+    const std::int64_t step = days::sweepStep();
+    const auto failures = days::overDayBlocks(
+        first_day, last_day, 250000,
+        [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
+            for (std::int64_t wide = a + (step - a % step) % step; wide <= b && out.size() < 10;
+                 wide += step) {
+                const auto day = static_cast<Day>(wide);
+                const DateResult r = to_date(v, day);
+                const DayResult back = to_day(v, Date{day, 0, 0});
+                if (!r.ok() || r.date != Date{day, 0, 0} || !back.ok() || back.day != day)
+                    out.push_back("day " + std::to_string(day) + ": " + text(r.date) + " back " +
+                                  std::to_string(back.day));
+            }
+        });
+    for (const std::string& f : failures)
+        ADD_FAILURE() << f;
+    for (Day day : {first_day - 3, first_day - 1, last_day + 1, last_day + 3})
+        EXPECT_EQ(to_date(v, day).status, Status::not_representable) << day;
+}
+
 // The rules themselves: every arithmetic variant has a table entry, and the
 // Hebrew years are the six lengths, leap years the long ones.
 TEST(SuccessorRules, CoverEveryVariantAndHebrewYearsHaveTheirSixLengths) {
