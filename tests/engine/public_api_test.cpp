@@ -1,6 +1,7 @@
-// The public interface against the screens' engine calls: every variant,
-// both directions, statuses and the facts of the year; names, keys and
-// refusal sentences; the same results from many threads.
+// The public interface against the screens' engine calls: the statuses of
+// refused dates; names, keys and refusal sentences; the same results from
+// many threads. Every day of every variant is swept in sweep_test.cpp and
+// tests/astro/public_sweep_test.cpp.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,68 +24,14 @@ std::vector<Variant> programVariants() {
     return all;
 }
 
-std::string keyName(const ::testing::TestParamInfo<Variant>& info) {
-    std::string name(variant_key(info.param));
-    for (char& c : name)
-        if (c == '/' || c == '-') c = '_';
-    return name;
-}
-
 bool astronomical(Variant v) {
     return v.calendar == Calendar::maliki || v.calendar == Calendar::uighur;
 }
 
-class PublicSweep : public ::testing::TestWithParam<Variant> {};
-
-// Each day through both interfaces; the astronomical calendars, which have
-// full sweeps of their own, on every 61st day.
-TEST_P(PublicSweep, AgreesWithTheEngineBothWays) {
-    const Variant v = GetParam();
-    const auto kind = static_cast<Calendar>(v.calendar);
-    const std::int64_t step = sweepStep() * (astronomical(v) ? 61 : 1);
-    const auto failures = parallelOverDays(
-        -3, last_day + 3, [&](std::int64_t a, std::int64_t b, std::vector<std::string>& out) {
-            SessionState s = engineSession(kind, v.number);
-            std::int64_t start = a + (step - (a + 3) % step) % step;
-            for (std::int64_t day = start; day <= b && out.size() < 10; day += step) {
-                const auto jd = static_cast<Day>(day);
-                std::int32_t d = 0, m = 0, y = 0;
-                dayToDate(s, kind, jd, d, m, y);
-                const DateResult r = to_date(v, jd);
-                const bool leapFlag = kind == Calendar::uighur                     ? s.uighurLeapFlag
-                                      : (kind == Calendar::maliki && v.number == 4) ? s.malikiLeapFlag
-                                                                          : isLeapYear(s, kind, y);
-                if (kind == Calendar::day_number) {
-                    const bool in = day >= first_day && day <= last_day;
-                    if (r.ok() != in || (in && r.date != Date{jd, 0, 0}))
-                        out.push_back("day number " + std::to_string(day));
-                    continue;
-                }
-                if (r.status != s.status ||
-                    (r.ok() && (r.date != Date{d, m, y} || r.facts.leap != leapFlag ||
-                                (kind == Calendar::hebrew && r.facts.hebrew_year_length != s.hebrewYearLength)))) {
-                    out.push_back("to_date " + std::to_string(day) + " status " +
-                                  std::to_string(static_cast<int>(r.status)) + " " +
-                                  dateText(r.date.day, r.date.month, r.date.year) + " engine " +
-                                  std::to_string(static_cast<int>(s.status)) + " " + dateText(d, m, y));
-                    continue;
-                }
-                if (!r.ok()) continue;
-                const DayResult back = to_day(v, r.date);
-                if (!back.ok() || back.day != jd)
-                    out.push_back("to_day " + dateText(d, m, y) + " gives " +
-                                  std::to_string(back.day));
-            }
-        });
-    EXPECT_TRUE(failures.empty()) << failures.front();
-}
-
-INSTANTIATE_TEST_SUITE_P(All, PublicSweep, ::testing::ValuesIn(programVariants()), keyName);
-
 // Dates of every shape, including the refused ones, give the engine's status.
 TEST(PublicInterface, RefusedDatesCarryTheEngineStatus) {
-    const std::int32_t years[] = {INT32_MIN, -2000000, -4713, -1, 0, 1, 1582, 1900, 2000,
-                                  5784,      30000,    30001, 2000000, INT32_MAX};
+    const std::int32_t years[] = {INT32_MIN, -2000000, -4713, -1,    0,     1,       1582,
+                                  1900,      2000,     5784,  30000, 30001, 2000000, INT32_MAX};
     const std::int32_t days[] = {INT32_MIN, -1, 0, 1, 5, 6, 28, 29, 30, 31, 32, INT32_MAX};
     for (Variant v : programVariants()) {
         const auto kind = static_cast<Calendar>(v.calendar);
@@ -109,8 +56,8 @@ TEST(PublicInterface, RefusedDatesCarryTheEngineStatus) {
 }
 
 TEST(PublicInterface, InvalidArgumentsAreRefusedNotUndefined) {
-    const Variant bad[] = {{Calendar::gregorian, 0}, {Calendar::gregorian, 2},
-                           {Calendar::julian, 3},    {static_cast<Calendar>(12), 1},
+    const Variant bad[] = {{Calendar::gregorian, 0},        {Calendar::gregorian, 2},
+                           {Calendar::julian, 3},           {static_cast<Calendar>(12), 1},
                            {static_cast<Calendar>(255), 1}, {Calendar::islamic, 255}};
     for (Variant v : bad) {
         EXPECT_FALSE(is_valid(v));
@@ -156,7 +103,8 @@ TEST(PublicInterface, KeysAreStableAndReadBack) {
         Variant back{};
         ASSERT_TRUE(parse_variant_key(c.key, back)) << c.key;
         EXPECT_EQ(back, c.v);
-        const std::string spelled = std::string(calendar_key(c.v.calendar)) + "/" + std::string(c.part);
+        const std::string spelled =
+            std::string(calendar_key(c.v.calendar)) + "/" + std::string(c.part);
         ASSERT_TRUE(parse_variant_key(spelled, back)) << spelled;
         EXPECT_EQ(back, c.v);
     }
@@ -207,7 +155,8 @@ TEST(PublicInterface, RefusalSentencesAreTheScreensWithoutTheBanner) {
     ASSERT_TRUE(refusal_message(Variant{Calendar::gregorian, 1}, Status::too_late,
                                 Date{1, 1, 30000}, text));
     EXPECT_EQ(text, "This date is too late.");
-    EXPECT_FALSE(refusal_message(Variant{Calendar::gregorian, 1}, Status::valid, Date{1, 1, 1}, text));
+    EXPECT_FALSE(
+        refusal_message(Variant{Calendar::gregorian, 1}, Status::valid, Date{1, 1, 1}, text));
     EXPECT_TRUE(text.empty());
     EXPECT_FALSE(refusal_message(Variant{Calendar::gregorian, 1}, static_cast<Status>(99),
                                  Date{1, 1, 1}, text));
@@ -222,9 +171,10 @@ TEST(PublicInterface, RefusalSentencesAreTheScreensWithoutTheBanner) {
                   Status::month_of_29_days);
     }
     EXPECT_EQ(to_day(uighur, Date{31, r.date.month, r.date.year}).status, Status::day_beyond_month);
-    ASSERT_TRUE(refusal_message(uighur, Status::day_beyond_month, Date{31, r.date.month, r.date.year},
-                                text));
-    EXPECT_NE(text.find("has only " + std::to_string(length) + " days."), std::string::npos) << text;
+    ASSERT_TRUE(refusal_message(uighur, Status::day_beyond_month,
+                                Date{31, r.date.month, r.date.year}, text));
+    EXPECT_NE(text.find("has only " + std::to_string(length) + " days."), std::string::npos)
+        << text;
 }
 
 TEST(PublicInterface, YearAndMonthLengths) {
@@ -308,8 +258,8 @@ TEST(PublicInterface, WesternThroughTheGenericCalls) {
     EXPECT_EQ(calendar_key(Calendar::western), "western");
     EXPECT_EQ(variant_count(Calendar::western), western_region_count());
     EXPECT_FALSE(is_valid(Variant{Calendar::western, 0}));
-    EXPECT_FALSE(is_valid(Variant{Calendar::western,
-                                  static_cast<std::uint8_t>(western_region_count() + 1)}));
+    EXPECT_FALSE(is_valid(
+        Variant{Calendar::western, static_cast<std::uint8_t>(western_region_count() + 1)}));
     const WesternReform reform = western_reform(gb.number);
     const DateResult last = to_date(gb, reform.last_julian_day);
     ASSERT_TRUE(last.ok());

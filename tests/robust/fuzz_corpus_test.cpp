@@ -1,6 +1,7 @@
 // Every input the fuzzers kept, replayed through the bodies they ran; each
 // broken promise is reported with its file. VESK_CORPUS_VERBOSE=1 names each
-// file before it runs.
+// file before it runs. The engine's body also takes fixed-seed random
+// inputs.
 #define VESK_FUZZ_THROW 1
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,21 @@ void replay(const char* target, Body body) {
 
 TEST(FuzzCorpus, Engine) {
     replay("engine", fuzzEngineOnce);
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uint8_t data[15];
+    int broken = 0;
+    for (int i = 0; i < 50000 && broken < 10; ++i) {
+        for (auto& b : data)
+            b = static_cast<std::uint8_t>(byte(rng));
+        if (i % 4 == 0) data[14] = data[13] = 0;  // years near the range
+        try {
+            EXPECT_EQ(fuzzEngineOnce(data, sizeof data), 0) << "random input " << i;
+        } catch (const fuzz::BrokenPromise& e) {
+            ADD_FAILURE() << "random input " << i << ": " << e.what();
+            ++broken;
+        }
+    }
 }
 TEST(FuzzCorpus, ConvertArgs) {
     replay("convert_args", fuzzConvertArgsOnce);
