@@ -116,10 +116,12 @@ std::string_view after(const std::vector<std::string_view>& tokens, std::size_t 
     return i < tokens.size() ? span(tokens[i], tokens.back()) : std::string_view{};
 }
 
-ParsedInput failure(std::string message) {
+// Every refusal: the suggestions in it write back parts of the input (a
+// month, a year, the era's words), which may hold any bytes.
+ParsedInput failure(std::string_view message) {
     ParsedInput p;
     p.kind = ParsedInput::Kind::Error;
-    p.error = std::move(message);
+    p.error = printable(message);
     return p;
 }
 
@@ -159,6 +161,11 @@ bool InputParser::isYear(std::string_view text) const {
 ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) const {
     text = trimBlanks(text);
     if (text.empty()) return failure("empty input");
+    // Only a file's first line may begin with one, where it is left out; one
+    // before a later line is invisible, and the input would look sound.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return failure("the input begins with a byte-order mark (U+FEFF), which only the start of "
+                       "a file may carry: remove it");
     if (from_ == Calendar::day_number) return parseDayNumber(text);
 
     std::vector<std::string_view> tokens;

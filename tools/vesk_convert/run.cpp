@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/runner.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -9,10 +10,9 @@ namespace vesk::convert {
 
 namespace {
 
-constexpr std::string_view Program = "vesk-convert: ";
 constexpr std::string_view OutOfMemory =
-    "vesk-convert: out of memory: the inputs before the one being converted are written, the "
-    "rest is not converted\n";
+    "out of memory: the inputs before the one being converted are written, the rest is not "
+    "converted";
 
 int convertAll(Run& run, const Options& options, ByteSource& in) {
     if (options.hasRange) {
@@ -61,8 +61,7 @@ int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err) {
         return convertAll(*run, options, in);
     } catch (const std::bad_alloc&) {
         if (run) run->abandon();
-        err.write(OutOfMemory);
-        err.flush();
+        writeDiagnostic(err, OutOfMemory);
         return ExitSomeFailed;
     }
 }
@@ -71,25 +70,19 @@ int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out
     try {
         const ParsedOptions parsed = parseArguments(args);
         if (!parsed.ok) {
-            std::string line(Program);
-            line += parsed.error;
-            line += " (see vesk-convert --help)\n";
-            err.write(line);
-            err.flush();
+            writeDiagnostic(err, parsed.error + " (see vesk-convert --help)");
             return ExitUsage;
         }
         if (parsed.options.help || parsed.options.version) {
             const std::string text =
                 parsed.options.help ? std::string(usageText()) : versionText();
             if (out.write(text) && out.flush()) return ExitConverted;
-            err.write(std::string(Program) + "cannot write the output\n");
-            err.flush();
+            writeDiagnostic(err, "cannot write the output");
             return ExitSomeFailed;
         }
         return runConverter(parsed.options, in, out, err);
     } catch (const std::bad_alloc&) {
-        err.write(OutOfMemory);
-        err.flush();
+        writeDiagnostic(err, OutOfMemory);
         return ExitSomeFailed;
     }
 }

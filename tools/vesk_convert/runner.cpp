@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "present/wording.h"
+#include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -10,7 +11,6 @@ namespace vesk::convert {
 namespace {
 
 constexpr std::size_t FlushSize = 1 << 16;
-constexpr std::string_view Program = "vesk-convert: ";
 // What a line too long to convert is shown by.
 constexpr std::size_t KeptOfLongLine = 32;
 
@@ -190,11 +190,7 @@ void Run::abandon() {
 }
 
 void Run::complain(std::string_view message) {
-    std::string line(Program);
-    line += message;
-    line.push_back('\n');
-    err_.write(line);
-    err_.flush();
+    writeDiagnostic(err_, message);
 }
 
 }  // namespace vesk::convert
