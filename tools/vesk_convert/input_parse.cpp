@@ -164,8 +164,9 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
     // Only a file's first line may begin with one, where it is left out; one
     // before a later line is invisible, and the input would look sound.
     if (text.starts_with("\xEF\xBB\xBF"))
-        return failure("the input begins with a byte-order mark (U+FEFF), which only the start of "
-                       "a file may carry: remove it");
+        return failure(
+            "the input begins with a byte-order mark (U+FEFF), which only the start of "
+            "a file may carry: remove it");
     if (from_ == Calendar::day_number) return parseDayNumber(text);
 
     std::vector<std::string_view> tokens;

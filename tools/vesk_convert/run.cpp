@@ -74,8 +74,7 @@ int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out
             return ExitUsage;
         }
         if (parsed.options.help || parsed.options.version) {
-            const std::string text =
-                parsed.options.help ? std::string(usageText()) : versionText();
+            const std::string text = parsed.options.help ? std::string(usageText()) : versionText();
             if (out.write(text) && out.flush()) return ExitConverted;
             writeDiagnostic(err, "cannot write the output");
             return ExitSomeFailed;
