@@ -37,13 +37,13 @@ bool startsNumber(std::string_view text) {
     return i < text.size() && isDigit(text[i]);
 }
 
-// Digits as a number; anything past 999999999 is kept at 1000000000, which
-// every range check refuses.
+// Digits as a number; anything past 999999999 is kept at
+// MaxYearDigitsValue, which every range check refuses.
 std::int32_t digitsValue(std::string_view digits) {
     std::int64_t value = 0;
     for (char c : digits) {
         value = value * 10 + (c - '0');
-        if (value > 999999999) return 1000000000;
+        if (value >= MaxYearDigitsValue) return MaxYearDigitsValue;
     }
     return static_cast<std::int32_t>(value);
 }
@@ -382,7 +382,8 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         writing.eraGiven = true;
     }
     if (doubled) {
-        const std::string error = doubleYearError(written, lastText, writing.eraGiven, before);
+        const std::string error =
+            doubleYearError(written, yearText, lastText, writing.eraGiven, before);
         if (!error.empty()) return failure(error);
     }
 
