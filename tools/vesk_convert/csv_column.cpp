@@ -163,7 +163,7 @@ class CsvColumnRun {
 
     int all() {
         LinePiece piece;
-        while (run_.writeOk()) {
+        while (run_.goOn()) {
             const LineReader::Result result = reader_.next(piece);
             if (result == LineReader::Result::End) {
                 // The input ended inside a quoted field: the record it opened
@@ -171,6 +171,7 @@ class CsvColumnRun {
                 if (inRecord_) return record(pendingEnd_);
                 break;
             }
+            if (result == LineReader::Result::Error && !run_.goOn()) break;
             if (result == LineReader::Result::Error) {
                 run_.markFailed();
                 run_.complain("cannot read standard input after row " + std::to_string(row_) +
@@ -184,6 +185,13 @@ class CsvColumnRun {
             }
             const int status = take(piece);
             if (status != ExitConverted) return status;
+        }
+        // Stopped by a signal inside a row whose start is already written:
+        // the row is ended, its cells saying why.
+        if (run_.stoppedBy() != 0 && inRecord_ && passing_ && !header_) {
+            closeRow("not converted: the run was stopped by a signal");
+            run_.buffer() += pendingEnd_;
+            run_.recordDone();
         }
         return ExitConverted;
     }

@@ -36,4 +36,9 @@ void writeDiagnostic(Sink& err, std::string_view message) {
     err.flush();
 }
 
+std::string writeError(const Sink& out) {
+    const std::string why = out.error();
+    return why.empty() ? "cannot write the output" : "cannot write the output: " + why;
+}
+
 }  // namespace vesk::convert

@@ -4,6 +4,7 @@
 // control character or a byte that is not UTF-8 to the reader's terminal.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tools/vesk_convert/io.h"
@@ -11,5 +12,7 @@
 namespace vesk::convert {
 
 void writeDiagnostic(Sink& err, std::string_view message);
+// "cannot write the output: No space left on device".
+std::string writeError(const Sink& out);
 
 }  // namespace vesk::convert

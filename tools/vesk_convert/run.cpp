@@ -1,5 +1,6 @@
 #include "tools/vesk_convert/run.h"
 
+#include <cstring>
 #include <new>
 
 #include "tools/vesk_convert/diagnostics.h"
@@ -28,7 +29,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
                          " lies after LAST " + quotedForMessage(options.rangeLast));
             return ExitUsage;
         }
-        for (std::int64_t d = first; d <= last && run.writeOk(); d += options.step)
+        for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
             run.day(static_cast<Day>(d));
     } else {
         LineReader reader(in);
@@ -39,7 +40,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
             run.lines(reader, in);
         } else {
             for (const std::string& input : options.inputs) {
-                if (!run.writeOk()) break;
+                if (!run.goOn()) break;
                 if (input == "-") {
                     run.lines(reader, in);
                 } else {
@@ -49,15 +50,21 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
         }
     }
     if (!run.finish()) return ExitSomeFailed;
+    if (run.stoppedBy() != 0) {
+        run.complain("stopped by a signal (" + std::string(strsignal(run.stoppedBy())) +
+                     "): what was read before it is converted and written, the rest is not");
+        return ExitSomeFailed;
+    }
     return run.failed() ? ExitSomeFailed : ExitConverted;
 }
 
 }  // namespace
 
-int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err) {
+int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err,
+                 const StopRequest* stop) {
     std::unique_ptr<Run> run;
     try {
-        run = std::make_unique<Run>(options, out, err);
+        run = std::make_unique<Run>(options, out, err, stop);
         return convertAll(*run, options, in);
     } catch (const std::bad_alloc&) {
         if (run) run->abandon();
@@ -66,7 +73,8 @@ int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err) {
     }
 }
 
-int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err) {
+int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err,
+            const StopRequest* stop) {
     try {
         const ParsedOptions parsed = parseArguments(args);
         if (!parsed.ok) {
@@ -76,10 +84,10 @@ int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out
         if (parsed.options.help || parsed.options.version) {
             const std::string text = parsed.options.help ? std::string(usageText()) : versionText();
             if (out.write(text) && out.flush()) return ExitConverted;
-            writeDiagnostic(err, "cannot write the output");
+            writeDiagnostic(err, writeError(out));
             return ExitSomeFailed;
         }
-        return runConverter(parsed.options, in, out, err);
+        return runConverter(parsed.options, in, out, err, stop);
     } catch (const std::bad_alloc&) {
         writeDiagnostic(err, OutOfMemory);
         return ExitSomeFailed;

@@ -46,13 +46,14 @@ std::string numbered(std::string_view what, long long number) {
 
 }  // namespace
 
-Run::Run(const Options& options, Sink& out, Sink& err)
+Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
     : options_(options),
       converter_(options),
       parser_(options.from, yearStartOf(options)),
       formatter_(makeFormatter(options, converter_.shown())),
       out_(out),
-      err_(err) {
+      err_(err),
+      stop_(stop) {
     if (!options.csvColumn) {
         formatter_->begin(buffer_);
         recordStart_ = buffer_.size();
@@ -119,9 +120,11 @@ bool Run::lines(LineReader& reader, ByteSource& in) {
     std::string kept;  // the start of a line too long to convert
     bool inLongLine = false;
     LinePiece piece;
-    while (writeOk_) {
+    while (goOn()) {
         const LineReader::Result result = reader.next(piece);
         if (result == LineReader::Result::End) break;
+        // A line cut short by the signal is not converted.
+        if (result == LineReader::Result::Error && !goOn()) break;
         if (result == LineReader::Result::Error) {
             failed_ = true;
             complain("cannot read standard input after line " + std::to_string(number) + ": " +
@@ -162,6 +165,11 @@ bool Run::rangeEnd(std::string_view text, Day& d, std::string& message) {
     return true;
 }
 
+bool Run::goOn() {
+    if (stoppedBy_ == 0 && stop_ != nullptr) stoppedBy_ = stop_->signal();
+    return writeOk_ && stoppedBy_ == 0;
+}
+
 void Run::recordDone() {
     recordStart_ = buffer_.size();
     if (buffer_.size() >= FlushSize) flush();
@@ -177,7 +185,7 @@ bool Run::flush() {
 bool Run::finish() {
     flush();
     if (writeOk_) writeOk_ = out_.flush();
-    if (!writeOk_) complain("cannot write the output");
+    if (!writeOk_) complain(writeError(out_));
     return writeOk_;
 }
 
