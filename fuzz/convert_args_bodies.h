@@ -51,9 +51,12 @@ inline int fuzzConvertArgsOnce(const std::uint8_t* data, std::size_t size) {
     convert::StringSink out, err;
     const int rc = convert::runMain(args, in, out, err);
     if (rc < 0 || rc > 2) fuzz::fail("convert_args", "exit status " + std::to_string(rc));
-    if ((rc == convert::ExitUsage) != !p.ok)
+    // --csv-column's header (a column named that is not there) is read only
+    // by the run, which refuses it as a usage error.
+    const bool usageInRun = p.ok && p.options.csvColumn && rc == convert::ExitUsage;
+    if ((rc == convert::ExitUsage) != !p.ok && !usageInRun)
         fuzz::fail("convert_args", "usage error and exit status disagree");
-    if (!p.ok && fuzz::countLines(err.text()) != 1)
+    if ((!p.ok || usageInRun) && fuzz::countLines(err.text()) != 1)
         fuzz::fail("convert_args", "usage error not one line: " + err.text());
     if (!fuzz::isValidUtf8(out.text()) || !fuzz::isValidUtf8(err.text()))
         fuzz::fail("convert_args", "output not UTF-8");
@@ -61,7 +64,18 @@ inline int fuzzConvertArgsOnce(const std::uint8_t* data, std::size_t size) {
         fuzz::fail("convert_args", "diagnostics broken: " + err.text());
     if (p.ok && !p.options.help && !p.options.version &&
         p.options.format == convert::Format::Json) {
-        const std::size_t expected = p.options.inputs.empty() ? 1 : p.options.inputs.size();
+        // Standard input holds one line: the first "-" reads it, the others
+        // find it ended.
+        std::size_t expected = p.options.inputs.empty() ? 1 : 0;
+        bool read = false;
+        for (const std::string& input : p.options.inputs) {
+            if (input != "-") {
+                ++expected;
+            } else if (!read) {
+                read = true;
+                ++expected;
+            }
+        }
         if (fuzz::countLines(out.text()) != expected)
             fuzz::fail("convert_args", "JSON rows do not match the inputs");
     }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace vesk::python {
@@ -115,9 +117,13 @@ Variant read_variant(py::handle calendar, py::handle variant) {
             unknown_calendar(key);
         if (!parse_variant_key(key, named)) unknown_variant(c, key);
     } else {
-        Calendar c{};
-        if (!parse_calendar_key(key, c) || !usable(c)) unknown_calendar(key);
-        named = Variant{c, 1};
+        named = Variant{read_calendar(calendar), 1};
+        // The reform's date is the region's: none is the western calendar's own.
+        if (named.calendar == Calendar::western && variant.is_none())
+            throw py::value_error(
+                "the western calendar needs its region, as 'western/gb' or "
+                "variant='gb'; the regions are " +
+                variant_list(Calendar::western));
     }
     if (variant.is_none()) return named;
     const Variant chosen = variant_of(named.calendar, variant);
@@ -128,11 +134,17 @@ Variant read_variant(py::handle calendar, py::handle variant) {
 }
 
 Calendar read_calendar(py::handle calendar) {
-    return read_variant(calendar, py::none()).calendar;
+    const std::string_view key = key_text(calendar, "calendar");
+    if (key.find('/') != std::string_view::npos) return read_variant(calendar, py::none()).calendar;
+    Calendar c{};
+    if (!parse_calendar_key(key, c) || !usable(c)) unknown_calendar(key);
+    return c;
 }
 
 bool is_integer(py::handle value) {
     PyObject* p = value.ptr();
+    // True is an int to Python, but no day, month, year or count.
+    if (PyBool_Check(p)) return false;
     if (PyLong_Check(p)) return true;
     if (!PyIndex_Check(p)) return false;
     // numpy scalars and 0-d arrays are integers; arrays of more dimensions
@@ -144,6 +156,7 @@ bool is_integer(py::handle value) {
 
 std::int64_t read_integer(py::handle value, const char* name) {
     PyObject* p = value.ptr();
+    if (PyBool_Check(p)) throw py::type_error(std::string(name) + " must be an integer, not bool");
     py::object index;
     if (!PyLong_Check(p)) {
         if (!PyIndex_Check(p))
@@ -191,17 +204,25 @@ std::int32_t read_count(py::handle count) {
 
 namespace {
 
+// The values are copied out byte by byte: numpy hands out arrays at any
+// address (a view at an odd offset into a buffer).
 template <class T>
 void widen(const void* data, std::size_t n, std::int64_t* out) {
-    const T* in = static_cast<const T*>(data);
+    const auto* in = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < n; ++i) {
+        T value;
+        std::memcpy(&value, in + i * sizeof(T), sizeof(T));
         if constexpr (std::is_same_v<T, std::uint64_t>)
-            out[i] = in[i] > static_cast<std::uint64_t>(INT64_MAX)
+            out[i] = value > static_cast<std::uint64_t>(INT64_MAX)
                          ? INT64_MAX
-                         : static_cast<std::int64_t>(in[i]);
+                         : static_cast<std::int64_t>(value);
         else
-            out[i] = static_cast<std::int64_t>(in[i]);
+            out[i] = static_cast<std::int64_t>(value);
     }
+}
+
+bool aligned(const void* data, std::size_t size) {
+    return reinterpret_cast<std::uintptr_t>(data) % size == 0;
 }
 
 // An array of native integers in C order, of any size.
@@ -212,7 +233,9 @@ Column column_of(const py::array& a) {
     if (c.size == 0) return c;
     const char kind = a.dtype().kind();
     const void* data = a.data();
-    if (kind == 'i' && (a.itemsize() == 8 || a.itemsize() == 4)) {
+    const auto itemsize = static_cast<std::size_t>(a.itemsize());
+    // Read in place only where the values lie at their own alignment.
+    if (kind == 'i' && (itemsize == 8 || itemsize == 4) && aligned(data, itemsize)) {
         if (a.itemsize() == 8)
             c.wide = static_cast<const std::int64_t*>(data);
         else
@@ -224,6 +247,12 @@ Column column_of(const py::array& a) {
     std::int64_t* out = c.widened.data();
     const std::size_t n = c.size;
     switch (a.itemsize() * (kind == 'u' ? -1 : 1)) {
+        case 8:
+            widen<std::int64_t>(data, n, out);
+            break;
+        case 4:
+            widen<std::int32_t>(data, n, out);
+            break;
         case 1:
             widen<std::int8_t>(data, n, out);
             break;

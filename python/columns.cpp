@@ -54,8 +54,7 @@ DateColumns dates_of(Variant v, const Column& days) {
     std::int16_t* status = c.status.mutable_data();
     bool* ok = c.ok.mutable_data();
     const Column& in = days;
-    {
-        py::gil_scoped_release unlocked;
+    without_interpreter([&] {
         split_work(days.size, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 DateResult r;
@@ -70,7 +69,7 @@ DateColumns dates_of(Variant v, const Column& days) {
                 ok[i] = r.ok();
             }
         });
-    }
+    });
     return c;
 }
 
@@ -83,8 +82,7 @@ DayColumns days_of(Variant v, const Column& d, const Column& m, const Column& y)
     const Column& dd = d;
     const Column& mm = m;
     const Column& yy = y;
-    {
-        py::gil_scoped_release unlocked;
+    without_interpreter([&] {
         split_work(d.size, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 DayResult r;
@@ -97,7 +95,7 @@ DayColumns days_of(Variant v, const Column& d, const Column& m, const Column& y)
                 ok[i] = r.ok();
             }
         });
-    }
+    });
     return c;
 }
 
@@ -108,8 +106,7 @@ DayColumns jumps_of(Variant v, const Column& days, Unit unit, std::int32_t count
     std::int16_t* status = c.status.mutable_data();
     bool* ok = c.ok.mutable_data();
     const Column& in = days;
-    {
-        py::gil_scoped_release unlocked;
+    without_interpreter([&] {
         split_work(days.size, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 DateResult from;
@@ -122,7 +119,7 @@ DayColumns jumps_of(Variant v, const Column& days, Unit unit, std::int32_t count
                 ok[i] = r.ok();
             }
         });
-    }
+    });
     return c;
 }
 

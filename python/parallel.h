@@ -2,6 +2,8 @@
 // functions are stateless and thread-safe, so slices need no locking.
 #pragma once
 
+#include <Python.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <system_error>
@@ -39,6 +41,24 @@ void split_work(std::size_t n, const Work& work) {
     work(std::size_t{0}, std::min(n, step));
     for (std::thread& t : helpers)
         t.join();
+}
+
+// Runs work() with the interpreter's lock released, the helpers of
+// split_work joined before it is taken back. A daemon thread that takes it
+// back while the interpreter exits is ended by a forced unwind from inside
+// PyEval_RestoreThread; that unwind must pass through ordinary frames only:
+// a destructor (py::gil_scoped_release's) is noexcept and would end the
+// process instead.
+template <class Work>
+void without_interpreter(const Work& work) {
+    PyThreadState* const state = PyEval_SaveThread();
+    try {
+        work();
+    } catch (...) {
+        PyEval_RestoreThread(state);
+        throw;
+    }
+    PyEval_RestoreThread(state);
 }
 
 }  // namespace vesk::python

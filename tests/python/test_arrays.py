@@ -2,6 +2,8 @@
 a status per element where the scalar form raises, any integer dtype,
 shape, stride and byte order, and the interpreter left free meanwhile."""
 
+import subprocess
+import sys
 import threading
 import time
 
@@ -190,3 +192,32 @@ def test_the_interpreter_runs_on_while_an_array_converts():
     start, end = span["start"], span["end"]
     middle = [t for t in ticks if start + 0.1 * (end - start) < t < end - 0.1 * (end - start)]
     assert middle, "no other thread ran during the conversion"
+
+
+@pytest.mark.parametrize("dtype", ["i2", "i4", "i8", ">i4", "u4", "u8"])
+def test_arrays_at_an_odd_address_are_read_as_any_other(dtype):
+    days = np.arange(2451545, 2451545 + 1000).astype(dtype)
+    odd = np.frombuffer(b"\0" + days.tobytes(), dtype=dtype, offset=1)
+    assert not odd.flags.aligned
+    assert (vesk.to_date("julian", odd).day == vesk.to_date("julian", days).day).all()
+    assert (vesk.to_day("jd", odd, 0, 0).day == days.astype(np.int64)).all()
+
+
+def test_a_daemon_thread_inside_an_array_call_at_exit():
+    # The interpreter ends such a thread when it takes the lock back, by an
+    # unwind that must pass every frame of the module.
+    script = """
+import threading, numpy as np, vesk
+days = np.arange(0, 9_999_999, 3)
+def work():
+    while True:
+        vesk.to_date("hebrew", days)
+for _ in range(3):
+    threading.Thread(target=work, daemon=True).start()
+vesk.to_date("hebrew", days)
+"""
+    for _ in range(6):
+        result = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                                timeout=120)
+        assert result.returncode == 0, result.stderr
+        assert result.stderr == ""

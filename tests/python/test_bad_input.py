@@ -57,6 +57,33 @@ def test_days_that_are_not_integers(day):
         vesk.to_day("gregorian", day, 1, 2000)
 
 
+@pytest.mark.parametrize("flag", [True, False])
+def test_booleans_are_no_integers(flag):
+    # bool is an int subclass: True would be day 1, month 1, variant 1.
+    with pytest.raises(TypeError, match="day"):
+        vesk.to_date("gregorian", flag)
+    with pytest.raises(TypeError, match="day"):
+        vesk.jump("gregorian", flag, "day")
+    with pytest.raises(TypeError, match="day"):
+        vesk.convert_all(flag)
+    with pytest.raises(TypeError):
+        vesk.to_day("gregorian", flag, 1, 2000)
+    with pytest.raises(TypeError):
+        vesk.to_day("gregorian", 1, flag, 2000)
+    with pytest.raises(TypeError):
+        vesk.to_day("jd", flag, 1, 1)
+    with pytest.raises(TypeError, match="count"):
+        vesk.jump("gregorian", DAY, "day", flag)
+    with pytest.raises(TypeError, match="unit"):
+        vesk.jump("gregorian", DAY, flag)
+    with pytest.raises(TypeError, match="variant"):
+        vesk.to_date("islamic", DAY, variant=flag)
+    with pytest.raises(TypeError, match="day"):
+        vesk.western_date("gb", flag)
+    with pytest.raises(TypeError):
+        vesk.weekday(flag)
+
+
 @pytest.mark.parametrize("month", [None, 1.0, "1", [1.0]])
 def test_months_and_years_that_are_not_integers(month):
     with pytest.raises(TypeError, match="month"):

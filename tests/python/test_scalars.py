@@ -94,7 +94,11 @@ def test_keys_name_each_variant_once():
         keys = vesk.variants(calendar)
         assert len(keys) == vesk.variant_count(calendar)
         assert [vesk.variant_key(calendar, n) for n in range(1, len(keys) + 1)] == keys
-        assert keys[0] == vesk.variant_key(calendar)
+        if calendar == "western":  # a region must be named
+            with pytest.raises(ValueError, match="region"):
+                vesk.variant_key(calendar)
+        else:
+            assert keys[0] == vesk.variant_key(calendar)
         for key in keys:
             assert vesk.variant_key(key) == key
             assert key == calendar or key.startswith(calendar + "/")

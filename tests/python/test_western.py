@@ -47,6 +47,18 @@ def test_unknown_regions_are_value_errors(region):
         vesk.western_date(region, 2451545)
 
 
+def test_the_western_calendar_alone_names_no_region():
+    # As in vesk-convert: the reform's date is the region's, so none is assumed.
+    for call in [lambda: vesk.to_date("western", 2451545), lambda: vesk.to_day("western", 1, 1, 2000),
+                 lambda: vesk.jump("western", 2451545, "day"), lambda: vesk.variant_key("western"),
+                 lambda: vesk.month_names("western"), lambda: vesk.to_date(vesk.Calendar.WESTERN, 2451545)]:
+        with pytest.raises(ValueError, match="region"):
+            call()
+    assert vesk.to_date("western", 2451545, variant="gb") == vesk.to_date("western/gb", 2451545)
+    assert vesk.variant_count("western") == len(vesk.variants("western"))
+    assert vesk.calendar_name("western")
+
+
 @pytest.mark.parametrize("bad", [None, 1.5, "2451545"])
 def test_bad_days_are_type_errors(bad):
     with pytest.raises(TypeError):

@@ -56,8 +56,15 @@ TEST(ConvertBinaryTest, UnwritableHelpFails) {
                                     option + " >/dev/full 2>'" + err + "'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
-        EXPECT_EQ(readFile(err), "vesk-convert: cannot write the output\n") << option;
+        EXPECT_EQ(readFile(err), "vesk-convert: cannot write the output: No space left on device\n")
+            << option;
     }
+    // A conversion too: the reason, and the failing status.
+    const int status = std::system(
+        (std::string("'") + VESK_BINARY_DIR + "/vesk-convert' 2451545 >/dev/full 2>'" + err + "'")
+            .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(readFile(err), "vesk-convert: cannot write the output: No space left on device\n");
     std::remove(err.c_str());
 }
 

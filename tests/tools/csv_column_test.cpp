@@ -2,6 +2,7 @@
 // file kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,21 @@ void splitRecords(const std::string& text, std::vector<std::string>& raws,
             start = i + 1;
         }
     }
+}
+
+// The lines of a text without their line ends.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+        at = end + 1;
+    }
+    return out;
 }
 
 TEST(CsvColumnTest, EveryOtherByteIsKept) {
@@ -233,6 +249,70 @@ TEST(CsvColumnTest, HeaderProblemsAreUsageErrors) {
         run({"--csv-column", "1", "--no-header", "--calendars", "jd"}, "2451545\n2451546\n");
     EXPECT_EQ(plain.out, "2451545,2451545,Saturday,Valid,\n2451546,2451546,Sunday,Valid,\n");
     EXPECT_EQ(run({"--csv-column", "1"}, "").out, "");
+}
+
+// A quote that nothing closes swallows the rest of the file into one field:
+// that row is refused with the line of the quote, every line of the input
+// is written back in it, the quote is closed so that the output stays a
+// file of whole records, and the status says that a row failed.
+TEST(CsvColumnTest, UnclosedQuoteAtTheEndIsARefusedRow) {
+    std::string many = "name,date\nAda,2000-01-01\nBob,\"2000-01-02\n";
+    for (int k = 0; k < 20000; ++k)
+        many += "R" + std::to_string(k) + ",2000-01-03\n";
+    struct Case {
+        std::string file;
+        // The refused row's first line, its open quote's, and the file's last.
+        int firstLine, quoteLine, lastLine;
+    };
+    const Case cases[] = {
+        {"name,date\nAda,2000-01-01\nBob,\"2000-01-02\nCid,2000-01-03\nDan,2000-01-04\n", 3, 3, 5},
+        {"name,date\nAda,2000-01-01\nBob,\"2000-01-02\nCid,2000-01-03\nDan,2000-01-04", 3, 3, 5},
+        {"name,date\r\nAda,2000-01-01\r\nBob,\"2000-01-02\r\nCid,2000-01-03\r", 3, 3, 4},
+        // The record's first field spans two lines; the open quote is on the second.
+        {"name,date,x\n\"a\nb\",2000-01-01,\"y\nz\n1,2000-01-02,3\n", 2, 3, 5},
+        {"name,date\nAda,\"", 2, 2, 2},
+        {many, 3, 3, 20003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 60));
+        const RunResult r = run(
+            {"--from", "gregorian", "--csv-column", "date", "--calendars", "julian"}, c.file, 4093);
+        EXPECT_EQ(r.code, 1);
+        const std::string lines =
+            c.firstLine == c.lastLine
+                ? "line " + std::to_string(c.lastLine)
+                : "lines " + std::to_string(c.firstLine) + " to " + std::to_string(c.lastLine);
+        EXPECT_NE(r.err.find("the quote opened on line " + std::to_string(c.quoteLine) +
+                             " is not closed by the end of the input: " + lines +
+                             " are passed through as this row, not converted"),
+                  std::string::npos)
+            << r.err;
+        // Rows in and out: the header, Ada (or the two-line record) and the
+        // refused row, each with the header's fields and the added cells.
+        std::vector<std::string> raws, ends;
+        splitRecords(c.file + "\"", raws, ends);
+        const std::vector<Row> out = readCsv(r.out, 0);
+        ASSERT_EQ(out.size(), raws.size());
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_EQ(out[k].fields.size(), out[0].fields.size()) << "row " << k + 1;
+        EXPECT_EQ(out.back().fields[column(out[0].fields, "status")], "InvalidInput");
+        // Every line of the input is there, in order, and no more lines.
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'),
+                  std::count(c.file.begin(), c.file.end(), '\n'));
+        std::size_t at = 0;
+        for (const std::string& line : lines_of(c.file)) {
+            at = r.out.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line;
+            at += line.size();
+        }
+    }
+    // A header row that never ends names no column.
+    const RunResult header = run({"--csv-column", "1"}, "\"a,b\n1,2\n");
+    EXPECT_EQ(header.code, 2);
+    EXPECT_EQ(header.out, "");
+    EXPECT_EQ(header.err,
+              "vesk-convert: --csv-column: the quote opened on line 1 of the header row is not "
+              "closed by the end of the input\n");
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST(ConvertOptionsTest, UsageErrors) {
         {"--help=yes"},
         {"--all-variants=1"},
         {"--variant", "julian=spanish"},
+        {"--variant", "julian=1", "--variant", "julian=2"},
+        {"--variant", "julian=1", "--variant", "julian/anno-domini"},
         {"--variant", "islamic/civil-17"},
         {"--variant", "gregorian=2"},
         {"--calendars", "gregorian,,julian"},

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/input_parse.h"
 #include "tests/tools/convert_harness.h"
+#include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/run.h"
 #include "vesk/vesk.h"
 
@@ -217,6 +217,11 @@ TEST(WesternConvertTest, DoubleYearsThatDoNotFitAreRefused) {
         {"10 February 1751/52", "write 10 February 1751 or 10 February 1752"},
         {"10 February -1750/51 AD", "a year with an era takes no sign: write 1750/51 AD"},
         {"18 March 1/1 BC", "write the astronomical years 0/1 without an era"},
+        // Years beyond what a year holds are quoted as written.
+        {"1 March -2147483648/-2147483647",
+         "\"-2147483648/-2147483647\" is no double year: the second year is the one after the "
+         "first\n"},
+        {"1 March 99999999999/100000000000", "\"99999999999/100000000000\" is no double year"},
     };
     for (const Case& c : cases) {
         const RunResult r = run({"--from", "western/gb", "--to", "jd", c.input});

@@ -29,6 +29,8 @@ class RecordScanner {
         cell_.clear();
         cells_.assign(1, std::string());
         tooLong_ = false;
+        lineEnds_ = 0;
+        quoteLine_ = 0;
     }
 
     void scan(std::string_view bytes) {
@@ -58,6 +60,7 @@ class RecordScanner {
             if (c == '"' && atFieldStart_) {
                 inQuotes_ = true;
                 atFieldStart_ = false;
+                quoteLine_ = lineEnds_;
                 continue;
             }
             atFieldStart_ = false;
@@ -67,12 +70,18 @@ class RecordScanner {
 
     // At a line end: true when the record goes on, inside quotes.
     bool continuesAfter(std::string_view lineEnd) {
-        if (inQuotes_ && !quotePending_ && !lineEnd.empty()) {
+        if (unterminated() && !lineEnd.empty()) {
             scan(lineEnd);
+            ++lineEnds_;
             return true;
         }
         return false;
     }
+
+    // Inside a quoted field that no quote has closed yet.
+    bool unterminated() const { return inQuotes_ && !quotePending_; }
+    // The line of the record, from 0, on which the open quote stands.
+    std::size_t quoteLine() const { return quoteLine_; }
 
     std::size_t fields() const { return field_ + 1; }
     const std::string& cell() const { return cell_; }
@@ -94,6 +103,7 @@ class RecordScanner {
     std::size_t field_ = 0;
     bool atFieldStart_ = true, inQuotes_ = false, quotePending_ = false, keepAll_ = false;
     bool tooLong_ = false;
+    std::size_t lineEnds_ = 0, quoteLine_ = 0;
     std::string cell_;
     std::vector<std::string> cells_;
 };
@@ -129,114 +139,224 @@ bool findColumn(const std::vector<std::string>& header, std::string_view name, s
 
 }  // namespace
 
-int runCsvColumn(Run& run, const Options& options, LineReader& reader, ByteSource& in) {
-    std::size_t column = options.csvColumnNumber > 0 ? options.csvColumnNumber - 1 : 0;
-    const std::unique_ptr<CsvCells> cells = makeCsvCells(options, shownVariants(options));
-    RecordScanner scanner(column);
-    std::string raw;       // the record so far, while it is short enough to hold
-    bool passing = false;  // the record is too long: its bytes go straight out
-    bool header = options.csvHeader;
-    std::size_t headerFields = 0;
-    long long row = 0;
-    LinePiece piece;
+namespace {
 
-    scanner.reset(header);
-    for (;;) {
-        if (!run.writeOk()) break;
-        const LineReader::Result result = reader.next(piece);
-        if (result == LineReader::Result::End) break;
-        if (result == LineReader::Result::Error) {
-            run.markFailed();
-            run.complain("cannot read standard input after row " + std::to_string(row) + ": " +
-                         in.error());
-            break;
-        }
-        if (row == 0 && raw.empty() && !passing && reader.hadByteOrderMark() &&
-            run.buffer().empty())
-            run.buffer() += "\xEF\xBB\xBF";
-        scanner.scan(piece.bytes);
-        if (!passing && raw.size() + piece.bytes.size() > MaxLineBytes) {
-            run.buffer() += raw;
-            raw.clear();
-            passing = true;
-        }
-        auto keep = [&](std::string_view bytes) {
-            if (passing) {
-                run.buffer() += bytes;
-            } else {
-                raw += bytes;
+std::string linesText(long long first, long long last) {
+    return first == last ? "line " + std::to_string(first)
+                         : "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// One pass over the file.
+class CsvColumnRun {
+  public:
+    CsvColumnRun(Run& run, const Options& options, LineReader& reader, ByteSource& in)
+        : run_(run),
+          options_(options),
+          reader_(reader),
+          in_(in),
+          column_(options.csvColumnNumber > 0 ? options.csvColumnNumber - 1 : 0),
+          cells_(makeCsvCells(options, shownVariants(options))),
+          scanner_(column_),
+          header_(options.csvHeader) {
+        scanner_.reset(header_);
+    }
+
+    int all() {
+        LinePiece piece;
+        while (run_.goOn()) {
+            const LineReader::Result result = reader_.next(piece);
+            if (result == LineReader::Result::End) {
+                // The input ended inside a quoted field: the record it opened
+                // holds every line after it.
+                if (inRecord_) return record(pendingEnd_);
+                break;
             }
-        };
-        keep(piece.bytes);
-        if (!piece.ends || scanner.continuesAfter(piece.end)) {
-            keep(piece.end);
-            // Bytes passed through are written like whole records.
-            if (passing && !header) run.recordDone();
-            continue;
+            if (result == LineReader::Result::Error && !run_.goOn()) break;
+            if (result == LineReader::Result::Error) {
+                run_.markFailed();
+                run_.complain("cannot read standard input after row " + std::to_string(row_) +
+                              ": " + in_.error());
+                // What was written of the row it was in is closed.
+                if (inRecord_ && passing_ && !header_) {
+                    closeRow("not converted: the input could not be read");
+                    run_.recordDone();
+                }
+                break;
+            }
+            const int status = take(piece);
+            if (status != ExitConverted) return status;
         }
+        // Stopped by a signal inside a row whose start is already written:
+        // the row is ended, its cells saying why.
+        if (run_.stoppedBy() != 0 && inRecord_ && passing_ && !header_) {
+            closeRow("not converted: the run was stopped by a signal");
+            run_.buffer() += pendingEnd_;
+            run_.recordDone();
+        }
+        return ExitConverted;
+    }
 
-        // The record is complete.
-        ++row;
-        OutBuffer& out = run.buffer();
-        const std::string where = "row " + std::to_string(row);
-        if (!passing) out += raw;
-        if (header) {
-            header = false;
-            if (passing) {
-                run.complain("--csv-column: the header row is longer than " +
-                             std::to_string(MaxLineBytes) + " bytes");
+  private:
+    // Into the output directly once the record is too long to hold.
+    void keep(std::string_view bytes) {
+        if (passing_) {
+            run_.buffer() += bytes;
+        } else {
+            raw_ += bytes;
+        }
+    }
+
+    int take(const LinePiece& piece) {
+        if (!inRecord_) {
+            inRecord_ = true;
+            recordLine_ = line_ + 1;
+        }
+        if (piece.ends) ++line_;
+        if (row_ == 0 && raw_.empty() && !passing_ && reader_.hadByteOrderMark() &&
+            run_.buffer().empty())
+            run_.buffer() += "\xEF\xBB\xBF";
+        if (!passing_ && raw_.size() + pendingEnd_.size() + piece.bytes.size() > MaxLineBytes) {
+            run_.buffer() += raw_;
+            raw_.clear();
+            passing_ = true;
+        }
+        // A line end inside quotes is the field's, known once more follows.
+        keep(pendingEnd_);
+        pendingEnd_.clear();
+        scanner_.scan(piece.bytes);
+        keep(piece.bytes);
+        if (!piece.ends || scanner_.continuesAfter(piece.end)) {
+            pendingEnd_.assign(piece.end);
+            // Bytes passed through are written like whole records.
+            if (passing_ && !header_) run_.recordDone();
+            return ExitConverted;
+        }
+        pendingEnd_.assign(piece.end);
+        return record(pendingEnd_);
+    }
+
+    // The record is complete, or the input ended inside it; lineEnd is its
+    // own line end (empty at the end of the input).
+    int record(std::string_view lineEnd) {
+        ++row_;
+        OutBuffer& out = run_.buffer();
+        const bool open = scanner_.unterminated();
+        const long long quoteLine = recordLine_ + static_cast<long long>(scanner_.quoteLine());
+        if (!passing_) out += raw_;
+        if (header_) {
+            header_ = false;
+            std::string problem;
+            if (open) {
+                problem = "--csv-column: the quote opened on line " + std::to_string(quoteLine) +
+                          " of the header row is not closed by the end of the input";
+            } else if (passing_) {
+                problem = "--csv-column: the header row is longer than " +
+                          std::to_string(MaxLineBytes) + " bytes";
+            }
+            if (problem.empty() && !options_.csvColumnName.empty())
+                findColumn(scanner_.cells(), options_.csvColumnName, column_, problem);
+            if (!problem.empty()) {
+                run_.buffer().clear();
+                run_.complain(problem);
                 return ExitUsage;
             }
-            headerFields = scanner.fields();
-            if (!options.csvColumnName.empty()) {
-                std::string message;
-                if (!findColumn(scanner.cells(), options.csvColumnName, column, message)) {
-                    run.buffer().clear();
-                    run.complain(message);
-                    return ExitUsage;
-                }
-                scanner = RecordScanner(column);
-            }
-            cells->header(out);
-        } else if (!passing && raw.empty()) {
+            headerFields_ = scanner_.fields();
+            scanner_ = RecordScanner(column_);
+            cells_->header(out);
+        } else if (!passing_ && raw_.empty()) {
             // A blank line stays blank.
+        } else if (open) {
+            run_.markFailed();
+            const std::string why =
+                "the quote opened on line " + std::to_string(quoteLine) +
+                " is not closed by the end of the input: " + linesText(recordLine_, line_) +
+                " are passed through as this row, not converted";
+            run_.complain("row " + std::to_string(row_) + ": " + why);
+            closeRow(why);
+            return finishRecord(lineEnd);
         } else {
             Record r;
             r.kind = Record::Kind::Invalid;
             r.status = InvalidInputStatus;
             std::string why;
-            if (passing) {
+            const std::string where = "row " + std::to_string(row_);
+            if (passing_) {
                 why = "longer than " + std::to_string(MaxLineBytes) + " bytes, not converted";
-            } else if (scanner.fields() <= column) {
-                why = "no column " + std::to_string(column + 1) + " (the row has " +
-                      std::to_string(scanner.fields()) + ")";
+            } else if (scanner_.fields() <= column_) {
+                why = "no column " + std::to_string(column_ + 1) + " (the row has " +
+                      std::to_string(scanner_.fields()) + ")";
             }
             if (!why.empty()) {
-                run.markFailed();
-                run.complain(where + ": " + why);
+                run_.markFailed();
+                run_.complain(where + ": " + why);
                 r.error = why;
             } else {
-                const std::string_view value = trimBlanks(scanner.cell());
+                const std::string_view value = trimBlanks(scanner_.cell());
                 if (value.empty()) {
                     r.kind = Record::Kind::Empty;
                     r.status = {};
                 } else {
-                    r = run.convert(value, where);
+                    r = run_.convert(value, where);
                 }
             }
-            // A short row is filled up to the header, so that the added cells
-            // stand under their names.
-            if (scanner.fields() < headerFields) out.append(headerFields - scanner.fields(), ',');
-            cells->cells(out, r);
+            addCells(r);
         }
-        out += piece.end;
-        run.recordDone();
-        if (in.interactive()) run.flush();
-        raw.clear();
-        passing = false;
-        scanner.reset(false);
+        return finishRecord(lineEnd);
     }
-    return ExitConverted;
+
+    // A short row is filled up to the header, so that the added cells stand
+    // under their names.
+    void addCells(const Record& r) {
+        OutBuffer& out = run_.buffer();
+        if (scanner_.fields() < headerFields_) out.append(headerFields_ - scanner_.fields(), ',');
+        cells_->cells(out, r);
+    }
+
+    // A row cut short, its bytes already written: its open quote closed, so
+    // that the file stays well-formed, and the cells say why.
+    void closeRow(std::string_view why) {
+        if (scanner_.unterminated()) run_.buffer().push_back('"');
+        Record r;
+        r.kind = Record::Kind::Invalid;
+        r.status = InvalidInputStatus;
+        r.error = why;
+        addCells(r);
+    }
+
+    int finishRecord(std::string_view lineEnd) {
+        run_.buffer() += lineEnd;
+        run_.recordDone();
+        if (in_.interactive()) run_.flush();
+        raw_.clear();
+        pendingEnd_.clear();
+        passing_ = false;
+        inRecord_ = false;
+        scanner_.reset(false);
+        return ExitConverted;
+    }
+
+    Run& run_;
+    const Options& options_;
+    LineReader& reader_;
+    ByteSource& in_;
+    std::size_t column_;
+    const std::unique_ptr<CsvCells> cells_;
+    RecordScanner scanner_;
+    bool header_;
+    std::size_t headerFields_ = 0;
+    std::string raw_;           // the record so far, while it is short enough to hold
+    std::string pendingEnd_;    // the last line end read, inside quotes
+    bool passing_ = false;      // the record is too long: its bytes go straight out
+    bool inRecord_ = false;     // a record has begun
+    long long row_ = 0;         // records, the header among them
+    long long line_ = 0;        // lines read
+    long long recordLine_ = 0;  // the line the record began on
+};
+
+}  // namespace
+
+int runCsvColumn(Run& run, const Options& options, LineReader& reader, ByteSource& in) {
+    return CsvColumnRun(run, options, reader, in).all();
 }
 
 }  // namespace vesk::convert

@@ -14,7 +14,10 @@ namespace {
 class TemplateFormatter : public Formatter {
   public:
     TemplateFormatter(const Options& options, const std::vector<Variant>& shown)
-        : template_(options.formatTemplate), lines_(shown.empty() ? 1 : shown.size()) {
+        : lines_(shown.empty() ? 1 : shown.size()) {
+        // The template's own text is written as printable UTF-8 like every
+        // other byte of the output; its fields are ASCII and stay as they are.
+        appendTemplateText(template_, options.formatTemplate);
         for (Variant v : shown)
             texts_.emplace_back(v);
     }

@@ -37,13 +37,13 @@ bool startsNumber(std::string_view text) {
     return i < text.size() && isDigit(text[i]);
 }
 
-// Digits as a number; anything past 999999999 is kept at 1000000000, which
-// every range check refuses.
+// Digits as a number; anything past 999999999 is kept at
+// MaxYearDigitsValue, which every range check refuses.
 std::int32_t digitsValue(std::string_view digits) {
     std::int64_t value = 0;
     for (char c : digits) {
         value = value * 10 + (c - '0');
-        if (value > 999999999) return 1000000000;
+        if (value >= MaxYearDigitsValue) return MaxYearDigitsValue;
     }
     return static_cast<std::int32_t>(value);
 }
@@ -116,10 +116,12 @@ std::string_view after(const std::vector<std::string_view>& tokens, std::size_t 
     return i < tokens.size() ? span(tokens[i], tokens.back()) : std::string_view{};
 }
 
-ParsedInput failure(std::string message) {
+// Every refusal: the suggestions in it write back parts of the input (a
+// month, a year, the era's words), which may hold any bytes.
+ParsedInput failure(std::string_view message) {
     ParsedInput p;
     p.kind = ParsedInput::Kind::Error;
-    p.error = std::move(message);
+    p.error = printable(message);
     return p;
 }
 
@@ -159,6 +161,12 @@ bool InputParser::isYear(std::string_view text) const {
 ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) const {
     text = trimBlanks(text);
     if (text.empty()) return failure("empty input");
+    // Only a file's first line may begin with one, where it is left out; one
+    // before a later line is invisible, and the input would look sound.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return failure(
+            "the input begins with a byte-order mark (U+FEFF), which only the start of "
+            "a file may carry: remove it");
     if (from_ == Calendar::day_number) return parseDayNumber(text);
 
     std::vector<std::string_view> tokens;
@@ -374,7 +382,8 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         writing.eraGiven = true;
     }
     if (doubled) {
-        const std::string error = doubleYearError(written, lastText, writing.eraGiven, before);
+        const std::string error =
+            doubleYearError(written, yearText, lastText, writing.eraGiven, before);
         if (!error.empty()) return failure(error);
     }
 

@@ -14,6 +14,16 @@ class Sink {
     // False when the text could not be written.
     virtual bool write(std::string_view text) = 0;
     virtual bool flush() { return true; }
+    // Why the last write failed ("No space left on device"), or empty.
+    virtual std::string error() const { return {}; }
+};
+
+// A signal that asks the run to end: asked between records and when a read
+// is interrupted. 0 while none came.
+class StopRequest {
+  public:
+    virtual ~StopRequest() = default;
+    virtual int signal() const = 0;
 };
 
 // The bytes of standard input.
@@ -53,27 +63,33 @@ class StringLineSource : public ByteSource {
     std::size_t at_ = 0;
 };
 
+// The file's descriptor, written without the stdio buffer (the converter
+// keeps its own), a write cut short by a signal taken up again.
 class FileSink : public Sink {
   public:
-    explicit FileSink(std::FILE* file) : file_(file) {}
+    explicit FileSink(std::FILE* file);
     bool write(std::string_view text) override;
-    bool flush() override;
+    std::string error() const override;
 
   private:
-    std::FILE* file_;
+    int fd_;
+    int errno_ = 0;
 };
 
 // The file's descriptor, read without the stdio buffer: a line typed at a
 // terminal is answered at once.
 class FileLineSource : public ByteSource {
   public:
-    explicit FileLineSource(std::FILE* file);
+    // A read interrupted by a signal that stop reports fails; other
+    // interruptions are read through.
+    explicit FileLineSource(std::FILE* file, const StopRequest* stop = nullptr);
     long read(char* buffer, std::size_t size) override;
     bool interactive() const override { return interactive_; }
     std::string error() const override;
 
   private:
     int fd_;
+    const StopRequest* stop_;
     int errno_ = 0;
     bool interactive_ = false;
 };

@@ -1,6 +1,7 @@
 #include "tools/vesk_convert/options.h"
 
 #include <algorithm>
+#include <array>
 
 #include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/name_lookup.h"
@@ -44,6 +45,13 @@ ParsedOptions regionMissing(std::string_view option) {
                 regionKeyList() + ")");
 }
 
+// Like every other option given twice: which of the two was meant is not
+// for the converter to guess.
+ParsedOptions variantTwice(Calendar c) {
+    return fail("option --variant given twice for the " + std::string(calendar_name(c)) +
+                " calendar");
+}
+
 }  // namespace
 
 std::string templateError(std::string_view text) {
@@ -64,6 +72,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool stepGiven = false;
     bool optionsEnded = false;
     bool headerGiven = false;
+    // The calendars whose variant --variant chose.
+    std::array<bool, extended_calendar_count> variantGiven{};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -129,6 +139,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 if (!m.ok || m.variant == 0)
                     return fail("--variant: expected CALENDAR=N or a variant key, got " +
                                 quotedForMessage(v));
+                if (variantGiven[index(m.calendar)]) return variantTwice(m.calendar);
+                variantGiven[index(m.calendar)] = true;
                 o.variants[index(m.calendar)] = m.variant;
                 continue;
             }
@@ -137,6 +149,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             std::string error;
             const std::uint8_t n = findVariant(m.calendar, v.substr(eq + 1), error);
             if (n == 0) return fail("--variant: " + error);
+            if (variantGiven[index(m.calendar)]) return variantTwice(m.calendar);
+            variantGiven[index(m.calendar)] = true;
             o.variants[index(m.calendar)] = n;
         } else if (name == "--all-variants") {
             if (hasInlineValue) return takesNoValue();

@@ -1,7 +1,9 @@
 #include "tools/vesk_convert/run.h"
 
+#include <cstring>
 #include <new>
 
+#include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/runner.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -9,10 +11,9 @@ namespace vesk::convert {
 
 namespace {
 
-constexpr std::string_view Program = "vesk-convert: ";
 constexpr std::string_view OutOfMemory =
-    "vesk-convert: out of memory: the inputs before the one being converted are written, the "
-    "rest is not converted\n";
+    "out of memory: the inputs before the one being converted are written, the rest is not "
+    "converted";
 
 int convertAll(Run& run, const Options& options, ByteSource& in) {
     if (options.hasRange) {
@@ -28,7 +29,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
                          " lies after LAST " + quotedForMessage(options.rangeLast));
             return ExitUsage;
         }
-        for (std::int64_t d = first; d <= last && run.writeOk(); d += options.step)
+        for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
             run.day(static_cast<Day>(d));
     } else {
         LineReader reader(in);
@@ -39,7 +40,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
             run.lines(reader, in);
         } else {
             for (const std::string& input : options.inputs) {
-                if (!run.writeOk()) break;
+                if (!run.goOn()) break;
                 if (input == "-") {
                     run.lines(reader, in);
                 } else {
@@ -49,47 +50,46 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
         }
     }
     if (!run.finish()) return ExitSomeFailed;
+    if (run.stoppedBy() != 0) {
+        run.complain("stopped by a signal (" + std::string(strsignal(run.stoppedBy())) +
+                     "): what was read before it is converted and written, the rest is not");
+        return ExitSomeFailed;
+    }
     return run.failed() ? ExitSomeFailed : ExitConverted;
 }
 
 }  // namespace
 
-int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err) {
+int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err,
+                 const StopRequest* stop) {
     std::unique_ptr<Run> run;
     try {
-        run = std::make_unique<Run>(options, out, err);
+        run = std::make_unique<Run>(options, out, err, stop);
         return convertAll(*run, options, in);
     } catch (const std::bad_alloc&) {
         if (run) run->abandon();
-        err.write(OutOfMemory);
-        err.flush();
+        writeDiagnostic(err, OutOfMemory);
         return ExitSomeFailed;
     }
 }
 
-int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err) {
+int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err,
+            const StopRequest* stop) {
     try {
         const ParsedOptions parsed = parseArguments(args);
         if (!parsed.ok) {
-            std::string line(Program);
-            line += parsed.error;
-            line += " (see vesk-convert --help)\n";
-            err.write(line);
-            err.flush();
+            writeDiagnostic(err, parsed.error + " (see vesk-convert --help)");
             return ExitUsage;
         }
         if (parsed.options.help || parsed.options.version) {
-            const std::string text =
-                parsed.options.help ? std::string(usageText()) : versionText();
+            const std::string text = parsed.options.help ? std::string(usageText()) : versionText();
             if (out.write(text) && out.flush()) return ExitConverted;
-            err.write(std::string(Program) + "cannot write the output\n");
-            err.flush();
+            writeDiagnostic(err, writeError(out));
             return ExitSomeFailed;
         }
-        return runConverter(parsed.options, in, out, err);
+        return runConverter(parsed.options, in, out, err, stop);
     } catch (const std::bad_alloc&) {
-        err.write(OutOfMemory);
-        err.flush();
+        writeDiagnostic(err, OutOfMemory);
         return ExitSomeFailed;
     }
 }

@@ -14,9 +14,13 @@ constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
 
 // Converts what options name; standard input is read from in when there are
-// no inputs and no range, or where an input is "-".
-int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err);
+// no inputs and no range, or where an input is "-". A signal that stop
+// reports ends the run after the record being converted, with a message;
+// the output so far is written whole.
+int runConverter(const Options& options, ByteSource& in, Sink& out, Sink& err,
+                 const StopRequest* stop = nullptr);
 // Parses the arguments (after the program name) and runs.
-int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err);
+int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out, Sink& err,
+            const StopRequest* stop = nullptr);
 
 }  // namespace vesk::convert

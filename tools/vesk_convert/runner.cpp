@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "present/wording.h"
+#include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -10,7 +11,6 @@ namespace vesk::convert {
 namespace {
 
 constexpr std::size_t FlushSize = 1 << 16;
-constexpr std::string_view Program = "vesk-convert: ";
 // What a line too long to convert is shown by.
 constexpr std::size_t KeptOfLongLine = 32;
 
@@ -33,13 +33,14 @@ std::string numbered(std::string_view what, long long number) {
 
 }  // namespace
 
-Run::Run(const Options& options, Sink& out, Sink& err)
+Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
     : options_(options),
       converter_(options),
       parser_(options.from, yearStartOf(options)),
       formatter_(makeFormatter(options, converter_.shown())),
       out_(out),
-      err_(err) {
+      err_(err),
+      stop_(stop) {
     if (!options.csvColumn) {
         formatter_->begin(buffer_);
         recordStart_ = buffer_.size();
@@ -106,9 +107,11 @@ bool Run::lines(LineReader& reader, ByteSource& in) {
     std::string kept;  // the start of a line too long to convert
     bool inLongLine = false;
     LinePiece piece;
-    while (writeOk_) {
+    while (goOn()) {
         const LineReader::Result result = reader.next(piece);
         if (result == LineReader::Result::End) break;
+        // A line cut short by the signal is not converted.
+        if (result == LineReader::Result::Error && !goOn()) break;
         if (result == LineReader::Result::Error) {
             failed_ = true;
             complain("cannot read standard input after line " + std::to_string(number) + ": " +
@@ -149,6 +152,11 @@ bool Run::rangeEnd(std::string_view text, Day& d, std::string& message) {
     return true;
 }
 
+bool Run::goOn() {
+    if (stoppedBy_ == 0 && stop_ != nullptr) stoppedBy_ = stop_->signal();
+    return writeOk_ && stoppedBy_ == 0;
+}
+
 void Run::recordDone() {
     recordStart_ = buffer_.size();
     if (buffer_.size() >= FlushSize) flush();
@@ -164,7 +172,7 @@ bool Run::flush() {
 bool Run::finish() {
     flush();
     if (writeOk_) writeOk_ = out_.flush();
-    if (!writeOk_) complain("cannot write the output");
+    if (!writeOk_) complain(writeError(out_));
     return writeOk_;
 }
 
@@ -177,11 +185,7 @@ void Run::abandon() {
 }
 
 void Run::complain(std::string_view message) {
-    std::string line(Program);
-    line += message;
-    line.push_back('\n');
-    err_.write(line);
-    err_.flush();
+    writeDiagnostic(err_, message);
 }
 
 }  // namespace vesk::convert

@@ -17,7 +17,7 @@ namespace vesk::convert {
 
 class Run {
   public:
-    Run(const Options& options, Sink& out, Sink& err);
+    Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop = nullptr);
 
     // Parses and converts input, saying on standard error what fails (where:
     // "input", "line 4", "row 4"). The record refers to the run's own
@@ -49,6 +49,10 @@ class Run {
     void markFailed() { failed_ = true; }
     bool failed() const { return failed_; }
     bool writeOk() const { return writeOk_; }
+    // Neither a write failed nor a signal asked the run to end.
+    bool goOn();
+    // The signal that ended the run, or 0.
+    int stoppedBy() const { return stoppedBy_; }
 
   private:
     const Options& options_;
@@ -65,6 +69,8 @@ class Run {
     ParsedInput parsed_;
     bool failed_ = false;
     bool writeOk_ = true;
+    const StopRequest* stop_;
+    int stoppedBy_ = 0;
 };
 
 // --csv-column: the CSV file of standard input, written back with the

@@ -15,22 +15,33 @@ long StringLineSource::read(char* buffer, std::size_t size) {
     return static_cast<long>(n);
 }
 
+FileSink::FileSink(std::FILE* file) : fd_(fileno(file)) {}
+
 bool FileSink::write(std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            errno_ = n < 0 ? errno : EIO;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
-bool FileSink::flush() {
-    return std::fflush(file_) == 0;
+std::string FileSink::error() const {
+    return errno_ != 0 ? std::strerror(errno_) : std::string();
 }
 
-FileLineSource::FileLineSource(std::FILE* file)
-    : fd_(fileno(file)), interactive_(isatty(fileno(file)) != 0) {}
+FileLineSource::FileLineSource(std::FILE* file, const StopRequest* stop)
+    : fd_(fileno(file)), stop_(stop), interactive_(isatty(fileno(file)) != 0) {}
 
 long FileLineSource::read(char* buffer, std::size_t size) {
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return static_cast<long>(n);
-        if (errno == EINTR) continue;
+        if (errno == EINTR && (stop_ == nullptr || stop_->signal() == 0)) continue;
         errno_ = errno;
         return -1;
     }

@@ -135,8 +135,14 @@ void appendInt(std::string& out, long long value) {
 
 namespace {
 
-void appendEscaped(std::string& out, std::string_view text, std::size_t limit, bool quotes) {
+// How much of the text is escaped: in a quotation also its quotes,
+// backslashes and an invisible byte-order mark; in a template's text not its
+// tabs.
+enum class Escape { Plain, Quoted, Template };
+
+void appendEscaped(std::string& out, std::string_view text, std::size_t limit, Escape how) {
     static constexpr char Hex[] = "0123456789abcdef";
+    const bool quotes = how == Escape::Quoted;
     std::size_t i = 0;
     while (i < text.size()) {
         if (i >= limit) {
@@ -147,6 +153,8 @@ void appendEscaped(std::string& out, std::string_view text, std::size_t limit, b
         const std::int32_t cp = decodeUtf8(text, i);
         if (cp < 0) {
             appendUtf8(out, 0xFFFD);
+        } else if (cp == '\t' && how == Escape::Template) {
+            out.push_back('\t');
         } else if (cp < 0x20 || cp == 0x7F) {
             out += "\\x";
             out.push_back(Hex[cp >> 4]);
@@ -156,6 +164,8 @@ void appendEscaped(std::string& out, std::string_view text, std::size_t limit, b
             out += "\\u00";
             out.push_back(Hex[cp >> 4]);
             out.push_back(Hex[cp & 0xF]);
+        } else if (quotes && cp == 0xFEFF) {
+            out += "\\ufeff";
         } else if (quotes && (cp == '"' || cp == '\\')) {
             out.push_back('\\');
             out.push_back(static_cast<char>(cp));
@@ -169,13 +179,23 @@ void appendEscaped(std::string& out, std::string_view text, std::size_t limit, b
 
 std::string quotedForMessage(std::string_view text) {
     std::string out = "\"";
-    appendEscaped(out, text, 200, true);
+    appendEscaped(out, text, 200, Escape::Quoted);
     out += "\"";
     return out;
 }
 
 void appendPrintable(std::string& out, std::string_view text) {
-    appendEscaped(out, text, text.size(), false);
+    appendEscaped(out, text, text.size(), Escape::Plain);
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    appendPrintable(out, text);
+    return out;
+}
+
+void appendTemplateText(std::string& out, std::string_view text) {
+    appendEscaped(out, text, text.size(), Escape::Template);
 }
 
 namespace {

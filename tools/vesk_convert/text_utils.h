@@ -31,11 +31,16 @@ void appendCsvField(std::string& out, std::string_view text);
 void appendCp437(std::string& out, std::string_view cp437);
 void appendInt(std::string& out, long long value);
 // text for a one-line diagnostic: valid UTF-8, control characters escaped,
-// quotes and backslashes escaped, cut after a few hundred bytes.
+// quotes, backslashes and a byte-order mark escaped, cut after a few
+// hundred bytes.
 std::string quotedForMessage(std::string_view text);
 // text as valid UTF-8 with control characters escaped (\x1b for C0 and DEL,
 // \u009b for C1), whole.
 void appendPrintable(std::string& out, std::string_view text);
+std::string printable(std::string_view text);
+// The literal text of a --format template as appendPrintable writes it, but
+// for its tabs, which a template may use to separate its fields.
+void appendTemplateText(std::string& out, std::string_view text);
 
 // The key under which calendar names are matched: ASCII lower case, Latin
 // letters with marks (from UTF-8 or code page 437) without their marks,

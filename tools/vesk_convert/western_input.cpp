@@ -87,8 +87,8 @@ StyleMarkSplit splitStyleMark(std::string_view era) {
     return out;
 }
 
-std::string doubleYearError(std::int32_t first, std::string_view second, bool eraGiven,
-                            bool before) {
+std::string doubleYearError(std::int32_t first, std::string_view firstText, std::string_view second,
+                            bool eraGiven, bool before) {
     const bool hasSign = !second.empty() && (second[0] == '-' || second[0] == '+');
     const std::string_view digits = hasSign ? second.substr(1) : second;
     const std::int64_t expected =
@@ -115,11 +115,14 @@ std::string doubleYearError(std::int32_t first, std::string_view second, bool er
         }
     }
     if (fits) return {};
+    std::string message = quotedForMessage(std::string(firstText) + "/" + std::string(second)) +
+                          " is no double year: the second year is the one after the first";
+    // A first year too large to hold has no year after it worth writing.
+    if (first <= -MaxYearDigitsValue || first >= MaxYearDigitsValue) return message;
     const std::int32_t historical = eraGiven && before ? 1 - first : first;
     std::string wanted;
     appendWrittenYear(wanted, historical, historical + 1, eraGiven);
-    return quotedForMessage(std::to_string(first) + "/" + std::string(second)) +
-           " is no double year: the second year is the one after the first (write " + wanted + ")";
+    return message + " (write " + wanted + ")";
 }
 
 std::string westernProblem(Variant v, const Date& date, const WesternWriting& w,

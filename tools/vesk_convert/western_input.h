@@ -27,9 +27,11 @@ StyleMarkSplit splitStyleMark(std::string_view era);
 // after the first, in full or by its last digits ("1750/51", "1750/1751",
 // "1750/1"). first is the year as written: of the era where eraGiven
 // (counted back where before), else astronomical; second the digits after
-// the slash, with any sign.
-std::string doubleYearError(std::int32_t first, std::string_view second, bool eraGiven,
-                            bool before);
+// the slash, with any sign; firstText the first year's digits as written.
+// A year of more digits than a year holds is read as MaxYearDigitsValue.
+inline constexpr std::int32_t MaxYearDigitsValue = 1000000000;
+std::string doubleYearError(std::int32_t first, std::string_view firstText, std::string_view second,
+                            bool eraGiven, bool before);
 
 // How a western date was written.
 struct WesternWriting {
