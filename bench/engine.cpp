@@ -309,9 +309,8 @@ void registerPeers() {
                       [](Day jd) { return peers::neri::to_date(fromUnix(jd)); });
     // The peers' dates written as VESK's result (leap flag false): what the
     // wider result alone costs.
-    registerDayToDate("Peer/Neri/Gregorian/DayToDate/AsDateResult", first_day, [](Day jd) {
-        return asDateResult(peers::neri::to_date(fromUnix(jd)));
-    });
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate/AsDateResult", first_day,
+                      [](Day jd) { return asDateResult(peers::neri::to_date(fromUnix(jd))); });
     registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", first_day, [](Day jd) {
         return asDateResult(peers::neri::julian_to_date(fromUnix(jd)));
     });
@@ -428,11 +427,11 @@ const bool registered = [] {
     // ICU over the same days (Islamic from its epoch: ICU refuses fields of
     // earlier years).
     const std::pair<const char*, Day> icu[] = {{"gregorian", first_day},
-                                                     {"julian", first_day},
-                                                     {"hebrew", HebrewFirstDay},
-                                                     {"islamic-civil", IslamicEpochDay},
-                                                     {"islamic-tbla", IslamicEpochDay - 1},
-                                                     {"coptic", first_day}};
+                                               {"julian", first_day},
+                                               {"hebrew", HebrewFirstDay},
+                                               {"islamic-civil", IslamicEpochDay},
+                                               {"islamic-tbla", IslamicEpochDay - 1},
+                                               {"coptic", first_day}};
     for (const auto& [which, first] : icu) {
         benchmark::RegisterBenchmark((std::string("IcuDayToDate/") + which).c_str(), icuDayToDate,
                                      std::string(which), first);

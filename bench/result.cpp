@@ -6,14 +6,14 @@
 #include <deque>
 #include <memory>
 
-#include "result/variant_chooser.h"
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/keys.h"
-#include "terminal/ncurses_terminal.h"
 #include "entry/entry_screens.h"
 #include "result/result_screen.h"
+#include "result/variant_chooser.h"
+#include "terminal/ncurses_terminal.h"
 #include "tests/support/scripted_terminal.h"
-#include "app/startup.h"
 #include "tests/support/terminal_pty.h"
 
 namespace vesk {

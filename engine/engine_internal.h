@@ -62,8 +62,7 @@ constexpr bool inDayRange(std::int64_t n) {
 // The checks most calendars make of a date's day, in their order: the leap
 // day of a common year (NotLeapYear), then a day past the month's length
 // (DayBeyondMonth).
-constexpr Status dayFitStatus(bool leapDayOfCommonYear, std::int32_t d,
-                                        std::int32_t length) {
+constexpr Status dayFitStatus(bool leapDayOfCommonYear, std::int32_t d, std::int32_t length) {
     if (leapDayOfCommonYear) return Status::not_leap_year;
     if (length < d) return Status::day_beyond_month;
     return Status::valid;

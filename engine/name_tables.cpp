@@ -50,7 +50,6 @@ int monthNameGroup(Calendar kind) {
     }
 }
 
-
 int monthSlot(Calendar kind, int variant, int month) {
     if (aylulFirst(kind, variant) && month >= 1 && month <= 12) return ((month + 10) % 12) + 1;
     if (andarjahAfterAban(kind, variant) && month > 8 && month <= 13) return (month % 5) + 9;
@@ -78,7 +77,8 @@ int shownMonthNumber(Calendar kind, int variant, int month) {
 
 int monthFromShownNumber(Calendar kind, int variant, int number) {
     if (kind == Calendar::hebrew && number > 6 && number <= 13) return ((number - 6) % 7) + 7;
-    if (andarjahAfterAban(kind, variant) && number > 8 && number <= 13) return ((number - 3) % 5) + 9;
+    if (andarjahAfterAban(kind, variant) && number > 8 && number <= 13)
+        return ((number - 3) % 5) + 9;
     return number;
 }
 

@@ -56,15 +56,15 @@ inline constexpr std::string_view MonthNames[MonthNameGroupCount][13] = {
 };
 
 inline constexpr std::string_view WeekdayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                          "Friday", "Saturday", "Sunday"};
+                                                     "Friday", "Saturday", "Sunday"};
 
 inline constexpr std::string_view StemNames[11] = {"",   "jia",  "yi",  "bing", "ding", "wu",
-                                        "ji", "geng", "xin", "ren",  "gui"};
-inline constexpr std::string_view BranchNames[13] = {"",   "zi",  "chou", "yin", "mao", "chen", "si",
-                                          "wu", "wei", "shen", "you", "xu",  "hai"};
+                                                   "ji", "geng", "xin", "ren",  "gui"};
+inline constexpr std::string_view BranchNames[13] = {
+    "", "zi", "chou", "yin", "mao", "chen", "si", "wu", "wei", "shen", "you", "xu", "hai"};
 inline constexpr std::string_view AnimalNames[13] = {"",       "Rat",   "Ox",    "Tiger", "Hare",
-                                          "Dragon", "Snake", "Horse", "Sheep", "Monkey",
-                                          "Cock",   "Dog",   "Pig"};
+                                                     "Dragon", "Snake", "Horse", "Sheep", "Monkey",
+                                                     "Cock",   "Dog",   "Pig"};
 inline constexpr std::string_view YuanNames[4] = {"", "Shangyuan", "Zhongyuan", "Xiayuan"};
 
 // The MonthNameGroup of a calendar; -1 for Day Number.

@@ -150,8 +150,9 @@ Day era_first_day(Variant v) noexcept {
     return detail::variant_row(v)->epoch + 1;
 }
 
-// A count of 0 vouches for the day and date it was given, so they are
-// checked; every step checks its own.
+// Every argument is checked whatever the count: the start must be a day of
+// the range that the calendar has, and with no step to check it the date
+// given must be that day's.
 JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) noexcept {
     JumpResult r;
     r.day = from;
@@ -160,11 +161,10 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
         count < -1000000 || count > 1000000)
         return r;
     if (isWestern(v)) return western_jump(v.number, from, date, unit, count);
+    if (!to_date(v, from).ok()) return r;
     if (count == 0) {
-        const bool held = v.calendar == Calendar::day_number
-                              ? inDayRange(from)
-                              : inDayRange(from) && to_day(v, date).day == from &&
-                                    to_day(v, date).ok();
+        const DayResult at = to_day(v, date);
+        const bool held = v.calendar == Calendar::day_number || (at.ok() && at.day == from);
         r.status = held ? Status::valid : Status::not_representable;
         return r;
     }
@@ -201,8 +201,7 @@ bool refusal_message(Variant v, Status status, Date date, std::string& out) noex
         }
     }
     try {
-        const RefusalText text =
-            refusalText(v.calendar, v.number, status, date.month, days);
+        const RefusalText text = refusalText(v.calendar, v.number, status, date.month, days);
         if (text.firstRow.empty()) return false;
         std::string line = text.firstRow;
         if (!text.secondRow.empty()) line += " " + text.secondRow;

@@ -125,7 +125,8 @@ std::string_view variant_name(Variant v) noexcept {
 
 std::string_view month_name(Variant v, int month) noexcept {
     if (!is_valid(v) || month < 1 || month > 13) return {};
-    if (v.calendar == Calendar::western) return month <= 12 ? MonthNamesUtf8[JulianNames][month - 1].view() : std::string_view{};
+    if (v.calendar == Calendar::western)
+        return month <= 12 ? MonthNamesUtf8[JulianNames][month - 1].view() : std::string_view{};
     const auto kind = static_cast<Calendar>(v.calendar);
     const int group = monthNameGroup(kind);
     const int slot = monthSlot(kind, v.number, month);

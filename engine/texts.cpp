@@ -5,7 +5,6 @@
 
 namespace vesk {
 
-
 UighurCycle uighurCycle(Day day, std::int32_t year) {
     const long long y = static_cast<long long>(year) + 6120;
     UighurCycle c;

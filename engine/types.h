@@ -14,5 +14,4 @@ constexpr int calendarIndex(Calendar c) {
     return static_cast<int>(c);
 }
 
-
 }  // namespace vesk

@@ -60,13 +60,13 @@ void monthStep(Variant v, const detail::VariantRow& row, int sign, JumpResult& r
         return;
     }
     // Months of 28 to 31 days (Julian-year months) or of 29 and 30 (lunar).
-    const bool julianMonths = v.calendar == Calendar::gregorian ||
-                              v.calendar == Calendar::julian || v.calendar == Calendar::byzantine;
+    const bool julianMonths = v.calendar == Calendar::gregorian || v.calendar == Calendar::julian ||
+                              v.calendar == Calendar::byzantine;
     const int shortest = julianMonths ? 28 : 29;
     const int count = julianMonths ? 4 : 2;
     const bool found =
         searchSameDay(v, std::int64_t{savedDay} + sign * shortest, count, sign, savedD, r);
-    r.status = found ? Status::valid
+    r.status = found      ? Status::valid
                : sign > 0 ? Status::not_representable
                           : Status::no_such_day_earlier;
 }
@@ -117,8 +117,8 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
             }
             return r;
         default: {
-            const std::int64_t years = unit == Unit::year        ? 1
-                                       : unit == Unit::ten_years ? 10
+            const std::int64_t years = unit == Unit::year               ? 1
+                                       : unit == Unit::ten_years        ? 10
                                        : v.calendar == Calendar::uighur ? 60
                                                                         : 100;
             const std::int64_t target = std::int64_t{date.year} + sign * years;

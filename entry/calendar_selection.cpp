@@ -1,8 +1,8 @@
 #include <string_view>
 
-#include "present/names.h"
 #include "console/keys.h"
 #include "entry/entry_screens.h"
+#include "present/names.h"
 
 namespace vesk {
 

@@ -2,15 +2,16 @@
 // month and a year (or a Julian Day Number), filled from left to right.
 #include "entry/entry_form.h"
 
-#include "present/names.h"
 #include "entry/entry_screens.h"
+#include "present/names.h"
 
 namespace vesk {
 
 EntryForm::EntryForm(SessionState& session, Console& console)
     : s(session),
       c(console),
-      kind(indexOf(session.currentCalendar) < calendar_count ? session.currentCalendar : Calendar::gregorian) {
+      kind(indexOf(session.currentCalendar) < calendar_count ? session.currentCalendar
+                                                             : Calendar::gregorian) {
     field = kind == Calendar::day_number ? DayNumberField : DayField;
     monthCount = month_positions(kind);
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/types.h"
 #include "console/console.h"
-#include "session/session_state.h"
 #include "console/terminal.h"
+#include "engine/types.h"
+#include "session/session_state.h"
 
 namespace vesk {
 

@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <string>
 
-#include "session/adapter.h"
 #include "entry/entry_form.h"
 #include "present/draw.h"
+#include "session/adapter.h"
 
 namespace vesk {
 

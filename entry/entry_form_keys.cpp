@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "console/keys.h"
 #include "entry/entry_form.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "console/keys.h"
 
 namespace vesk {
 

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         if (!r.ok()) {
             std::string why;
             vesk::refusal_message(gregorian, r.status, date, why);
-            std::fprintf(stderr, "every_calendar: %s\n", why.empty() ? "no such date" : why.c_str());
+            std::fprintf(stderr, "every_calendar: %s\n",
+                         why.empty() ? "no such date" : why.c_str());
             return 1;
         }
         day = r.day;
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: every_calendar [DAY | D M Y]\n", stderr);
         return 2;
     }
-    std::printf("day %d, a %.*s\n", day, static_cast<int>(vesk::weekday_name(vesk::weekday(day)).size()),
+    std::printf("day %d, a %.*s\n", day,
+                static_cast<int>(vesk::weekday_name(vesk::weekday(day)).size()),
                 vesk::weekday_name(vesk::weekday(day)).data());
     for (int k = 0; k < vesk::calendar_count; ++k) {
         const auto calendar = static_cast<vesk::Calendar>(k);

@@ -7,19 +7,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/support/jump_keys.h"
-#include "session/adapter.h"
+#include "app/startup.h"
 #include "fuzz/fuzz_check.h"
 #include "present/names.h"
-#include "app/startup.h"
+#include "session/adapter.h"
+#include "tests/support/jump_keys.h"
 
 namespace vesk {
 
-[[noreturn]] inline void engineFuzzFail(const char* what, Calendar kind, int variant, std::int32_t a,
-                                        std::int32_t b, std::int32_t c) {
+[[noreturn]] inline void engineFuzzFail(const char* what, Calendar kind, int variant,
+                                        std::int32_t a, std::int32_t b, std::int32_t c) {
     char detail[160];
-    std::snprintf(detail, sizeof detail, "%s (kind %d variant %d: %d %d %d)", what, static_cast<int>(kind), variant,
-                  a, b, c);
+    std::snprintf(detail, sizeof detail, "%s (kind %d variant %d: %d %d %d)", what,
+                  static_cast<int>(kind), variant, a, b, c);
     fuzz::fail("engine", detail);
 }
 
@@ -44,7 +44,8 @@ inline int fuzzEngineOnce(const std::uint8_t* data, std::size_t size) {
         Day back = -5;
         dateToDay(s, kind, back, d, m, y);
         if (s.status != Status::valid || back != v[0])
-            engineFuzzFail("day does not come back", kind, variant, v[0], static_cast<int>(s.status), back);
+            engineFuzzFail("day does not come back", kind, variant, v[0],
+                           static_cast<int>(s.status), back);
     } else if (s.status != Status::valid && (d != 11 || m != 22 || y != 33)) {
         engineFuzzFail("failed day to date wrote its outputs", kind, variant, v[0], 0, 0);
     }

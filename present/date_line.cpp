@@ -47,8 +47,7 @@ std::string DateLineText::dateText() const {
     return text;
 }
 
-DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day,
-                             const Date& date) {
+DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day, const Date& date) {
     DateLineText line;
     if (kind >= Calendar::day_number) return line;
     if (s.status == Status::not_representable || isDashYear(s, kind, date.year)) {

@@ -1,8 +1,8 @@
 // Thin drawing of the wording through the console.
 #pragma once
 
-#include "engine/types.h"
 #include "console/console.h"
+#include "engine/types.h"
 #include "session/session_state.h"
 
 namespace vesk {
@@ -15,8 +15,7 @@ extern const CalendarLinePosition CalendarLinePositions[calendar_count];
 
 void moveToCalendarName(Console& c, Calendar kind);
 // Draws kind's result line (see composeDateLine).
-void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day,
-                  const Date& date);
+void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day, const Date& date);
 // The era field at row 5, column 34 of the entry form; the cursor stays put.
 void drawEraField(Console& c, const SessionState& s, Calendar kind, bool before);
 // The year help at rows 13 to 15 of the entry form.

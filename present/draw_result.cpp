@@ -26,8 +26,7 @@ void moveToCalendarName(Console& c, Calendar kind) {
     c.MoveCursor(p.nameColumn, p.row);
 }
 
-void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day,
-                  const Date& date) {
+void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day, const Date& date) {
     if (kind >= Calendar::day_number) return;
     const int row = CalendarLinePositions[indexOf(kind)].row;
     moveToCalendarName(c, kind);

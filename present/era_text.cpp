@@ -6,7 +6,8 @@ namespace vesk {
 std::string eraText(const SessionState& s, Calendar kind, bool before) {
     std::string text;
     if (before) {
-        if (kind == Calendar::gregorian || (kind == Calendar::julian && s.variantOf[Calendar::julian] == 1))
+        if (kind == Calendar::gregorian ||
+            (kind == Calendar::julian && s.variantOf[Calendar::julian] == 1))
             return "before Christ";
         text = "before ";
         if (kind == Calendar::julian) text += "the ";

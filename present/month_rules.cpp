@@ -20,7 +20,8 @@ int monthNumber(const SessionState& s, Calendar kind, int month) {
 }
 
 int monthFromNumber(const SessionState& s, Calendar kind, int number) {
-    return monthFromShownNumber(kind, indexOf(kind) < calendar_count ? s.variantOf[kind] : 1, number);
+    return monthFromShownNumber(kind, indexOf(kind) < calendar_count ? s.variantOf[kind] : 1,
+                                number);
 }
 
 }  // namespace vesk

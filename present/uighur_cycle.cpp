@@ -1,5 +1,5 @@
-#include "session/adapter.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 
 namespace vesk {
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 
 namespace vesk {
 
@@ -27,8 +27,8 @@ std::string ValidationMessage::oneLine() const {
 ValidationMessage composeValidationMessage(const SessionState& s, Calendar kind, int month) {
     const bool knownMonth = kind < Calendar::day_number && month >= 1 && month <= 13;
     const int variant = indexOf(kind) < calendar_count ? s.variantOf[kind] : 1;
-    RefusalText text = refusalText(kind, variant, s.status, month,
-                                   knownMonth ? quotedLength(s, kind, month) : 0);
+    RefusalText text =
+        refusalText(kind, variant, s.status, month, knownMonth ? quotedLength(s, kind, month) : 0);
     ValidationMessage message;
     message.firstRow = std::string(ValidationBanner) + text.firstRow;
     message.secondRow = std::move(text.secondRow);

@@ -39,14 +39,12 @@ struct DateLineText {
 // The line of kind for day and date, just obtained from dayToDate, so that
 // s.status, hebrewYearLength and the leap flags describe that conversion.
 // Day Number gives an empty line.
-DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day,
-                             const Date& date);
+DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day, const Date& date);
 
 // Whether the leap mark stands on kind's line for year (the mark itself is
 // left out of a dash line): the leap rule, or the flag the last Uighur or
 // Maliki (variant 4) conversion left.
 bool leapMarkFor(const SessionState& s, Calendar kind, std::int32_t year);
-
 
 // What every first row of the message below starts with.
 constexpr std::string_view ValidationBanner = "ERROR !!   ";

@@ -3,23 +3,23 @@
 #include <optional>
 
 #include "console/keys.h"
-#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "result/day_count_prompt.h"
 #include "result/history.h"
 #include "result/result_layout.h"
 #include "result/variant_chooser.h"
+#include "session/adapter.h"
 
 namespace vesk {
 
 const UnitJumpKey UnitJumpKeys[12] = {
-    {'D', true, Unit::day, 1},          {KeyAltD.scan, false, Unit::day, -1},
-    {'W', true, Unit::week, 1},         {KeyAltW.scan, false, Unit::week, -1},
-    {'M', true, Unit::month, 1},        {KeyAltM.scan, false, Unit::month, -1},
-    {'Y', true, Unit::year, 1},         {KeyAltY.scan, false, Unit::year, -1},
-    {'T', true, Unit::ten_years, 1},     {KeyAltT.scan, false, Unit::ten_years, -1},
-    {'C', true, Unit::century, 1},      {KeyAltC.scan, false, Unit::century, -1},
+    {'D', true, Unit::day, 1},       {KeyAltD.scan, false, Unit::day, -1},
+    {'W', true, Unit::week, 1},      {KeyAltW.scan, false, Unit::week, -1},
+    {'M', true, Unit::month, 1},     {KeyAltM.scan, false, Unit::month, -1},
+    {'Y', true, Unit::year, 1},      {KeyAltY.scan, false, Unit::year, -1},
+    {'T', true, Unit::ten_years, 1}, {KeyAltT.scan, false, Unit::ten_years, -1},
+    {'C', true, Unit::century, 1},   {KeyAltC.scan, false, Unit::century, -1},
 };
 
 const UnitJumpKey* unitJumpOf(std::uint8_t code) {

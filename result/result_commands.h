@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "session/adapter.h"
-#include "engine/types.h"
 #include "console/console.h"
+#include "engine/types.h"
+#include "session/adapter.h"
 #include "session/session_state.h"
 
 namespace vesk {

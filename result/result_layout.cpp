@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
+#include "session/adapter.h"
 
 namespace vesk {
 

@@ -1,10 +1,11 @@
+#include "result/result_screen.h"
+
 #include <cstdint>
 
+#include "console/keys.h"
 #include "result/result_commands.h"
 #include "result/result_layout.h"
 #include "result/variant_chooser.h"
-#include "console/keys.h"
-#include "result/result_screen.h"
 
 namespace vesk {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "session/adapter.h"
+#include "console/keys.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "console/keys.h"
+#include "session/adapter.h"
 
 namespace vesk {
 

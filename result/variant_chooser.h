@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/types.h"
 #include "console/console.h"
+#include "engine/types.h"
 #include "session/session_state.h"
 
 namespace vesk {

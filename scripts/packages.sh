@@ -36,7 +36,11 @@ group_reason[x11]="for the tests in real terminal windows"
 group_packages[package]="dpkg-dev lintian file"
 group_reason[package]="to build and check the Debian package"
 
-all_groups=(build tests e2e x11 python package)
+# The fuzz targets: clang with its libFuzzer runtime.
+group_packages[fuzz]="clang libclang-rt-14-dev"
+group_reason[fuzz]="for the fuzz targets"
+
+all_groups=(build tests e2e x11 python package fuzz)
 
 list_only=0
 if [[ ${1:-} == --list ]]; then

@@ -42,7 +42,8 @@ void dateToDay(SessionState& s, Calendar kind, Day& day, std::int32_t d, std::in
     if (kind == Calendar::uighur && d >= 1 && m >= 1 && m <= 13) {
         // The refusal of a day past a short month quotes the month's length.
         s.uighurLeapFlag = is_leap_year(v, y);
-        if (r.status == Status::day_beyond_month) s.uighurMonthLength = month_length_in_year(v, m, y);
+        if (r.status == Status::day_beyond_month)
+            s.uighurMonthLength = month_length_in_year(v, m, y);
     }
 }
 

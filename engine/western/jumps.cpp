@@ -67,6 +67,13 @@ JumpResult western_jump(int region, Day from, Date date, Unit unit, std::int32_t
     if (r == nullptr || static_cast<unsigned>(unit) > static_cast<unsigned>(Unit::century) ||
         count < -1000000 || count > 1000000)
         return out;
+    if (!western_to_date(region, from).ok()) return out;
+    if (count == 0) {
+        // No step to check them: the day and date given must hold.
+        const DayResult at = western_to_day(region, date, YearCount::january);
+        out.status = at.ok() && at.day == from ? Status::valid : Status::not_representable;
+        return out;
+    }
     const int sign = count < 0 ? -1 : 1;
     out.status = Status::valid;
     for (std::int32_t i = 0; i != count; i += sign) {

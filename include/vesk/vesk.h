@@ -180,13 +180,12 @@ namespace vesk {
 // the conversion.
 inline DateResult hebrew_to_date(Day day) noexcept {
     const detail::PackedDate p = detail::hebrew_to_date_packed(day);
-    return DateResult{
-        static_cast<Status>(static_cast<std::int16_t>(p.high & 0xFFFFu)),
-        Date{static_cast<std::int32_t>((p.low >> 32) & 0xFFu),
-             static_cast<std::int32_t>((p.low >> 40) & 0xFFu),
-             static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
-        YearFacts{((p.high >> 16) & 1u) != 0, 0,
-                  static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
+    return DateResult{static_cast<Status>(static_cast<std::int16_t>(p.high & 0xFFFFu)),
+                      Date{static_cast<std::int32_t>((p.low >> 32) & 0xFFu),
+                           static_cast<std::int32_t>((p.low >> 40) & 0xFFu),
+                           static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
+                      YearFacts{((p.high >> 16) & 1u) != 0, 0,
+                                static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
 }
 
 namespace detail {

@@ -23,9 +23,9 @@ enum class Style : std::uint8_t { julian, swedish, gregorian };
 enum class YearCount : std::uint8_t { january, historical };
 
 struct WesternDate {
-    Date date;                          // day, month 1..12, year from 1 January (astronomical)
-    Style style = Style::gregorian;     // the reckoning of the region on that day
-    std::int32_t historical_year = 0;   // the year as the region counted it that day
+    Date date;                         // day, month 1..12, year from 1 January (astronomical)
+    Style style = Style::gregorian;    // the reckoning of the region on that day
+    std::int32_t historical_year = 0;  // the year as the region counted it that day
     constexpr bool double_dated() const noexcept { return historical_year != date.year; }
 };
 

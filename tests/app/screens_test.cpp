@@ -1,14 +1,13 @@
 // The title screen and the calendar selection on the scripted terminal.
-#include "entry/entry_screens.h"
-#include "result/result_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "present/names.h"
 #include "console/keys.h"
+#include "entry/entry_screens.h"
+#include "present/names.h"
+#include "result/result_screen.h"
 #include "tests/support/scripted_session.h"
 
 namespace vesk {

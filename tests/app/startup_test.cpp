@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
 #include "app/main_loop.h"
+#include "console/keys.h"
 #include "tests/support/scripted_session.h"
 
 namespace vesk {

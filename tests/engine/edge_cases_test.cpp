@@ -273,22 +273,30 @@ struct LeapCase {
 
 TEST(Helpers, LeapRules) {
     const LeapCase cases[] = {
-        {Calendar::gregorian, 1, 0, true},    {Calendar::gregorian, 1, -4, true},    {Calendar::gregorian, 1, -100, false},
-        {Calendar::gregorian, 1, 2000, true}, {Calendar::gregorian, 1, 1900, false}, {Calendar::gregorian, 1, -400, true},
-        {Calendar::julian, 1, 1900, true},    {Calendar::julian, 1, -4, true},       {Calendar::julian, 2, 2, true},
-        {Calendar::julian, 2, 4, false},      {Calendar::julian, 2, -2, true},       {Calendar::hebrew, 1, 19, true},
-        {Calendar::hebrew, 1, 22, true},      {Calendar::hebrew, 1, 25, true},       {Calendar::hebrew, 1, 27, true},
-        {Calendar::hebrew, 1, 30, true},      {Calendar::hebrew, 1, 33, true},       {Calendar::hebrew, 1, 36, true},
-        {Calendar::hebrew, 1, 20, false},     {Calendar::hebrew, 1, 21, false},      {Calendar::hebrew, 1, 23, false},
-        {Calendar::egyptian, 1, 4, false},    {Calendar::byzantine, 1, 3, true},     {Calendar::byzantine, 2, 4, false},
-        {Calendar::coptic, 1, 3, true},       {Calendar::coptic, 2, 3, true},        {Calendar::coptic, 3, 4, true},
-        {Calendar::coptic, 3, 3, false},      {Calendar::coptic, 4, 2, true},        {Calendar::coptic, 4, 3, false},
-        {Calendar::islamic, 2, 15, true},     {Calendar::islamic, 4, 15, true},      {Calendar::islamic, 1, 15, false},
-        {Calendar::islamic, 3, 15, false},    {Calendar::islamic, 1, 16, true},      {Calendar::islamic, 3, 16, true},
-        {Calendar::islamic, 2, 16, false},    {Calendar::islamic, 4, 16, false},     {Calendar::islamic, 1, 30, false},
-        {Calendar::islamic, 2, 30, false},    {Calendar::islamic, 1, -28, true},     {Calendar::persian, 1, 1, false},
-        {Calendar::persian, 3, 1, true},      {Calendar::persian, 3, 5, true},       {Calendar::persian, 3, 4, false},
-        {Calendar::uighur, 1, 2, true},      {Calendar::day_number, 1, 4, false},
+        {Calendar::gregorian, 1, 0, true},     {Calendar::gregorian, 1, -4, true},
+        {Calendar::gregorian, 1, -100, false}, {Calendar::gregorian, 1, 2000, true},
+        {Calendar::gregorian, 1, 1900, false}, {Calendar::gregorian, 1, -400, true},
+        {Calendar::julian, 1, 1900, true},     {Calendar::julian, 1, -4, true},
+        {Calendar::julian, 2, 2, true},        {Calendar::julian, 2, 4, false},
+        {Calendar::julian, 2, -2, true},       {Calendar::hebrew, 1, 19, true},
+        {Calendar::hebrew, 1, 22, true},       {Calendar::hebrew, 1, 25, true},
+        {Calendar::hebrew, 1, 27, true},       {Calendar::hebrew, 1, 30, true},
+        {Calendar::hebrew, 1, 33, true},       {Calendar::hebrew, 1, 36, true},
+        {Calendar::hebrew, 1, 20, false},      {Calendar::hebrew, 1, 21, false},
+        {Calendar::hebrew, 1, 23, false},      {Calendar::egyptian, 1, 4, false},
+        {Calendar::byzantine, 1, 3, true},     {Calendar::byzantine, 2, 4, false},
+        {Calendar::coptic, 1, 3, true},        {Calendar::coptic, 2, 3, true},
+        {Calendar::coptic, 3, 4, true},        {Calendar::coptic, 3, 3, false},
+        {Calendar::coptic, 4, 2, true},        {Calendar::coptic, 4, 3, false},
+        {Calendar::islamic, 2, 15, true},      {Calendar::islamic, 4, 15, true},
+        {Calendar::islamic, 1, 15, false},     {Calendar::islamic, 3, 15, false},
+        {Calendar::islamic, 1, 16, true},      {Calendar::islamic, 3, 16, true},
+        {Calendar::islamic, 2, 16, false},     {Calendar::islamic, 4, 16, false},
+        {Calendar::islamic, 1, 30, false},     {Calendar::islamic, 2, 30, false},
+        {Calendar::islamic, 1, -28, true},     {Calendar::persian, 1, 1, false},
+        {Calendar::persian, 3, 1, true},       {Calendar::persian, 3, 5, true},
+        {Calendar::persian, 3, 4, false},      {Calendar::uighur, 1, 2, true},
+        {Calendar::day_number, 1, 4, false},
     };
     for (const LeapCase& c : cases) {
         SessionState s = engineSession(c.kind, c.variant);
@@ -307,16 +315,21 @@ struct LengthCase {
 
 TEST(Helpers, MonthLengths) {
     const LengthCase cases[] = {
-        {Calendar::gregorian, 1, 2, false, 28}, {Calendar::gregorian, 1, 2, true, 29},  {Calendar::gregorian, 1, 12, false, 31},
-        {Calendar::julian, 1, 4, true, 30},     {Calendar::byzantine, 1, 5, false, 28}, {Calendar::byzantine, 2, 5, false, 31},
-        {Calendar::byzantine, 1, 6, true, 31},  {Calendar::byzantine, 2, 6, true, 29},  {Calendar::byzantine, 1, 12, false, 30},
-        {Calendar::persian, 2, 9, false, 5},    {Calendar::persian, 3, 9, false, 5},    {Calendar::persian, 1, 9, false, 30},
-        {Calendar::persian, 1, 13, true, 6},    {Calendar::persian, 3, 13, true, 30},   {Calendar::hebrew, 1, 7, false, 0},
-        {Calendar::hebrew, 1, 7, true, 29},     {Calendar::hebrew, 1, 6, true, 30},     {Calendar::hebrew, 1, 2, false, 29},
-        {Calendar::egyptian, 1, 13, true, 5},   {Calendar::coptic, 1, 13, true, 6},     {Calendar::coptic, 1, 13, false, 5},
-        {Calendar::maliki, 1, 13, true, 6},     {Calendar::maliki, 1, 12, false, 30},   {Calendar::islamic, 1, 12, true, 30},
-        {Calendar::islamic, 1, 12, false, 29},  {Calendar::islamic, 1, 11, false, 30},  {Calendar::day_number, 1, 1, false, -1},
-        {Calendar::gregorian, 1, 0, false, 0},  {Calendar::gregorian, 1, 13, false, 0}, {Calendar::egyptian, 1, 14, false, 0},
+        {Calendar::gregorian, 1, 2, false, 28},  {Calendar::gregorian, 1, 2, true, 29},
+        {Calendar::gregorian, 1, 12, false, 31}, {Calendar::julian, 1, 4, true, 30},
+        {Calendar::byzantine, 1, 5, false, 28},  {Calendar::byzantine, 2, 5, false, 31},
+        {Calendar::byzantine, 1, 6, true, 31},   {Calendar::byzantine, 2, 6, true, 29},
+        {Calendar::byzantine, 1, 12, false, 30}, {Calendar::persian, 2, 9, false, 5},
+        {Calendar::persian, 3, 9, false, 5},     {Calendar::persian, 1, 9, false, 30},
+        {Calendar::persian, 1, 13, true, 6},     {Calendar::persian, 3, 13, true, 30},
+        {Calendar::hebrew, 1, 7, false, 0},      {Calendar::hebrew, 1, 7, true, 29},
+        {Calendar::hebrew, 1, 6, true, 30},      {Calendar::hebrew, 1, 2, false, 29},
+        {Calendar::egyptian, 1, 13, true, 5},    {Calendar::coptic, 1, 13, true, 6},
+        {Calendar::coptic, 1, 13, false, 5},     {Calendar::maliki, 1, 13, true, 6},
+        {Calendar::maliki, 1, 12, false, 30},    {Calendar::islamic, 1, 12, true, 30},
+        {Calendar::islamic, 1, 12, false, 29},   {Calendar::islamic, 1, 11, false, 30},
+        {Calendar::day_number, 1, 1, false, -1}, {Calendar::gregorian, 1, 0, false, 0},
+        {Calendar::gregorian, 1, 13, false, 0},  {Calendar::egyptian, 1, 14, false, 0},
     };
     for (const LengthCase& c : cases) {
         SessionState s = engineSession(c.kind, c.variant);
@@ -345,7 +358,8 @@ Day referenceNewYear(std::int32_t y) {
     days -= w;
     const int c = y % 19;
     const bool afterLeap = c == 1 || c == 4 || c == 7 || c == 9 || c == 12 || c == 15 || c == 18;
-    if (!isLeapYear(s, Calendar::hebrew, y) && w == 3 && (hours > 9 || (hours == 9 && parts >= 204))) {
+    if (!isLeapYear(s, Calendar::hebrew, y) && w == 3 &&
+        (hours > 9 || (hours == 9 && parts >= 204))) {
         w = 5;
     } else if (afterLeap && w == 2 && (hours > 15 || (hours == 15 && parts >= 589))) {
         w = 3;

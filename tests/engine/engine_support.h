@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "session/adapter.h"
 #include "engine/types.h"
+#include "session/adapter.h"
 #include "session/session_state.h"
 #include "tests/support/sessions.h"
 

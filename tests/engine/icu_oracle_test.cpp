@@ -142,13 +142,15 @@ TEST_P(IcuOracle, AgreesInBothDirections) {
                 const std::int32_t id = cal->get(UCAL_DATE, status);
                 std::int32_t d = 0, m = 0, y = 0;
                 dayToDate(s, c.kind, day, d, m, y);
-                if (c.kind == Calendar::hebrew && (icuMisplacesNewYear(y) || icuMisplacesNewYear(y + 1))) {
+                if (c.kind == Calendar::hebrew &&
+                    (icuMisplacesNewYear(y) || icuMisplacesNewYear(y + 1))) {
                     ++skipped;
                     continue;
                 }
                 const bool leap = c.kind == Calendar::hebrew && isLeapYear(s, Calendar::hebrew, y);
                 const std::int32_t im = positionOfIcuMonth(c.oracle, imonth, leap);
-                if (U_FAILURE(status) || s.status != Status::valid || d != id || m != im || y != iy) {
+                if (U_FAILURE(status) || s.status != Status::valid || d != id || m != im ||
+                    y != iy) {
                     out.push_back("day " + std::to_string(day) + ": engine " + dateText(d, m, y) +
                                   ", ICU " + dateText(id, im, iy));
                     continue;

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "tests/support/jump_keys.h"
 #include "session/adapter.h"
 #include "tests/engine/engine_support.h"
+#include "tests/support/jump_keys.h"
 
 namespace vesk::testing {
 namespace {

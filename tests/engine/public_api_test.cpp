@@ -44,8 +44,7 @@ TEST(PublicInterface, RefusedDatesCarryTheEngineStatus) {
                     Day engineDay = -7;
                     dateToDay(s, kind, engineDay, d, m, y);
                     const DayResult r = to_day(v, Date{d, m, y});
-                    ASSERT_EQ(r.status, s.status)
-                        << variant_key(v) << " " << dateText(d, m, y);
+                    ASSERT_EQ(r.status, s.status) << variant_key(v) << " " << dateText(d, m, y);
                     if (r.ok()) {
                         ASSERT_EQ(r.day, engineDay) << variant_key(v) << " " << dateText(d, m, y);
                     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "session/adapter.h"
 #include "form_fixture.h"
 #include "present/names.h"
+#include "session/adapter.h"
 
 namespace vesk {
 namespace {
@@ -30,7 +30,7 @@ struct CommitCase {
     int variant;
     std::vector<KeyPress> keys;
     Date committed;  // currentDate after the commit
-    int handedYear;          // the year the engine was given
+    int handedYear;  // the year the engine was given
     int variantAfter;
 };
 
@@ -73,7 +73,13 @@ TEST(EntryCommitTest, KnownDays) {
 
 TEST(EntryCommitTest, DayField) {
     checkCommits({
-        {"4 alone", Calendar::gregorian, 1, script("4", KeyEnter, "2000", KeyEnter), {4, 1, 2000}, 2000, 1},
+        {"4 alone",
+         Calendar::gregorian,
+         1,
+         script("4", KeyEnter, "2000", KeyEnter),
+         {4, 1, 2000},
+         2000,
+         1},
         {"1 then Enter",
          Calendar::gregorian,
          1,
@@ -139,7 +145,13 @@ TEST(EntryCommitTest, MonthField) {
          2000,
          1},
         {"J steps June", Calendar::gregorian, 1, withMonth("J", KeyEnter), {5, 6, 2000}, 2000, 1},
-        {"J J steps July", Calendar::gregorian, 1, withMonth("JJ", KeyEnter), {5, 7, 2000}, 2000, 1},
+        {"J J steps July",
+         Calendar::gregorian,
+         1,
+         withMonth("JJ", KeyEnter),
+         {5, 7, 2000},
+         2000,
+         1},
         {"J J J is back at January",
          Calendar::gregorian,
          1,
@@ -147,7 +159,13 @@ TEST(EntryCommitTest, MonthField) {
          {5, 1, 2000},
          2000,
          1},
-        {"a letter no month has", Calendar::gregorian, 1, withMonth("Q", KeyEnter), {5, 1, 2000}, 2000, 1},
+        {"a letter no month has",
+         Calendar::gregorian,
+         1,
+         withMonth("Q", KeyEnter),
+         {5, 1, 2000},
+         2000,
+         1},
         {"Up on the first is the last",
          Calendar::gregorian,
          1,
@@ -239,13 +257,25 @@ TEST(EntryCommitTest, YearSignAndEra) {
     auto withYear = [](auto... yearKeys) { return script("15", "3", yearKeys..., KeyEnter); };
     checkCommits({
         {"minus then 5", Calendar::gregorian, 1, withYear("-5"), {15, 3, -5}, -5, 1},
-        {"5 then minus is before the era", Calendar::gregorian, 1, withYear("5-"), {15, 3, -4}, -4, 1},
+        {"5 then minus is before the era",
+         Calendar::gregorian,
+         1,
+         withYear("5-"),
+         {15, 3, -4},
+         -4,
+         1},
         {"1 before the era is year 0", Calendar::gregorian, 1, withYear("1-"), {15, 3, 0}, 0, 1},
         {"minus twice after a digit", Calendar::gregorian, 1, withYear("5--"), {15, 3, 5}, 5, 1},
         {"0 alone", Calendar::gregorian, 1, withYear("0"), {15, 3, 0}, 0, 1},
         {"minus 0", Calendar::gregorian, 1, withYear("-0"), {15, 3, 0}, 0, 1},
         {"no year 0 before the era", Calendar::gregorian, 1, withYear("0-"), {15, 3, 0}, 0, 1},
-        {"a minus sign blocks before the era", Calendar::gregorian, 1, withYear("-5-"), {15, 3, -5}, -5, 1},
+        {"a minus sign blocks before the era",
+         Calendar::gregorian,
+         1,
+         withYear("-5-"),
+         {15, 3, -5},
+         -5,
+         1},
         {"before the era wins over the minus sign",
          Calendar::gregorian,
          1,
@@ -270,16 +300,40 @@ TEST(EntryCommitTest, YearSignAndEra) {
         {"leading zeros", Calendar::gregorian, 1, withYear("005"), {15, 3, 5}, 5, 1},
         {"after a lone 0 no other digit", Calendar::gregorian, 1, withYear("05"), {15, 3, 0}, 0, 1},
         {"four digits at most", Calendar::gregorian, 1, withYear("12345"), {15, 3, 1234}, 1234, 1},
-        {"Julian Spanish era before the era", Calendar::julian, 2, withYear("5-"), {15, 3, -4}, -4, 2},
-        {"Uighur minus only before the first digit", Calendar::uighur, 1, withYear("5-"), {15, 3, 5}, 5, 1},
+        {"Julian Spanish era before the era",
+         Calendar::julian,
+         2,
+         withYear("5-"),
+         {15, 3, -4},
+         -4,
+         2},
+        {"Uighur minus only before the first digit",
+         Calendar::uighur,
+         1,
+         withYear("5-"),
+         {15, 3, 5},
+         5,
+         1},
         {"Uighur minus sign", Calendar::uighur, 1, withYear("-5"), {15, 3, -5}, -5, 1},
     });
 }
 
 TEST(EntryCommitTest, UighurYuanIsAddedForTheConversionOnly) {
     checkCommits({
-        {"first yuan", Calendar::uighur, 1, script("5", KeyEnter, "22", KeyEnter), {5, 1, 22}, 22, 1},
-        {"second yuan", Calendar::uighur, 1, script("5", KeyEnter, "22+", KeyEnter), {5, 1, 22}, 82, 1},
+        {"first yuan",
+         Calendar::uighur,
+         1,
+         script("5", KeyEnter, "22", KeyEnter),
+         {5, 1, 22},
+         22,
+         1},
+        {"second yuan",
+         Calendar::uighur,
+         1,
+         script("5", KeyEnter, "22+", KeyEnter),
+         {5, 1, 22},
+         82,
+         1},
         {"third yuan, chosen before the digits",
          Calendar::uighur,
          1,
@@ -372,7 +426,8 @@ TEST(EntryCommitTest, TabKeepsTheChosenMonthByName) {
 }
 
 TEST(EntryCommitTest, MonthOfAnotherCalendarIsNeverUsed) {
-    for (Calendar kind : {Calendar::gregorian, Calendar::byzantine, Calendar::persian, Calendar::uighur}) {
+    for (Calendar kind :
+         {Calendar::gregorian, Calendar::byzantine, Calendar::persian, Calendar::uighur}) {
         FormRun f(kind);
         f.s().currentDate = {31, 13, 7};
         ASSERT_TRUE(f.open(script("5", KeyTab, KeyEnter, "100", KeyEnter)));

@@ -27,9 +27,11 @@ const std::vector<KeyPress> SpecialKeys = {KeyF2,    KeyF9,   KeyShiftF1, KeyLef
 
 TEST(EntryKeysTest, KeysThatDoNotFitAreIgnored) {
     const IgnoredCase cases[] = {
-        {"Day Number after a lone 0", Calendar::day_number, script("0"), script("50AZ-+", KeyUp, KeyTab)},
+        {"Day Number after a lone 0", Calendar::day_number, script("0"),
+         script("50AZ-+", KeyUp, KeyTab)},
         {"Day Number with seven digits", Calendar::day_number, script("1234567"), script("80")},
-        {"Day Number, empty", Calendar::day_number, script(), script(KeyBackspace, KeyEnter, KeyShiftTab)},
+        {"Day Number, empty", Calendar::day_number, script(),
+         script(KeyBackspace, KeyEnter, KeyShiftTab)},
         {"empty day", Calendar::gregorian, script(),
          script("0AJ-+", KeyUp, KeyDown, KeyEnter, KeyBackspace, KeyTab, KeyShiftTab)},
         {"day after a 3", Calendar::gregorian, script("3"), script("23456789")},
@@ -38,11 +40,12 @@ TEST(EntryKeysTest, KeysThatDoNotFitAreIgnored) {
         {"month field", Calendar::gregorian, script("5"), script("0-+QX", KeyTab)},
         {"month field, a 1 pending", Calendar::gregorian, script("5", "1"), script("3456789-+")},
         {"Hebrew month field, a 1 pending", Calendar::hebrew, script("5", "1"), script("456789")},
-        {"empty year", Calendar::gregorian, script("5", KeyEnter), script("AZ+", KeyUp, KeyDown, KeyTab)},
+        {"empty year", Calendar::gregorian, script("5", KeyEnter),
+         script("AZ+", KeyUp, KeyDown, KeyTab)},
         {"four year digits", Calendar::gregorian, script("5", KeyEnter, "1234"), script("509")},
         {"year 0", Calendar::gregorian, script("5", KeyEnter, "0"), script("123456789-")},
-        {"before the era, no digits", Calendar::gregorian, script("5", KeyEnter, "5-", KeyBackspace),
-         script("0")},
+        {"before the era, no digits", Calendar::gregorian,
+         script("5", KeyEnter, "5-", KeyBackspace), script("0")},
         {"minus sign and a digit", Calendar::julian, script("5", KeyEnter, "-5"), script("-")},
         {"Uighur year digit", Calendar::uighur, script("5", KeyEnter, "5"), script("-")},
     };

@@ -61,8 +61,10 @@ TEST(EntryLayoutTest, EraFieldOfEachCalendar) {
         const char* era;  // row 5 from column 34, 28 columns
     };
     const Case cases[] = {
-        {Calendar::julian, 2, "Spanish era"},           {Calendar::byzantine, 1, "Alexander (Tishrin I)"},
-        {Calendar::islamic, 4, "Hijra (civil, 15)"},    {Calendar::uighur, 1, "Shangyuan  (al-Tusi)"},
+        {Calendar::julian, 2, "Spanish era"},
+        {Calendar::byzantine, 1, "Alexander (Tishrin I)"},
+        {Calendar::islamic, 4, "Hijra (civil, 15)"},
+        {Calendar::uighur, 1, "Shangyuan  (al-Tusi)"},
         {Calendar::uighur, 2, "Shangyuan  (al-Kashi)"},
     };
     for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "session/adapter.h"
 #include "form_fixture.h"
 #include "present/names.h"
+#include "session/adapter.h"
 
 namespace vesk {
 namespace {

@@ -49,7 +49,8 @@ TEST(DateLineTest, JulianYearsBeforeTheEra) {
     EXPECT_EQ(composeDateLine(s, Calendar::julian, 0, {1, 1, -5}).dateText(),
               " 1 January 6  before the Spanish era");
     s.variantOf[Calendar::julian] = 1;
-    EXPECT_EQ(composeDateLine(s, Calendar::julian, 0, {1, 1, -5}).dateText(), " 1 January 6  before Christ");
+    EXPECT_EQ(composeDateLine(s, Calendar::julian, 0, {1, 1, -5}).dateText(),
+              " 1 January 6  before Christ");
 }
 
 TEST(DateLineTest, GregorianYearZero) {
@@ -58,9 +59,11 @@ TEST(DateLineTest, GregorianYearZero) {
     EXPECT_EQ(composeDateLine(s, Calendar::gregorian, 0, {1, 1, 0}).dateText(),
               " 1 January 1  before Christ");
     s.astronomicalCount = true;
-    EXPECT_EQ(composeDateLine(s, Calendar::gregorian, 0, {1, 1, 0}).dateText(), " 1 January 0  Anno Domini");
+    EXPECT_EQ(composeDateLine(s, Calendar::gregorian, 0, {1, 1, 0}).dateText(),
+              " 1 January 0  Anno Domini");
     s.negativeYears = true;  // no effect on Gregorian and Julian
-    EXPECT_EQ(composeDateLine(s, Calendar::gregorian, 0, {1, 1, 0}).dateText(), " 1 January 0  Anno Domini");
+    EXPECT_EQ(composeDateLine(s, Calendar::gregorian, 0, {1, 1, 0}).dateText(),
+              " 1 January 0  Anno Domini");
 }
 
 struct ToggleCase {
@@ -112,7 +115,8 @@ TEST(DateLineTest, NotRepresentableIsADashLine) {
 TEST(DateLineTest, HebrewLeapYearCarriesLengthAndMark) {
     SessionState s = freshSession();
     s.hebrewYearLength = 385;
-    const DateLineText leap = composeDateLine(s, Calendar::hebrew, 0, {1, 7, 5760});  // 5760 is leap
+    const DateLineText leap =
+        composeDateLine(s, Calendar::hebrew, 0, {1, 7, 5760});  // 5760 is leap
     EXPECT_EQ(leap.dateText(), " 1 Ve-Adar [13] 5760  Anno Mundi");
     EXPECT_EQ(leap.yearLength, 385);
     EXPECT_TRUE(leap.leapMark);

@@ -64,16 +64,26 @@ struct MonthCase {
 
 TEST(NamesTest, ReorderedAndRenumberedMonths) {
     const MonthCase cases[] = {
-        {Calendar::byzantine, 1, 1, "Tishrin I", 1},    {Calendar::byzantine, 2, 1, "Aylul", 1},
-        {Calendar::byzantine, 2, 2, "Tishrin I", 2},    {Calendar::byzantine, 2, 12, "Ab", 12},
-        {Calendar::persian, 1, 9, "Adhar", 9},          {Calendar::persian, 2, 9, "Andarjah", 13},
-        {Calendar::persian, 3, 9, "Andarjah", 13},      {Calendar::persian, 3, 10, "Adhar", 9},
-        {Calendar::persian, 3, 13, "Isfandarmadh", 12}, {Calendar::persian, 1, 13, "Andarjah", 13},
-        {Calendar::maliki, 2, 9, "Adhar", 9},           {Calendar::maliki, 3, 9, "Adhar", 9},
-        {Calendar::maliki, 3, 13, "Andarjah", 13},      {Calendar::hebrew, 1, 6, "Adar", 6},
-        {Calendar::hebrew, 1, 7, "Ve-Adar", 13},        {Calendar::hebrew, 1, 8, "Nisan", 7},
-        {Calendar::hebrew, 1, 13, "Ellul", 12},         {Calendar::gregorian, 1, 2, "February", 2},
-        {Calendar::coptic, 1, 13, "Nisa", 13},          {Calendar::egyptian, 1, 13, "Epagomenai", 13},
+        {Calendar::byzantine, 1, 1, "Tishrin I", 1},
+        {Calendar::byzantine, 2, 1, "Aylul", 1},
+        {Calendar::byzantine, 2, 2, "Tishrin I", 2},
+        {Calendar::byzantine, 2, 12, "Ab", 12},
+        {Calendar::persian, 1, 9, "Adhar", 9},
+        {Calendar::persian, 2, 9, "Andarjah", 13},
+        {Calendar::persian, 3, 9, "Andarjah", 13},
+        {Calendar::persian, 3, 10, "Adhar", 9},
+        {Calendar::persian, 3, 13, "Isfandarmadh", 12},
+        {Calendar::persian, 1, 13, "Andarjah", 13},
+        {Calendar::maliki, 2, 9, "Adhar", 9},
+        {Calendar::maliki, 3, 9, "Adhar", 9},
+        {Calendar::maliki, 3, 13, "Andarjah", 13},
+        {Calendar::hebrew, 1, 6, "Adar", 6},
+        {Calendar::hebrew, 1, 7, "Ve-Adar", 13},
+        {Calendar::hebrew, 1, 8, "Nisan", 7},
+        {Calendar::hebrew, 1, 13, "Ellul", 12},
+        {Calendar::gregorian, 1, 2, "February", 2},
+        {Calendar::coptic, 1, 13, "Nisa", 13},
+        {Calendar::egyptian, 1, 13, "Epagomenai", 13},
         {Calendar::islamic, 1, 12, "Dhu'l-hijja", 12},
     };
     for (const MonthCase& c : cases) {
@@ -151,7 +161,8 @@ TEST(NamesTest, CycleVariantWrapsBothWays) {
         EXPECT_EQ(s.variantOf[single], 1);
         EXPECT_FALSE(hasVariants(single));
     }
-    for (Calendar k : {Calendar::julian, Calendar::egyptian, Calendar::byzantine, Calendar::coptic, Calendar::islamic, Calendar::persian, Calendar::maliki, Calendar::uighur})
+    for (Calendar k : {Calendar::julian, Calendar::egyptian, Calendar::byzantine, Calendar::coptic,
+                       Calendar::islamic, Calendar::persian, Calendar::maliki, Calendar::uighur})
         EXPECT_TRUE(hasVariants(k));
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/types.h"
 #include "console/keys.h"
+#include "engine/types.h"
 #include "tests/support/scripted_terminal.h"
 
 namespace vesk {

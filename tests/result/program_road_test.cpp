@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "session/adapter.h"
+#include "console/keys.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "console/keys.h"
+#include "session/adapter.h"
 #include "tests/support/scripted_session.h"
 
 namespace vesk {
@@ -85,16 +85,15 @@ TEST_P(ProgramRoad, FromTheTitleToTheResultAndOut) {
     EXPECT_EQ(t.console.scrollCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendars, ProgramRoad,
-                         ::testing::Values(RoadCase{Calendar::gregorian, "2000"}, RoadCase{Calendar::julian, "1000"},
-                                           RoadCase{Calendar::hebrew, "5000"}, RoadCase{Calendar::egyptian, "1000"},
-                                           RoadCase{Calendar::byzantine, "6000"}, RoadCase{Calendar::coptic, "1000"},
-                                           RoadCase{Calendar::islamic, "1000"}, RoadCase{Calendar::persian, "1000"},
-                                           RoadCase{Calendar::maliki, "500"}, RoadCase{Calendar::uighur, "1"},
-                                           RoadCase{Calendar::day_number, "2451545"}),
-                         [](const auto& info) {
-                             return std::string(calendarName(info.param.kind)).substr(0, 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, ProgramRoad,
+    ::testing::Values(RoadCase{Calendar::gregorian, "2000"}, RoadCase{Calendar::julian, "1000"},
+                      RoadCase{Calendar::hebrew, "5000"}, RoadCase{Calendar::egyptian, "1000"},
+                      RoadCase{Calendar::byzantine, "6000"}, RoadCase{Calendar::coptic, "1000"},
+                      RoadCase{Calendar::islamic, "1000"}, RoadCase{Calendar::persian, "1000"},
+                      RoadCase{Calendar::maliki, "500"}, RoadCase{Calendar::uighur, "1"},
+                      RoadCase{Calendar::day_number, "2451545"}),
+    [](const auto& info) { return std::string(calendarName(info.param.kind)).substr(0, 3); });
 
 TEST(ProgramRoadEnd, F10AndEscOnTheResultScreen) {
     for (KeyPress last : {KeyF10, KeyEsc}) {

@@ -1,9 +1,9 @@
 // The keys of the result screen and what they do to the session and the screen.
 #include <gtest/gtest.h>
 
-#include "session/adapter.h"
 #include "result/history.h"
 #include "result_fixture.h"
+#include "session/adapter.h"
 
 namespace vesk::testing {
 namespace {
@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"DayBack", Calendar::gregorian, Jan1st2000, KeyAltD, Jan1st2000 - 1},
         JumpCase{"Week", Calendar::gregorian, Jan1st2000, keyFor('w'), Jan1st2000 + 7},
         JumpCase{"WeekBack", Calendar::gregorian, Jan1st2000, KeyAltW, Jan1st2000 - 7},
-        JumpCase{"MonthTo28February", Calendar::gregorian, Jan28th2001, keyFor('m'), Jan28th2001 + 31},
-        JumpCase{"No31February", Calendar::gregorian, Jan28th2001 + 3, keyFor('M'), Jan28th2001 + 3},
+        JumpCase{"MonthTo28February", Calendar::gregorian, Jan28th2001, keyFor('m'),
+                 Jan28th2001 + 31},
+        JumpCase{"No31February", Calendar::gregorian, Jan28th2001 + 3, keyFor('M'),
+                 Jan28th2001 + 3},
         JumpCase{"MonthBackToLeapDay", Calendar::gregorian, Mar29th2000, KeyAltM, Mar29th2000 - 29},
         JumpCase{"No29FebruaryIn2001", Calendar::gregorian, Mar29th2001, KeyAltM, Mar29th2001},
         JumpCase{"Year", Calendar::gregorian, Jan1st2000, keyFor('y'), Jan1st2000 + 366},

@@ -1,11 +1,11 @@
 // What the result screen shows on entry.
 #include <gtest/gtest.h>
 
-#include "session/adapter.h"
 #include "present/draw.h"
 #include "present/names.h"
 #include "present/wording.h"
 #include "result_fixture.h"
+#include "session/adapter.h"
 
 namespace vesk::testing {
 namespace {

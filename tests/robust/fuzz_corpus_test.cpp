@@ -20,6 +20,7 @@
 #include "fuzz/convert_args_bodies.h"
 #include "fuzz/convert_line_bodies.h"
 #include "fuzz/engine_bodies.h"
+#include "fuzz/public_api_bodies.h"
 
 namespace vesk {
 namespace {
@@ -80,6 +81,9 @@ TEST(FuzzCorpus, ConvertArgs) {
 }
 TEST(FuzzCorpus, ConvertLine) {
     replay("convert_line", fuzzConvertLineOnce);
+}
+TEST(FuzzCorpus, PublicApi) {
+    replay("public_api", fuzzPublicApiOnce);
 }
 
 }  // namespace

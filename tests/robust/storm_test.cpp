@@ -26,9 +26,9 @@
 #include "engine/types.h"
 #include "terminal/key_stream.h"
 #include "terminal/terminfo_keys.h"
-#include "vesk/vesk.h"
 #include "tests/support/scripted_session.h"
 #include "tests/terminal/terminfo_entry.h"
+#include "vesk/vesk.h"
 
 namespace vesk {
 namespace {
@@ -94,7 +94,8 @@ std::string checkInvariants(const SessionState& s, const Console& c, bool formOp
         why << "cursor shown on screen " << s.screen << "; ";
     if (s.currentDay < first_day || s.currentDay > last_day)
         why << "currentDay " << s.currentDay << "; ";
-    if (indexOf(s.currentCalendar) >= calendar_count) why << "currentCalendar " << indexOf(s.currentCalendar) << "; ";
+    if (indexOf(s.currentCalendar) >= calendar_count)
+        why << "currentCalendar " << indexOf(s.currentCalendar) << "; ";
     for (int k = 0; k < calendar_count; ++k)
         if (s.variantOf[k] < 1 || s.variantOf[k] > variant_count(static_cast<Calendar>(k)))
             why << "variantOf[" << k << "] " << +s.variantOf[k] << "; ";

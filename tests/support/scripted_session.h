@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "console/console.h"
 #include "app/main_loop.h"
-#include "tests/support/scripted_terminal.h"
-#include "session/session_state.h"
 #include "app/startup.h"
+#include "console/console.h"
+#include "session/session_state.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace vesk {
 

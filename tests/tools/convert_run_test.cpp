@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "session/adapter.h"
 #include "engine/cp437.h"
 #include "json_check.h"
 #include "present/names.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 #include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/run.h"
 #include "tools/vesk_convert/text_utils.h"
@@ -365,7 +365,8 @@ TEST(ConvertRunTest, AgreesWithTheEngine) {
                 } else {
                     EXPECT_EQ(f[col + 1], "") << where;
                 }
-                col += 8 + (back ? 2 : 0) + (kind == Calendar::hebrew ? 1 : 0) + (kind == Calendar::uighur ? 4 : 0);
+                col += 8 + (back ? 2 : 0) + (kind == Calendar::hebrew ? 1 : 0) +
+                       (kind == Calendar::uighur ? 4 : 0);
             }
         }
         ASSERT_EQ(col, header.size());

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 #include "tools/vesk_convert/run.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "vesk/vesk.h"

@@ -1,7 +1,7 @@
 #include "tools/vesk_convert/entry_text.h"
 
-#include "session/adapter.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 #include "tools/vesk_convert/calendar_words.h"
 #include "tools/vesk_convert/shown_numbers.h"
 #include "tools/vesk_convert/text_utils.h"

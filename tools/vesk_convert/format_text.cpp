@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "session/adapter.h"
 #include "present/names.h"
 #include "present/wording.h"
+#include "session/adapter.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "tools/vesk_convert/western_text_line.h"
@@ -65,7 +65,8 @@ struct LinePieces {
         hebrew = kind == Calendar::hebrew;
         // Years before the era: counted back, or a dash line unless negative
         // years are shown; the Gregorian and Julian years always show.
-        countsBack = kind == Calendar::gregorian || kind == Calendar::julian || options.negativeYears;
+        countsBack =
+            kind == Calendar::gregorian || kind == Calendar::julian || options.negativeYears;
         if (uighur) {
             // The cycle line of the day at place c and of the year at place c,
             // from the screens' own line, split after the day's part.

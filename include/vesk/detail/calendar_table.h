@@ -14,30 +14,30 @@ namespace vesk::detail {
 
 // How a variant decides its leap years.
 enum class LeapRule : std::uint8_t {
-    none,           // every year alike
-    gregorian,      // divisible by 4, centuries only by 400
-    fourth,         // year + leap_phase divisible by 4
-    metonic,        // 7 years of the 19-year cycle (Hebrew)
-    thirty_16,      // 11 years of the 30-year cycle, the 16th among them
-    thirty_15,      // the same with the 15th instead of the 16th
-    astronomical,   // from the computed year (Maliki, Uighur)
+    none,          // every year alike
+    gregorian,     // divisible by 4, centuries only by 400
+    fourth,        // year + leap_phase divisible by 4
+    metonic,       // 7 years of the 19-year cycle (Hebrew)
+    thirty_16,     // 11 years of the 30-year cycle, the 16th among them
+    thirty_15,     // the same with the 15th instead of the 16th
+    astronomical,  // from the computed year (Maliki, Uighur)
 };
 
 // How month positions map to the calendar's named months.
 enum class MonthOrder : std::uint8_t {
-    plain,                // position n is the n-th name
-    september_first,      // Byzantine "Alexander (Aylul)": the year opens with Aylul
-    extra_days_after_8,   // Persian: the extra days follow Aban as position 9
+    plain,               // position n is the n-th name
+    september_first,     // Byzantine "Alexander (Aylul)": the year opens with Aylul
+    extra_days_after_8,  // Persian: the extra days follow Aban as position 9
 };
 
 struct VariantRow {
     Calendar calendar;
-    std::uint8_t number;      // 1.. within the calendar
-    std::string_view part;    // the key after the slash ("spanish-era")
-    std::string_view name;    // code page 437 ("Spanish era")
-    Day epoch;                // the day before day 1 of month 1 of year 1
+    std::uint8_t number;    // 1.. within the calendar
+    std::string_view part;  // the key after the slash ("spanish-era")
+    std::string_view name;  // code page 437 ("Spanish era")
+    Day epoch;              // the day before day 1 of month 1 of year 1
     LeapRule leap;
-    std::int8_t leap_phase;   // LeapRule::fourth: the offset added to the year
+    std::int8_t leap_phase;  // LeapRule::fourth: the offset added to the year
     MonthOrder order;
     std::uint8_t extra_days;  // position of the month of extra days; 0 for none
 };
@@ -82,22 +82,29 @@ inline constexpr VariantRow variant_rows[] = {
     {Calendar::egyptian, 2, "philippus", "Philippus", 1603397, none, 0, plain, 13},
     {Calendar::egyptian, 3, "hadrian", "Hadrian", 1763632, none, 0, plain, 13},
     {Calendar::egyptian, 4, "antoninus", "Antoninus", 1771297, none, 0, plain, 13},
-    {Calendar::byzantine, 1, "alexander-tishrin", "Alexander (Tishrin I)", 1607738, fourth, 1, plain, 0},
-    {Calendar::byzantine, 2, "alexander-aylul", "Alexander (Aylul)", 1607708, fourth, 1, september_first, 0},
+    {Calendar::byzantine, 1, "alexander-tishrin", "Alexander (Tishrin I)", 1607738, fourth, 1,
+     plain, 0},
+    {Calendar::byzantine, 2, "alexander-aylul", "Alexander (Aylul)", 1607708, fourth, 1,
+     september_first, 0},
     {Calendar::coptic, 1, "diocletian", "Diocletianus", 1825029, fourth, 1, plain, 13},
     {Calendar::coptic, 2, "martyrs", "Martyrs era", 1825029, fourth, 1, plain, 13},
     {Calendar::coptic, 3, "augustus", "Augustus", 1710706, fourth, 0, plain, 13},
     {Calendar::coptic, 4, "philippus", "Philippus", 1603322, fourth, 2, plain, 13},
-    {Calendar::islamic, 1, "astronomical-16", "Hijra (astron., 16)", 1948438, thirty_16, 0, plain, 0},
-    {Calendar::islamic, 2, "astronomical-15", "Hijra (astron., 15)", 1948438, thirty_15, 0, plain, 0},
+    {Calendar::islamic, 1, "astronomical-16", "Hijra (astron., 16)", 1948438, thirty_16, 0, plain,
+     0},
+    {Calendar::islamic, 2, "astronomical-15", "Hijra (astron., 15)", 1948438, thirty_15, 0, plain,
+     0},
     {Calendar::islamic, 3, "civil-16", "Hijra (civil., 16)", 1948439, thirty_16, 0, plain, 0},
     {Calendar::islamic, 4, "civil-15", "Hijra (civil, 15)", 1948439, thirty_15, 0, plain, 0},
     {Calendar::persian, 1, "yazdegird-late", "Yazdegird (late)", 1952062, none, 0, plain, 13},
-    {Calendar::persian, 2, "yazdegird-early", "Yazdegird (early)", 1952062, none, 0, extra_days_after_8, 9},
+    {Calendar::persian, 2, "yazdegird-early", "Yazdegird (early)", 1952062, none, 0,
+     extra_days_after_8, 9},
     {Calendar::persian, 3, "mutadid", "Mu`ta.did", 2048117, fourth, 3, extra_days_after_8, 9},
     {Calendar::maliki, 1, "al-tusi", "Malikshah (al-Tusi)", 2115235, astronomical, 0, plain, 13},
-    {Calendar::maliki, 2, "al-baghdadi", "Jalali (al-Baghdadi)", 2100625, astronomical, 0, plain, 13},
-    {Calendar::maliki, 3, "ulugh-beg", "Malikshah (Ulugh Beg)", 2115235, astronomical, 0, plain, 13},
+    {Calendar::maliki, 2, "al-baghdadi", "Jalali (al-Baghdadi)", 2100625, astronomical, 0, plain,
+     13},
+    {Calendar::maliki, 3, "ulugh-beg", "Malikshah (Ulugh Beg)", 2115235, astronomical, 0, plain,
+     13},
     {Calendar::maliki, 4, "modern", "Malikshah (Modern)", 2115235, astronomical, 0, plain, 13},
     {Calendar::uighur, 1, "al-tusi", "(al-Tusi)", 2182763, astronomical, 0, plain, 0},
     {Calendar::uighur, 2, "al-kashi", "(al-Kashi)", 2182763, astronomical, 0, plain, 0},
