@@ -333,8 +333,10 @@ DecodedKey controlSequence(std::string_view b, bool moreMayCome, bool utf8) {
     }
 }
 
-// The VT100 keypad in application mode (the keypad mode ncurses turns on):
-// ESC O p .. ESC O y are the digits.
+// The VT100 keypad in application mode, by the keys' places: ESC O p ..
+// ESC O y are the digits. The terminal is kept in numeric mode, where a
+// keypad that follows NumLock sends digits or arrows itself; one that sends
+// these codes all the same gets its digits.
 KeyPress keypadKey(unsigned char final) {
     if (final >= 'p' && final <= 'y') return keyFor(static_cast<std::uint8_t>('0' + final - 'p'));
     switch (final) {
@@ -375,8 +377,20 @@ DecodedKey singleShift(std::string_view b, bool moreMayCome, bool utf8) {
     return keyOrSkip(keypadKey(s.final), length);
 }
 
+// Whether the digit and shifted-digit stand-ins for a function key are on:
+// only where the terminal's entry has no key of its own for it.
+bool standsIn(KeyPress k, const KeyTable* table) {
+    return table == nullptr || !table->binds(k);
+}
+
+// Alt with a digit as the PC gives it: character 0, scan codes 120 to 129.
+KeyPress altDigit(unsigned c) {
+    return special(c == '0' ? 129 : 120 + static_cast<int>(c - '1'));
+}
+
 // Esc followed at once by a character: Alt with that key.
-DecodedKey altKey(std::string_view b, bool moreMayCome, bool utf8) {
+DecodedKey altKey(std::string_view b, bool moreMayCome, KeyDecoderOptions o) {
+    const bool utf8 = o.utf8;
     const auto c = static_cast<unsigned char>(b[1]);
     if (c >= 0x80) {
         if (!utf8) return skip(2);
@@ -385,23 +399,30 @@ DecodedKey altKey(std::string_view b, bool moreMayCome, bool utf8) {
         return skip(1 + u.length);
     }
     if (isLetter(c)) return key(altLetter(c), 2);
-    if (c >= '1' && c <= '9') return key(functionKey(c - '0', 0), 2);
+    if (c >= '0' && c <= '9') {
+        const KeyPress f = functionKey(c == '0' ? 10 : static_cast<int>(c - '0'), 0);
+        return key(standsIn(f, o.table) ? f : altDigit(c), 2);
+    }
+    KeyPress shifted{};
     switch (c) {
-        case '0':
-            return key(KeyF10, 2);
         case '!':
-            return key(KeyShiftF1, 2);
+            shifted = KeyShiftF1;
+            break;
         case '@':
-            return key(KeyShiftF2, 2);
+            shifted = KeyShiftF2;
+            break;
         case '#':
-            return key(KeyShiftF3, 2);
+            shifted = KeyShiftF3;
+            break;
         case '&':
-            return key(KeyShiftF7, 2);
+            shifted = KeyShiftF7;
+            break;
         case 9:
             return key(KeyShiftTab, 2);
         default:
             break;
     }
+    if (shifted != KeyPress{} && standsIn(shifted, o.table)) return key(shifted, 2);
     // Alt with any other key, as the PC gives it: character 0 and the key's
     // scan code. Never the Esc key, which would end the program.
     const std::uint8_t scan = scanCodeOf(c);
@@ -410,7 +431,7 @@ DecodedKey altKey(std::string_view b, bool moreMayCome, bool utf8) {
 
 // DCS, OSC, SOS, PM and APC: a string up to ST (ESC \) or BEL.
 DecodedKey stringSequence(std::string_view b, bool moreMayCome, bool utf8) {
-    if (b.size() == 2) return moreMayCome ? incomplete() : altKey(b, false, utf8);
+    if (b.size() == 2) return moreMayCome ? incomplete() : altKey(b, false, {utf8, nullptr});
     for (std::size_t i = 2; i < b.size(); ++i) {
         if (i >= MaxSequence) return skip(i, Rest::StringBody);
         const auto c = static_cast<unsigned char>(b[i]);
@@ -426,11 +447,11 @@ DecodedKey stringSequence(std::string_view b, bool moreMayCome, bool utf8) {
 
 DecodedKey escape(std::string_view b, bool moreMayCome, KeyDecoderOptions o);
 
-// Esc before a key's whole sequence is Alt with that key (rxvt); before a
-// lone Esc or anything else it is the Esc key.
+// Esc before a key's whole sequence is Alt with that key (rxvt); Esc
+// before Esc is Alt-Esc, which means nothing: never two Esc keys.
 DecodedKey escapeEscape(std::string_view b, bool moreMayCome, KeyDecoderOptions o) {
-    if (b.size() == 2) return moreMayCome ? incomplete() : key(KeyEsc, 1);
-    if (b[2] != '[' && b[2] != 'O') return key(KeyEsc, 1);
+    if (b.size() == 2) return moreMayCome ? incomplete() : skip(2);
+    if (b[2] != '[' && b[2] != 'O') return skip(2);
     const DecodedKey inner = decodeKey(b.substr(1), moreMayCome, o);
     if (inner.kind == Kind::Incomplete) return inner;
     if (inner.kind == Kind::Key) return keyOrSkip(withAlt(inner.key), inner.length + 1);
@@ -453,11 +474,16 @@ DecodedKey escape(std::string_view b, bool moreMayCome, KeyDecoderOptions o) {
         case 27:
             return escapeEscape(b, moreMayCome, o);
         default:
-            return altKey(b, moreMayCome, o.utf8);
+            return altKey(b, moreMayCome, o);
     }
 }
 
 }  // namespace
+
+KeyPress keypadPlace(std::string_view bytes) {
+    if (bytes.size() != 3 || bytes[0] != 27 || bytes[1] != 'O') return {};
+    return keypadKey(static_cast<unsigned char>(bytes[2]));
+}
 
 DecodedKey decodeKey(std::string_view b, bool moreMayCome, KeyDecoderOptions options) {
     if (b.empty()) return incomplete();

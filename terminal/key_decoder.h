@@ -17,6 +17,9 @@
 //   Esc ! Esc @ Esc # Esc &              Shift-F1, Shift-F2, Shift-F3, Shift-F7
 //                                        (Alt with the shifted digit)
 //   Esc Tab                              Shift-Tab
+// The digit ones only where the terminal's table has no key of its own for
+// that F key (none at all without a table); elsewhere Alt with a digit is the
+// PC's Alt-digit, which means nothing. Esc Esc (Alt-Esc) means nothing too.
 //   the eighth bit, or in UTF-8 the Latin-1 character, of a letter
 //                                        Alt with that letter (xterm's default)
 #pragma once
@@ -68,6 +71,11 @@ struct RestEnd {
     bool ended = false;
 };
 RestEnd skipRest(std::string_view bytes, DecodedKey::Rest rest);
+
+// The key at the place on the keypad that an application-mode keypad code
+// (ESC O p for keypad 0, ESC O M for its Enter, ...) stands for; nothing
+// for other bytes.
+KeyPress keypadPlace(std::string_view bytes);
 
 // Every key in bytes, as if the terminal went quiet after the last byte.
 std::vector<KeyPress> decodeKeys(std::string_view bytes, KeyDecoderOptions options = {});

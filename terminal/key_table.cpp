@@ -27,6 +27,11 @@ const KeyBinding* KeyTable::find(std::string_view bytes) const {
     return at != sorted_.end() && at->bytes == bytes ? &*at : nullptr;
 }
 
+bool KeyTable::binds(KeyPress key) const {
+    return std::any_of(sorted_.begin(), sorted_.end(),
+                       [key](const KeyBinding& b) { return b.key == key; });
+}
+
 const KeyBinding* KeyTable::longestMatch(std::string_view bytes) const {
     for (std::size_t n = std::min(longest_, bytes.size()); n > 0; --n)
         if (const KeyBinding* b = find(bytes.substr(0, n))) return b;

@@ -27,6 +27,8 @@ class KeyTable {
     // Whether a binding is longer than the bytes and begins with them, so
     // that more bytes may still make it.
     bool startsLongerBinding(std::string_view bytes) const;
+    // Whether some binding gives the key.
+    bool binds(KeyPress key) const;
     // The binding of exactly these bytes, or nullptr.
     const KeyBinding* find(std::string_view bytes) const;
 

@@ -19,6 +19,8 @@
 #include <string>
 
 #include "engine/cp437.h"
+#include "terminal/capability_strings.h"
+#include "terminal/entry_check.h"
 #include "terminal/terminal_setup.h"
 #include "terminal/terminfo_keys.h"
 
@@ -43,22 +45,29 @@ bool startsWith(const char* s, const char* prefix) {
 }
 
 const char* capability(const char* name) {
-    char* s = tigetstr(const_cast<char*>(name));
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return nullptr;
-    return s;
+    return capabilityString(name);
 }
 
-// newterm says only that it failed; the terminal database says whether the
-// entry exists at all.
-std::string whyNotStarted(const char* term, int fd) {
+// A string the terminal sends as it is, or "" where the entry has none or
+// one that only tiparm could expand.
+std::string plain(const char* name) {
+    return plainString(capability(name)).value_or("");
+}
+
+// newterm says only that it failed.
+std::string whyNotStarted(const char* term, EntryCheck::Result result) {
     const std::string name = "\"" + printableName(term) + "\"";
-    int found = 0;
-    TERMINAL* saved = cur_term;
-    const bool loads = setupterm(term, fd, &found) == OK;
-    if (cur_term != nullptr && cur_term != saved) del_curterm(cur_term);
-    set_curterm(saved);
-    if (loads) return "cannot start the terminal of type " + name;
-    if (found == -1) return "no terminal database found for terminal type " + name;
+    switch (result) {
+        case EntryCheck::Loads:
+            return "cannot start the terminal of type " + name;
+        case EntryCheck::NoDatabase:
+            return "no terminal database found for terminal type " + name;
+        case EntryCheck::Crashes:
+            return "the terminfo entry of terminal type " + name +
+                   " is damaged: the terminal library fails reading it";
+        case EntryCheck::Unknown:
+            break;
+    }
     return "unknown terminal type " + name;
 }
 
@@ -73,13 +82,21 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     escDelay_ = options_.escDelay >= 0 ? options_.escDelay
                                        : escDelayFrom(std::getenv("ESCDELAY"), DefaultEscDelay);
 
-    // Our handlers first, so that ncurses installs none of its own.
-    if (options_.handleSignals) signals_ = std::make_unique<SignalPipe>();
+    // Our handlers first, so that ncurses installs none of its own, and
+    // before the library reads a byte of the entry, so that a fault inside
+    // it still gives the terminal back.
+    if (options_.handleSignals) {
+        rescue_ = std::make_unique<FaultRescue>(fileno(options_.out));
+        signals_ = std::make_unique<SignalPipe>();
+    }
+    const EntryCheck entry = checkEntry(term, fileno(options_.out));
+    if (entry.result != EntryCheck::Loads)
+        throw std::runtime_error(whyNotStarted(term, entry.result));
 
     screen_ = new Screen;
     bool placesCursor = false;
     {
-        const StartingSize size(fileno(options_.out));
+        const StartingSize size(fileno(options_.out), entry.size);
         screen_->handle = newterm(term, options_.out, options_.in);
         if (screen_->handle != nullptr) {
             set_term(screen_->handle);
@@ -97,7 +114,7 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     if (screen_->handle == nullptr) {
         delete screen_;
         screen_ = nullptr;
-        throw std::runtime_error(whyNotStarted(term, fileno(options_.out)));
+        throw std::runtime_error(whyNotStarted(term, EntryCheck::Loads));
     }
     if (!placesCursor) {
         endwin();
@@ -111,9 +128,14 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    // The keypad mode that the entry's key strings are written for; the
-    // keys themselves are decoded from the raw bytes.
-    keypad(stdscr, TRUE);
+    // The keypad-transmit mode that the entry's key strings are written
+    // for, but with the keypad numeric: in application mode urxvt, st and
+    // Eterm send the same ESC O x for keypad 8 and for keypad Up, and
+    // nothing can tell them apart; in numeric mode the terminal applies
+    // NumLock itself. ncurses is left out of it (keypad off), or it would
+    // send the entry's own string again on every return from endwin.
+    keypadOn_ = withNumericKeypad(plain("smkx"));
+    emit(keypadOn_.c_str());
     keys_ = keysFromTerminfo(capability, utf8_).table;
     stream_ = KeyStream(KeyDecoderOptions{utf8_, &keys_});
     meta(stdscr, TRUE);
@@ -144,6 +166,8 @@ NcursesTerminal::NcursesTerminal(NcursesOptions options) : options_(options) {
                         mode_ = ColourMode::Mono;
         }
     }
+    if (rescue_)
+        rescue_->setFarewell(plain("sgr0") + plain("cnorm") + plain("rmkx") + plain("rmcup"));
     shapeCursor_ = !linuxConsole_ && (capability("Ss") != nullptr || startsWith(term, "xterm") ||
                                       startsWith(term, "tmux"));
     erase();
@@ -171,15 +195,18 @@ void NcursesTerminal::emit(const char* sequence) {
 // Sync is tmux's string, taking 1 to begin and 2 to end, or its older flag
 // for the DCS form; BSU and ESU are a plain pair.
 void NcursesTerminal::findSynchronizedUpdate() {
-    if (const char* sync = capability("Sync")) {
+    // A Sync that asks for anything but one number is left alone: tiparm
+    // would read the number as a pointer.
+    const char* sync = capability("Sync");
+    if (sync != nullptr && takesIntegers(sync, 1)) {
         const char* begin = tiparm(sync, 1);
         if (begin != nullptr) syncBegin_ = begin;
         const char* end = tiparm(sync, 2);
         if (end != nullptr) syncEnd_ = end;
-    } else if (capability("BSU") != nullptr && capability("ESU") != nullptr) {
-        syncBegin_ = capability("BSU");
-        syncEnd_ = capability("ESU");
-    } else if (tigetflag(const_cast<char*>("Sync")) > 0) {
+    } else if (!plain("BSU").empty() && !plain("ESU").empty()) {
+        syncBegin_ = plain("BSU");
+        syncEnd_ = plain("ESU");
+    } else if (sync == nullptr && tigetflag(const_cast<char*>("Sync")) > 0) {
         syncBegin_ = "\033P=1s\033\\";
         syncEnd_ = "\033P=2s\033\\";
     }
@@ -192,11 +219,15 @@ void NcursesTerminal::findSynchronizedUpdate() {
 // ncurses offers no way into its own buffer, so the begin and the end go
 // on either side of its one write.
 void NcursesTerminal::beginUpdate() {
-    if (!syncBegin_.empty()) emit(syncBegin_.c_str());
+    if (syncBegin_.empty()) return;
+    emit(syncBegin_.c_str());
+    updateBegun_ = true;
 }
 
 void NcursesTerminal::endUpdate() {
-    if (!syncEnd_.empty()) emit(syncEnd_.c_str());
+    if (!updateBegun_) return;
+    emit(syncEnd_.c_str());
+    updateBegun_ = false;
 }
 
 void NcursesTerminal::restore() {
@@ -223,12 +254,13 @@ void NcursesTerminal::restore() {
     endwin();
     std::fflush(options_.out);
     // An update cut short must not leave the terminal holding the screen
-    // back; an end without a begin is ignored.
+    // back; an end without a begin is an error to some (kitty).
     endUpdate();
     delscreen(screen_->handle);
     delete screen_;
     screen_ = nullptr;
     signals_.reset();
+    rescue_.reset();
 }
 
 void NcursesTerminal::checkSize() {
@@ -351,6 +383,7 @@ void NcursesTerminal::suspend() {
     endwin();
     std::fflush(options_.out);
     signals_->stopProcess();
+    emit(keypadOn_.c_str());
     onResize();
 }
 

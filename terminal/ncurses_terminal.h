@@ -9,6 +9,7 @@
 
 #include "console/screen_buffer.h"
 #include "console/terminal.h"
+#include "terminal/fault_rescue.h"
 #include "terminal/key_stream.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal_signals.h"
@@ -68,11 +69,15 @@ class NcursesTerminal : public Terminal {
     void endUpdate();
 
     NcursesOptions options_;
+    std::unique_ptr<FaultRescue> rescue_;
     std::unique_ptr<SignalPipe> signals_;
     Screen* screen_ = nullptr;
     // The terminal's synchronized-update strings, empty where it has none.
     std::string syncBegin_;
     std::string syncEnd_;
+    bool updateBegun_ = false;
+    // The entry's keypad-transmit string with the keypad numeric.
+    std::string keypadOn_;
     bool utf8_ = false;
     bool linuxConsole_ = false;
     bool shapeCursor_ = false;

@@ -45,15 +45,16 @@ std::optional<WindowSize> windowSizeOf(int fd) {
     return WindowSize{ws.ws_row, ws.ws_col};
 }
 
-StartingSize::StartingSize(int fd)
+StartingSize::StartingSize(int fd, std::optional<WindowSize> fromEntry)
     : lines_(environment("LINES")), columns_(environment("COLUMNS")) {
     const std::optional<WindowSize> reported = windowSizeOf(fd);
     const std::optional<int> lines = smallNumber(lines_ ? lines_->c_str() : nullptr);
     const std::optional<int> columns = smallNumber(columns_ ? columns_->c_str() : nullptr);
-    WindowSize size = reported.value_or(WindowSize{});
+    WindowSize size = reported.value_or(fromEntry.value_or(WindowSize{}));
     if (lines && *lines > 0) size.height = *lines;
     if (columns && *columns > 0) size.width = *columns;
-    // What is known goes in clamped; the rest ncurses asks terminfo for.
+    // What is known goes in clamped; where nothing is, ncurses falls back
+    // to 24 x 80.
     if (size.height > 0) {
         setenv("LINES", std::to_string(std::min(size.height, MaxRows)).c_str(), 1);
         setLines_ = true;
@@ -77,6 +78,10 @@ int escDelayFrom(const char* value, int fallback) {
 std::string printableName(const char* name) {
     std::string out;
     for (const char* p = name; *p != '\0'; ++p) {
+        if (static_cast<std::size_t>(p - name) == MaxShownName) {
+            out += "...";
+            break;
+        }
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x20 || c >= 0x7F) {
             char hex[8];

@@ -2,6 +2,7 @@
 // Esc delay, and a terminal name fit to be shown in a message.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -24,11 +25,12 @@ WindowSize clampSize(WindowSize size);
 std::optional<WindowSize> windowSizeOf(int fd);
 
 // The size ncurses would take, LINES and COLUMNS before the terminal's own
-// report, clamped; set in LINES and COLUMNS while it lives, so that ncurses
-// starts with it, and the old values put back after.
+// report and that before the entry's lines# and cols#, clamped; set in LINES
+// and COLUMNS while it lives, so that ncurses starts with it and never
+// allocates by an unclamped size, and the old values put back after.
 class StartingSize {
   public:
-    explicit StartingSize(int fd);
+    explicit StartingSize(int fd, std::optional<WindowSize> fromEntry = std::nullopt);
     ~StartingSize();
     StartingSize(const StartingSize&) = delete;
     StartingSize& operator=(const StartingSize&) = delete;
@@ -43,7 +45,9 @@ class StartingSize {
 // ESCDELAY when it is a number up to 10000, else the fallback.
 int escDelayFrom(const char* value, int fallback);
 
-// A name with its control bytes, and any byte past ASCII, written as \xNN.
+// A name with its control bytes, and any byte past ASCII, written as \xNN;
+// one longer than MaxShownName is cut there and ends in "...".
+constexpr std::size_t MaxShownName = 64;
 std::string printableName(const char* name);
 
 }  // namespace vesk

@@ -12,9 +12,8 @@ namespace {
 
 constexpr int Always[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH};
 // Their default ends the process (some with a core file). The faults
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) are left to
-// their default and to the sanitizers: a handler that returns would run into
-// the fault again.
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) cannot wait
+// for the main path: FaultRescue gives the terminal back in the handler.
 constexpr int UnlessIgnored[] = {
     SIGTSTP,   SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
 #ifdef SIGPWR

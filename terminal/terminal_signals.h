@@ -23,7 +23,7 @@ struct TerminalExit {
 // restores the previous ones when it goes: SIGTERM, SIGHUP, SIGINT, SIGQUIT
 // and SIGWINCH always; SIGTSTP and the other signals whose default is to end
 // the process (SIGALRM, SIGUSR1, SIGPIPE, the real-time signals, ...) unless
-// they are ignored, as a parent may ask.
+// they are ignored, as a parent may ask. The faults are terminal/fault_rescue.h's.
 class SignalPipe {
   public:
     SignalPipe();

@@ -72,8 +72,6 @@ std::vector<KeyCapability> keyCapabilities(const CapabilityLookup& lookup) {
     add("kpp", KeyPageUp);
     add("knp", KeyPageDown);
     add("kb2", KeyPad5);
-    add("kri", KeyUp);
-    add("kind", KeyDown);
     // ncurses' extended names: shifted, then with the modifiers 3 to 7.
     const std::pair<const char*, KeyPress> Extended[] = {
         {"kUP", KeyUp},      {"kDN", KeyDown},     {"kLFT", KeyLeft},  {"kRIT", KeyRight},
@@ -84,6 +82,11 @@ std::vector<KeyCapability> keyCapabilities(const CapabilityLookup& lookup) {
     for (int m = 3; m <= 7; ++m)
         for (const auto& [name, k] : Extended)
             add(name + std::to_string(m), k);
+    // The scroll keys, Shift-Up and Shift-Down in xterm, after the keys
+    // that say which is which: Eterm and aterm scroll the other way round
+    // (kind=\E[a, which their kUP names Shift-Up).
+    add("kri", KeyUp);
+    add("kind", KeyDown);
     return caps;
 }
 
@@ -105,12 +108,18 @@ TerminfoKeys keysFromTerminfo(const CapabilityLookup& lookup, bool utf8) {
             refuse("begins with a character of the locale");
         } else if (bytes == "\x1b[" || bytes == "\x1bO") {
             refuse("begins every escape sequence");
-        } else if (bytes.size() == 1 && (first == 27 || first == 13 || first == 3)) {
-            // Esc, Enter and Ctrl-C keep their own bytes: every terminal's
-            // keyboard sends them for those keys.
+        } else if (bytes.size() == 1 && (first == 27 || first == 13 || first == 3 || first == 9 ||
+                                         first == 8 || first == 127)) {
+            // Esc, Enter, Ctrl-C, Tab and Backspace keep their own bytes:
+            // every terminal's keyboard sends them for those keys, and the
+            // program cannot do without them.
             if (decodeKeys(bytes, KeyDecoderOptions{utf8, nullptr}) !=
                 std::vector<KeyPress>{cap.key})
-                refuse("the byte of Esc, Enter or Ctrl-C");
+                refuse("the byte of Esc, Enter, Ctrl-C, Tab or Backspace");
+        } else if (const KeyPress place = keypadPlace(bytes);
+                   place != KeyPress{} && place != cap.key) {
+            // vt100's kf10=\EOx is keypad 8: the keypad is the keypad.
+            refuse("a keypad key's code in application mode");
         } else if (!out.table.add(bytes, cap.key)) {
             if (const KeyBinding* b = out.table.find(bytes); b != nullptr && b->key != cap.key)
                 refuse("the string of another key of the entry");

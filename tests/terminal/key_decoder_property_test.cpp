@@ -53,6 +53,8 @@ std::set<std::pair<int, int>> pcPairs() {
         all.insert({0, s});
     for (int s = 84; s <= 113; ++s)  // with Shift, Ctrl, Alt
         all.insert({0, s});
+    for (int s = 120; s <= 129; ++s)  // Alt with a digit
+        all.insert({0, s});
     for (int s : {15, 71, 72, 73, 75, 76, 77, 79, 80, 81, 82, 83})  // Shift-Tab, arrows, editing
         all.insert({0, s});
     all.insert({KeyEnter.character, KeyEnter.scan});

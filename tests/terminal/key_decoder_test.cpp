@@ -185,11 +185,16 @@ TEST(KeyDecoder, KeysArrivingTogetherAreSplit) {
     EXPECT_EQ(decodeKeys(burst), want);
 }
 
-TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeysUnlessASequenceFollows) {
-    EXPECT_EQ(decodeKeys("\x1b\x1b"), (std::vector<KeyPress>{KeyEsc, KeyEsc}));
+TEST(KeyDecoder, EscFollowedByEscIsAltEscWhichMeansNothing) {
+    EXPECT_TRUE(decodeKeys("\x1b\x1b").empty());
     EXPECT_EQ(decodeKeys("\x1b\x1b"
                          "d"),
-              (std::vector<KeyPress>{KeyEsc, KeyAltD}));
+              (std::vector<KeyPress>{{'d', 32}}));
+    // One Esc after Alt-Esc is an Esc key of its own: one, never two.
+    EXPECT_EQ(decodeKeys("\x1b\x1b\x1b"), (std::vector<KeyPress>{KeyEsc}));
+    // Esc then Esc with a pause between is two Esc keys.
+    EXPECT_EQ(decodeKey("\x1b", false).key, KeyEsc);
+    EXPECT_EQ(decodeKey("\x1b\x1b", true).kind, DecodedKey::Incomplete);
     // rxvt's Alt-Up: nothing the screens know, and never Esc.
     EXPECT_TRUE(decodeKeys("\x1b\x1b[A").empty());
     EXPECT_TRUE(decodeKeys("\x1b\x1b[8$").empty());

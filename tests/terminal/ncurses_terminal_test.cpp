@@ -209,10 +209,11 @@ TEST(NcursesTerminal, AnUpdateLeavesInOneWriteSynchronizedWhereTheTerminalCan) {
             EXPECT_EQ(update.substr(update.size() - k.end.size()), k.end) << update;
             EXPECT_EQ(update.find(k.begin, 1), std::string::npos);  // one frame
         }
+        // Every update has ended: the way out sends no end without a begin.
         t.restore();
         const std::string out = pty.take();
         if (!k.begin.empty()) {
-            EXPECT_NE(out.find(k.end), std::string::npos);
+            EXPECT_EQ(out.find(k.end), std::string::npos) << out;
         }
     }
     unsetenv("TERMINFO");
@@ -272,13 +273,17 @@ TEST(NcursesTerminal, ASmallTerminalGetsAMessageAndTheScreenComesBack) {
 namespace vesk {
 namespace {
 
-TEST(NcursesTerminal, KeypadModeOfTheEntryIsSetAndGivenBack) {
+// The entry's keypad-transmit mode for the cursor keys, the keypad left
+// numeric: the terminal tells keypad 8 from keypad Up by NumLock.
+TEST(NcursesTerminal, KeypadModeOfTheEntryIsSetWithTheKeypadNumericAndGivenBack) {
     PtyCapture pty;
     NcursesTerminal t(optionsFor(pty));
     Console c(t);
     drawSomething(c);
     c.Present();
-    EXPECT_NE(pty.take().find("\x1b[?1h\x1b="), std::string::npos);  // smkx
+    const std::string started = pty.take();
+    EXPECT_NE(started.find("\x1b[?1h"), std::string::npos);  // smkx without ESC =
+    EXPECT_EQ(started.find("\x1b="), std::string::npos);
     pty.type("\x1bOA\x1bOM\x1bOq");  // application cursor and keypad keys
     EXPECT_EQ(t.readKey(), KeyUp);
     EXPECT_EQ(t.readKey(), KeyEnter);

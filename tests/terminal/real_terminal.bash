@@ -1,6 +1,6 @@
-# Alt-D and Shift-End typed into a real terminal window under Xvfb, the
-# program inside it under script(1), whose log a tmux pane replays to show
-# the screen. Sourced by real_*.sh after setting REAL_TERMINAL (xterm or
+# The keypad's arrows, Alt-D and Shift-End typed into a real terminal window
+# under Xvfb, the program inside it under script(1), whose log a tmux pane
+# replays to show the screen. Sourced by real_*.sh after setting REAL_TERMINAL (xterm or
 # urxvt); $1 is the build directory. Skipped where a tool is missing.
 set -u
 BUILD=${1:?build directory}
@@ -69,15 +69,18 @@ label="real $REAL_TERMINAL"
 for _ in $(seq 50); do grep -q 'to start' "$WORK/log" 2>/dev/null && break; sleep 0.1; done
 keys Return
 keys g
-keys 1 Return Return 2 0 0 0 Return
-check "$label: the result screen" showsJdn 2451545
+# The month list by the keypad's arrows with NumLock off (Xvfb starts with
+# it off): urxvt sends them as ESC O x in application keypad mode, keypad 8's
+# code, so the keypad is kept numeric. Down, Down, Up: February.
+keys 1 Return KP_Down KP_Down KP_Up Return 2 0 0 0 Return
+check "$label: keypad arrows with NumLock off move in the month list" showsJdn 2451576
 keys alt+d
-check "$label: Alt-D goes a day back" showsJdn 2451544
+check "$label: Alt-D goes a day back" showsJdn 2451575
 keys shift+End
 check "$label: Shift-End leaves the program running" running
 keys shift+Home shift+Delete shift+Prior shift+Next
 check "$label: Shift-Home, Shift-Delete, Shift-PgUp, Shift-PgDn too" running
-check "$label: and change nothing" showsJdn 2451544
+check "$label: and change nothing" showsJdn 2451575
 keys F10
 for _ in $(seq 30); do [ -e "$WORK/status" ] && break; sleep 0.1; done
 check "$label: F10 ends the program" grep -qx "EXIT=0" "$WORK/status"

@@ -289,10 +289,16 @@ TEST(TerminfoKeys, OnlyStringsThatCouldNeverBeTheKeyAreLeftOut) {
         {"kf5", "\x1b"},      // Esc
         {"kf6", "\xc3\xa4"},  // a UTF-8 character
         {"kf7", "\x1b["},     // every CSI
-        {"kf4", "\t"},        // the entry's word: Tab is F4 there
+        {"kf4", "\t"},        // Tab, which the screens need
+        {"kf9", "\x7f"},      // Backspace
+        {"kcub1", "\b"},      // Backspace too
+        {"kf10", "\x1bOx"},   // keypad 8 in application mode
+        {"kb2", "\x1bOu"},    // keypad 5 in application mode
+        {"kbs", "\b"},        // Backspace as Backspace: kept
+        {"kent", "\x1bOM"},   // the keypad Enter as Enter: kept
         {"khome",
          "\x1b"
-         "d"},  // and Alt-D is Home
+         "d"},  // the entry's word: Alt-D is Home
         {"kf8", "\x1bw"},
         {"kend", "\x1bOF"},
     };
@@ -304,13 +310,23 @@ TEST(TerminfoKeys, OnlyStringsThatCouldNeverBeTheKeyAreLeftOut) {
     std::set<std::string> refused;
     for (const RefusedBinding& r : keys.refused)
         refused.insert(r.capability);
-    EXPECT_EQ(refused, (std::set<std::string>{"kf1", "kf2", "kf3", "kf5", "kf6", "kf7"}));
+    EXPECT_EQ(refused, (std::set<std::string>{"kf1", "kf2", "kf3", "kf4", "kf5", "kf6", "kf7",
+                                              "kf9", "kcub1", "kf10", "kb2"}));
     const KeyDecoderOptions options{true, &keys.table};
-    EXPECT_EQ(decodeKeys("\t\x1b"
+    EXPECT_EQ(decodeKeys("\x1b"
                          "d\x1bw",
                          options),
-              (std::vector<KeyPress>{KeyF4, {0, 71}, KeyF8}));
-    EXPECT_EQ(decodeKeys("1\x03\r", options), (std::vector<KeyPress>{{'1', 2}, {3, 46}, KeyEnter}));
+              (std::vector<KeyPress>{{0, 71}, KeyF8}));
+    EXPECT_EQ(decodeKeys("1\x03\r\t\x7f\b\x1bOx\x1bOu\x1bOM", options),
+              (std::vector<KeyPress>{{'1', 2},
+                                     {3, 46},
+                                     KeyEnter,
+                                     KeyTab,
+                                     KeyBackspace,
+                                     KeyBackspace,
+                                     {'8', 9},
+                                     {'5', 6},
+                                     KeyEnter}));
 }
 
 }  // namespace
