@@ -40,7 +40,11 @@ group_reason[package]="to build and check the Debian package"
 group_packages[fuzz]="clang libclang-rt-14-dev"
 group_reason[fuzz]="for the fuzz targets"
 
-all_groups=(build tests e2e x11 python package fuzz)
+# The check that every C++ file is as .clang-format writes it.
+group_packages[format]="clang-format"
+group_reason[format]="to check the formatting"
+
+all_groups=(build tests e2e x11 python package fuzz format)
 
 list_only=0
 if [[ ${1:-} == --list ]]; then
