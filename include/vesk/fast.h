@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "vesk/detail/calendar_table.h"
 #include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
@@ -234,7 +235,7 @@ constexpr DayResult byzantine_to_day(int variant, Date date) noexcept {
 namespace detail {
 
 constexpr std::int32_t islamic_epoch(int variant) noexcept {
-    return variant <= 2 ? 1948438 : 1948439;  // the day before 1 Muharram 1
+    return ::vesk::detail::epoch_of(Calendar::islamic, variant);  // the day before 1 Muharram 1
 }
 
 // Leap years among cycle years 1..r (r in [0, 29]): floor((11 r + c) / 30)

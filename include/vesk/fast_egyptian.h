@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "vesk/detail/calendar_table.h"
 #include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
@@ -19,10 +20,10 @@ namespace vesk::fast {
 
 namespace detail {
 
-// The day before 1/1/1 of each era.
-inline constexpr std::int32_t egyptian_epochs[4] = {1448637, 1603397, 1763632, 1771297};
-inline constexpr std::int32_t coptic_epochs[4] = {1825029, 1825029, 1710706, 1603322};
-inline constexpr std::int32_t persian_epochs[3] = {1952062, 1952062, 2048117};
+// The day before 1/1/1 of each era, from the table of calendars.
+constexpr std::int32_t era_epoch(Calendar c, int variant) noexcept {
+    return ::vesk::detail::epoch_of(c, variant);
+}
 
 // Every era's year 1 lies between days 1448638 and 2048118, so years before
 // -6000 end before first_day and years after 24000 begin after last_day.
@@ -79,7 +80,7 @@ constexpr bool coptic_leap(int variant, std::int32_t y) noexcept {
 // year 1.
 constexpr std::uint32_t coptic_count_offset(int variant) noexcept {
     return coptic_base(variant) * 1461u / 4u -
-           static_cast<std::uint32_t>(coptic_epochs[variant - 1]) - 1u;
+           static_cast<std::uint32_t>(era_epoch(Calendar::coptic, variant)) - 1u;
 }
 
 // Mu`tadid leap years: y + 3 divisible by 4.
@@ -93,7 +94,7 @@ constexpr bool persian_leap(std::int32_t y) noexcept {
 // year 1 is leap; its counted year c is long when year c + 1 is leap (c
 // divisible by 4): the cycle's fourth.
 constexpr std::uint32_t persian_count_offset(int variant) noexcept {
-    const std::int32_t epoch = persian_epochs[variant - 1];
+    const std::int32_t epoch = era_epoch(Calendar::persian, variant);
     if (variant == 1) return egyptian_count_offset(epoch);
     if (variant == 2) return egyptian_count_offset(epoch) - 245u;
     return egyptian_year_base / 4u * 1461u - static_cast<std::uint32_t>(epoch) - 1u - 246u;
@@ -119,9 +120,9 @@ constexpr DateResult egyptian_to_date(int variant, Day day) noexcept {
         static_cast<unsigned>(variant - 1) >= 4u)
         return DateResult{};
     return DateResult{Status::valid,
-                      detail::egyptian_count_date(
-                          static_cast<std::uint32_t>(day) +
-                          detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1])),
+                      detail::egyptian_count_date(static_cast<std::uint32_t>(day) +
+                                                  detail::egyptian_count_offset(detail::era_epoch(
+                                                      Calendar::egyptian, variant))),
                       {}};
 }
 
@@ -139,7 +140,7 @@ constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
         (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
         static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
     return detail::day_of_count(
-        days, detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1]));
+        days, detail::egyptian_count_offset(detail::era_epoch(Calendar::egyptian, variant)));
 }
 
 // Coptic: month 13 (Nisa) has 5 days, 6 in a leap year. Variants 1..4
