@@ -1,5 +1,6 @@
-// The integer helpers the astronomical conversions share with the engine,
-// kept here so that astro/ depends on the public types alone.
+// The integer helpers of the calendars: the astronomical conversions' own,
+// and the engine's through engine/engine_internal.h, so that astro/ depends
+// on the public types alone.
 #pragma once
 
 #include <cstdint>

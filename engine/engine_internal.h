@@ -4,10 +4,18 @@
 #include <cstdint>
 #include <limits>
 
+#include "astro/arithmetic.h"
 #include "engine/types.h"
 #include "vesk/detail/calendar_table.h"
 
 namespace vesk {
+
+// The integer helpers of every calendar, written once beside the
+// astronomical ones.
+using astro::dayFitStatus;
+using astro::floorDiv;
+using astro::inDayRange;
+using astro::saturateDay;
 
 // Month positions per year, in Calendar order (Day Number has none).
 constexpr std::int32_t monthPositions(Calendar c) {
@@ -21,13 +29,6 @@ constexpr std::uint32_t HebrewLeapPositions =
     (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
 
 constexpr std::int32_t MonthsPerHebrewCycle = 235;
-
-// Quotient rounded toward minus infinity; b >= 1. Exact for every 64-bit a
-// whose quotient is not below the 64-bit range.
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
 
 // Remainder in [0, b - 1]; b >= 1.
 constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
@@ -45,27 +46,6 @@ constexpr std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
 // giving b. b >= 1.
 constexpr std::int32_t adjustedMod(std::int64_t a, std::int32_t b) {
     return static_cast<std::int32_t>(floorMod(a - 1, b)) + 1;
-}
-
-// A wide day count as a Day. Counts beyond 32 bits lie far outside
-// 0..9999999, so saturating keeps every range verdict.
-constexpr Day saturateDay(std::int64_t n) {
-    if (n < std::numeric_limits<Day>::min()) return std::numeric_limits<Day>::min();
-    if (n > std::numeric_limits<Day>::max()) return std::numeric_limits<Day>::max();
-    return static_cast<Day>(n);
-}
-
-constexpr bool inDayRange(std::int64_t n) {
-    return n >= first_day && n <= last_day;
-}
-
-// The checks most calendars make of a date's day, in their order: the leap
-// day of a common year (NotLeapYear), then a day past the month's length
-// (DayBeyondMonth).
-constexpr Status dayFitStatus(bool leapDayOfCommonYear, std::int32_t d, std::int32_t length) {
-    if (leapDayOfCommonYear) return Status::not_leap_year;
-    if (length < d) return Status::day_beyond_month;
-    return Status::valid;
 }
 
 // Days before each month of a January-based Julian or Gregorian common year.
