@@ -65,6 +65,11 @@ Outcome dieWithRescue(Death how) {
 }
 
 TEST(FaultRescue, AFaultRestoresTheTerminalAndStillEndsTheProcess) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps the fault signals for its own report, so no
+    // handler of the program's runs there.
+    GTEST_SKIP() << "the fault signals belong to AddressSanitizer in this build";
+#endif
     for (const auto& [how, sig] :
          {std::pair{Death::Segfault, SIGSEGV}, std::pair{Death::SentSegv, SIGSEGV},
           std::pair{Death::Abort, SIGABRT}}) {

@@ -178,6 +178,11 @@ bool crashesTheLibrary(const std::string& dir, const std::string& name) {
 // Copies of xterm-256color with four bits flipped; about one in fifteen
 // crashes ncurses itself. A handful of each kind through the program.
 TEST(DamagedTerminfo, EveryCopyRunsOrIsRefusedAndTheTerminalComesBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps the fault signals for its own report, so no
+    // handler of the program's runs there.
+    GTEST_SKIP() << "the fault signals belong to AddressSanitizer in this build";
+#endif
     std::string original;
     for (const char* dir : {"/usr/share/terminfo", "/lib/terminfo", "/etc/terminfo"})
         if (std::ifstream in(std::string(dir) + "/x/xterm-256color", std::ios::binary); in)
