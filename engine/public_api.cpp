@@ -121,16 +121,15 @@ int month_length_in_year(Variant v, int month, std::int32_t year) noexcept {
     // The lunisolar and astronomical months: the longest day that converts.
     // A date is checked against its month before the range, so in a year
     // the range reaches in part a day beyond the range still exists.
-    const Day first = v.calendar == Calendar::hebrew ? HebrewEpoch + 1 : first_day;
-    const bool reached =
-        year >= to_date(v, first).date.year && year <= to_date(v, last_day).date.year;
+    const auto reached = [&] {
+        const Day first = v.calendar == Calendar::hebrew ? HebrewEpoch + 1 : first_day;
+        return year >= to_date(v, first).date.year && year <= to_date(v, last_day).date.year;
+    };
     for (int d = 31; d >= 1; --d) {
         const DayResult r = to_day(v, Date{d, month, year});
-        if (r.ok() || (reached && (r.status == Status::too_early || r.status == Status::too_late)))
-            return d;
-        if (r.status == Status::too_early || r.status == Status::too_late ||
-            r.status == Status::month_absent || r.status == Status::not_representable)
-            return 0;
+        if (r.ok()) return d;
+        if (r.status == Status::too_early || r.status == Status::too_late) return reached() ? d : 0;
+        if (r.status == Status::month_absent || r.status == Status::not_representable) return 0;
     }
     return 0;
 }

@@ -94,8 +94,6 @@ void jumpByUnit(SessionState& s, Calendar kind, Unit unit, int sign, Day& day, s
     d = r.date.day;
     m = r.date.month;
     y = r.date.year;
-    // The wording of the new date reads the facts of its conversion.
-    dayToDate(s, kind, day, d, m, y);
 }
 
 }  // namespace vesk
