@@ -5,6 +5,7 @@
 #include "engine/cp437.h"
 #include "engine/name_tables.h"
 #include "engine/western/region_table.h"
+#include "vesk/detail/ascii.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -92,16 +93,12 @@ constexpr auto FullKeys = [] {
     return out;
 }();
 
-constexpr char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+// text names key (lower-case) when ASCII letter case is ignored.
+bool sameKey(std::string_view text, std::string_view key) {
+    return detail::ascii_iequal(text, key);
 }
 
-bool sameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != b[i]) return false;
-    return true;
-}
+constexpr std::string_view UnitKeys[] = {"day", "week", "month", "year", "ten_years", "century"};
 
 }  // namespace
 
@@ -231,6 +228,21 @@ bool parse_variant_key(std::string_view text, Variant& out) noexcept {
         const Variant candidate{c, static_cast<std::uint8_t>(v)};
         if (sameKey(part, variant_part(candidate))) {
             out = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view unit_key(Unit u) noexcept {
+    const auto i = static_cast<unsigned>(u);
+    return i < std::size(UnitKeys) ? UnitKeys[i] : std::string_view{};
+}
+
+bool parse_unit_key(std::string_view text, Unit& out) noexcept {
+    for (unsigned i = 0; i < std::size(UnitKeys); ++i) {
+        if (sameKey(text, UnitKeys[i])) {
+            out = static_cast<Unit>(i);
             return true;
         }
     }

@@ -101,12 +101,14 @@ VESK_API std::string_view calendar_key(Calendar c) noexcept;
 VESK_API std::string_view variant_key(Variant v) noexcept;
 VESK_API std::string_view variant_part(Variant v) noexcept;
 VESK_API std::string_view status_key(Status s) noexcept;  // "not_leap_year"
+VESK_API std::string_view unit_key(Unit u) noexcept;      // "day" .. "ten_years", "century"
 
 // Reads a key: a calendar key (its variant 1; not "western", whose region
 // must be named), a full variant key, or "calendar/part". ASCII letter case is ignored. False, with
 // out unchanged, when the text names nothing.
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
+VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
 
 // The sentence that explains why date was refused with status s ("The
 // month Shebat has only 30 days."), as UTF-8, written into out (cleared

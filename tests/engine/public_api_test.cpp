@@ -130,6 +130,27 @@ TEST(PublicInterface, KeysAreStableAndReadBack) {
     EXPECT_EQ(status_key(Status::not_leap_year), "not_leap_year");
 }
 
+TEST(PublicInterface, UnitKeysReadBackInAnyLetterCase) {
+    const std::pair<Unit, std::string_view> units[] = {
+        {Unit::day, "day"},   {Unit::week, "week"},           {Unit::month, "month"},
+        {Unit::year, "year"}, {Unit::ten_years, "ten_years"}, {Unit::century, "century"}};
+    for (const auto& [unit, key] : units) {
+        EXPECT_EQ(unit_key(unit), key);
+        Unit back = Unit::day;
+        EXPECT_TRUE(parse_unit_key(key, back) && back == unit) << key;
+    }
+    Unit u = Unit::week;
+    EXPECT_TRUE(parse_unit_key("CENTURY", u));
+    EXPECT_EQ(u, Unit::century);
+    EXPECT_TRUE(unit_key(static_cast<Unit>(6)).empty());
+    EXPECT_TRUE(unit_key(static_cast<Unit>(255)).empty());
+    for (std::string_view bad : {"", "days", "ten-years", "decade", "cent"}) {
+        u = Unit::week;
+        EXPECT_FALSE(parse_unit_key(bad, u)) << bad;
+        EXPECT_EQ(u, Unit::week) << bad;
+    }
+}
+
 TEST(PublicInterface, NamesAreUtf8AndFollowTheVariantsMonthOrder) {
     EXPECT_EQ(calendar_name(Calendar::day_number), "Day Number");
     EXPECT_EQ(variant_name(Variant{Calendar::islamic, 4}), "Hijra (civil, 15)");
