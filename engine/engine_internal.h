@@ -19,7 +19,7 @@ using astro::saturateDay;
 
 // Month positions per year, in Calendar order (Day Number has none).
 constexpr std::int32_t monthPositions(Calendar c) {
-    return detail::calendar_rows[calendarIndex(c)].month_positions;
+    return detail::calendar_rows[static_cast<int>(c)].month_positions;
 }
 
 constexpr Day HebrewEpoch = detail::epoch_of(Calendar::hebrew, 1);

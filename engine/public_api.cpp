@@ -6,7 +6,8 @@
 #include "engine/cp437.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
-#include "engine/texts.h"
+#include "engine/refusal_text.h"
+#include "engine/uighur_cycle.h"
 #include "engine/western/region_table.h"
 #include "vesk/vesk.h"
 

@@ -234,6 +234,10 @@ bool parse_variant_key(std::string_view text, Variant& out) noexcept {
     return false;
 }
 
+std::string_view version() noexcept {
+    return VESK_VERSION_STRING;
+}
+
 std::string_view unit_key(Unit u) noexcept {
     const auto i = static_cast<unsigned>(u);
     return i < std::size(UnitKeys) ? UnitKeys[i] : std::string_view{};

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/texts.h"
+#include "engine/refusal_text.h"
 #include "engine/types.h"
+#include "engine/uighur_cycle.h"
 #include "session/session_state.h"
 
 namespace vesk {

@@ -1,7 +1,9 @@
-// Inline conversions of the Gregorian, Julian and tabular Islamic calendars,
-// for callers that know the calendar at compile time. They are the library's
-// own: the generic to_date / to_day of vesk/vesk.h give the same results
-// (statuses included) through them.
+// Inline conversions of the Gregorian, Julian, Byzantine and tabular Islamic
+// calendars (and, in vesk/fast_egyptian.h, of the Egyptian-year ones), in
+// namespace vesk::fast: one function per calendar, for callers that know the
+// calendar at compile time and so need no dispatch on the variant. They are
+// the library's own: the generic to_date / to_day of vesk/vesk.h give the same
+// results (statuses included) through them.
 //
 // The day to date algorithms are Euclidean affine functions after Neri and
 // Schneider (2022): a year count from a shifted origin that keeps every

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "vesk/version.h"
+
 #if defined(__GNUC__)
 #define VESK_API __attribute__((visibility("default")))
 #else
@@ -12,10 +14,10 @@
 
 namespace vesk {
 
-// Version of the library.
-inline constexpr int version_major = 1;
-inline constexpr int version_minor = 2;
-inline constexpr int version_patch = 0;
+// Version of the headers; vesk::version() gives the linked library's.
+inline constexpr int version_major = VESK_VERSION_MAJOR;
+inline constexpr int version_minor = VESK_VERSION_MINOR;
+inline constexpr int version_patch = VESK_VERSION_PATCH;
 
 using Day = std::int32_t;
 inline constexpr Day first_day = 0;

@@ -21,9 +21,14 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/library_calls.h"
 #include "vesk/types.h"
 
 namespace vesk {
+
+// The version of the library the program runs with, "1.2.0" (the headers'
+// is version_major, version_minor, version_patch of vesk/types.h).
+VESK_API std::string_view version() noexcept;
 
 // True for a calendar of the table and a number 1..variant_count.
 VESK_API bool is_valid(Variant v) noexcept;
@@ -141,41 +146,12 @@ VESK_API std::string_view yuan_name(int yuan) noexcept;
 inline DateResult hebrew_to_date(Day day) noexcept;
 VESK_API DayResult hebrew_to_day(Date date) noexcept;
 
-namespace detail {
-// A Hebrew date in two words, so that it comes back in registers: low holds
-// the year (bits 0-31), the day (32-39) and the month (40-47); high the
-// status (0-15), the leap flag (16) and the year's length (32-47).
-struct PackedDate {
-    std::uint64_t low, high;
-};
-VESK_API PackedDate hebrew_to_date_packed(Day day) noexcept;
-
-// The calendars that vesk/fast.h leaves to the library (any calendar is
-// accepted, as earlier versions passed them all).
-VESK_API DateResult library_to_date(Variant v, Day day) noexcept;
-VESK_API DayResult library_to_day(Variant v, Date date) noexcept;
-
-// hebrew_to_day and library_to_day with the date's fields one by one: a Date
-// passed whole is built in memory on every generic call, whichever calendar
-// it asks for.
-VESK_API DayResult hebrew_day_of(std::int32_t day, std::int32_t month, std::int32_t year) noexcept;
-VESK_API DayResult library_day_of(Variant v, std::int32_t day, std::int32_t month,
-                                  std::int32_t year) noexcept;
-}  // namespace detail
-
 }  // namespace vesk
 
+#include "vesk/detail/generic_call.h"
 #include "vesk/fast.h"
 
 namespace vesk {
-
-// Inlined into every caller even where the compiler would not, as a call
-// would cost more than most conversions.
-#if defined(__GNUC__)
-#define VESK_ALWAYS_INLINE inline __attribute__((always_inline))
-#else
-#define VESK_ALWAYS_INLINE inline
-#endif
 
 // A result written field by field where the caller wants it: a result
 // written by the library into memory and copied from there costs more than
@@ -189,33 +165,6 @@ inline DateResult hebrew_to_date(Day day) noexcept {
                       YearFacts{((p.high >> 16) & 1u) != 0, 0,
                                 static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
 }
-
-namespace detail {
-// The result taken apart into its fields, so that the callers' copies of
-// the generic call's paths meet as plain values: a result assembled in
-// memory from each path and copied out costs more than the conversion.
-struct DateParts {
-    Status status;
-    Date date;
-    YearFacts facts;
-    VESK_ALWAYS_INLINE DateParts(const DateResult& r) noexcept
-        : status(r.status), date(r.date), facts(r.facts) {}
-    VESK_ALWAYS_INLINE operator DateResult() const noexcept {
-        return DateResult{status, date, facts};
-    }
-};
-
-// A variant as one number, so that one comparison tests calendar and
-// variant together.
-constexpr std::uint16_t key_of(Variant v) noexcept {
-    return static_cast<std::uint16_t>(static_cast<unsigned>(v.calendar) |
-                                      static_cast<unsigned>(v.number) << 8);
-}
-inline constexpr std::uint16_t gregorian_key = key_of(Variant{Calendar::gregorian, 1});
-inline constexpr std::uint16_t anno_domini_key = key_of(Variant{Calendar::julian, 1});
-inline constexpr std::uint16_t spanish_era_key = key_of(Variant{Calendar::julian, 2});
-
-}  // namespace detail
 
 // The Gregorian and Julian calendars, the most asked for, are reached by a
 // comparison or two, each with its variant fixed; the others through a
@@ -302,5 +251,7 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
 }
 
 }  // namespace vesk
+
+#undef VESK_ALWAYS_INLINE
 
 #include "vesk/western.h"

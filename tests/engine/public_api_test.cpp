@@ -130,6 +130,12 @@ TEST(PublicInterface, KeysAreStableAndReadBack) {
     EXPECT_EQ(status_key(Status::not_leap_year), "not_leap_year");
 }
 
+// The library linked is the one the headers describe.
+TEST(PublicInterface, VersionOfTheLibraryIsTheHeaders) {
+    EXPECT_EQ(version(), std::to_string(version_major) + "." + std::to_string(version_minor) + "." +
+                             std::to_string(version_patch));
+}
+
 TEST(PublicInterface, UnitKeysReadBackInAnyLetterCase) {
     const std::pair<Unit, std::string_view> units[] = {
         {Unit::day, "day"},   {Unit::week, "week"},           {Unit::month, "month"},

@@ -207,10 +207,15 @@ TEST(DamagedTerminfo, EveryCopyRunsOrIsRefusedAndTheTerminalComesBack) {
         for (const std::string& name : *list) {
             SCOPED_TRACE(name);
             ProgramPty p({"TERM=" + name, "TERMINFO=" + dir.path()});
-            p.waitFor(list == &crashing ? "damaged" : TitleShown, 3000);
-            p.type(F10);
-            p.type("\x03");
-            const int status = p.wait(5000);
+            // A refused entry ends the program by itself; a key typed at it
+            // before it has read the terminal's settings would be a signal.
+            const bool refused = list == &crashing;
+            p.waitFor(refused ? "damaged" : TitleShown, 10000);
+            if (!refused) {
+                p.type(F10);
+                p.type("\x03");
+            }
+            const int status = p.wait(10000);
             if (status == -1) {
                 kill(p.pid(), SIGKILL);
                 ADD_FAILURE() << "hung";

@@ -131,6 +131,8 @@ consteval bool rows_in_order() {
 }
 static_assert(rows_in_order());
 static_assert(calendar_row_count == calendar_count);
+// The variants of the program's screens, Day Number's aside.
+static_assert(variant_total == variant_row_count - 1);
 
 // The index of a calendar's first variant row, for every calendar and one
 // past the last: variant_start[c + 1] - variant_start[c] is its count.
