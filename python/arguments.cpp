@@ -2,18 +2,16 @@
 
 #include <pybind11/numpy.h>
 
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "vesk/detail/ascii.h"
+
 namespace vesk::python {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> UnitNames = {"day",  "week",      "month",
-                                                       "year", "ten_years", "century"};
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -174,22 +172,34 @@ std::int64_t read_integer(py::handle value, const char* name) {
     return v;
 }
 
+std::vector<Unit> known_units() {
+    std::vector<Unit> out;
+    for (unsigned u = 0; u <= UINT8_MAX; ++u)
+        if (!unit_key(static_cast<Unit>(u)).empty()) out.push_back(static_cast<Unit>(u));
+    return out;
+}
+
 Unit read_unit(py::handle unit) {
+    const std::vector<Unit> units = known_units();
     if (is_integer(unit)) {
         const std::int64_t n = read_integer(unit, "unit");
-        if (n < 0 || n >= static_cast<std::int64_t>(UnitNames.size()))
-            throw py::value_error("unit must be 0 to 5 (a vesk.Unit), not " + std::to_string(n));
+        if (n < 0 || n > UINT8_MAX || unit_key(static_cast<Unit>(n)).empty())
+            throw py::value_error("unit must be 0 to " + std::to_string(units.size() - 1) +
+                                  " (a vesk.Unit), not " + std::to_string(n));
         return static_cast<Unit>(n);
     }
     if (!PyUnicode_Check(unit.ptr()))
         throw py::type_error("unit must be a vesk.Unit or its name, not " + type_name(unit));
+    // Python also takes a hyphen for the underscore ("ten-years").
     std::string key(key_text(unit, "unit"));
     for (char& c : key)
-        c = c == '-' ? '_' : lower(c);
-    for (std::size_t i = 0; i < UnitNames.size(); ++i)
-        if (key == UnitNames[i]) return static_cast<Unit>(i);
-    throw py::value_error("unknown unit '" + key +
-                          "'; the units are day, week, month, year, ten_years, century");
+        c = c == '-' ? '_' : detail::ascii_lower(c);
+    Unit u{};
+    if (parse_unit_key(key, u)) return u;
+    std::string list;
+    for (Unit known : units)
+        list += (list.empty() ? "" : ", ") + std::string(unit_key(known));
+    throw py::value_error("unknown unit '" + key + "'; the units are " + list);
 }
 
 std::int32_t read_count(py::handle count) {

@@ -41,7 +41,11 @@ constexpr bool fits_32_bits(std::int64_t value) {
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// A unit: a vesk.Unit member, its number, or its name ("month").
+// The library's units, in their order: the members of vesk.Unit.
+std::vector<Unit> known_units();
+
+// A unit: a vesk.Unit member, its number, or its key ("month", "TEN_YEARS";
+// also with a hyphen for the underscore, "ten-years").
 Unit read_unit(py::handle unit);
 
 // A jump's count of steps, -1000000..1000000.

@@ -84,9 +84,8 @@ void register_enums(py::module_& m) {
         const std::string_view key = status_key(static_cast<Status>(s));
         if (!key.empty()) statuses.append(py::make_tuple(member_name(key), s));
     }
-    int number = 0;
-    for (const char* unit : {"day", "week", "month", "year", "ten_years", "century"})
-        units.append(py::make_tuple(member_name(unit), number++));
+    for (Unit u : known_units())
+        units.append(py::make_tuple(member_name(unit_key(u)), static_cast<int>(u)));
     make_enum(m, true, "Calendar", calendars,
               "The calendars by key; each member is its key as a str (Calendar.ISLAMIC ==\n"
               "'islamic'), so it goes wherever a key goes. In the library's order.");
