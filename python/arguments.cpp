@@ -13,17 +13,6 @@ namespace vesk::python {
 
 namespace {
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 std::string type_name(py::handle value) {
     if (value.is_none()) return "None";
     return Py_TYPE(value.ptr())->tp_name;
@@ -83,14 +72,15 @@ Variant variant_of(Calendar c, py::handle variant) {
         return Variant{c, static_cast<std::uint8_t>(n)};
     }
     const std::string_view key = key_text(variant, "variant");
+    const bool has_slash = key.find('/') != std::string_view::npos;
     Variant v;
-    // A full key ("islamic/civil-15", or "gregorian" for a calendar of one
-    // variant), else the part after the slash.
-    if (parse_variant_key(key, v) && v.calendar == c &&
-        (key.find('/') != std::string_view::npos || same_text(key, variant_key(v))))
+    // A full key of the calendar: "islamic/civil-15", or "gregorian" for a
+    // calendar of one variant. A calendar's key alone, which the library
+    // reads as its first variant, names no variant of a calendar of several.
+    if (parse_variant_key(key, v) && v.calendar == c && (has_slash || variant_count(c) == 1))
         return v;
-    if (key.find('/') == std::string_view::npos &&
-        parse_variant_key(std::string(calendar_key(c)) + "/" + std::string(key), v))
+    // The part after the slash: "civil-15".
+    if (!has_slash && parse_variant_key(std::string(calendar_key(c)) + "/" + std::string(key), v))
         return v;
     unknown_variant(c, key);
 }

@@ -1,9 +1,11 @@
 #include "python/names.h"
 
+#include <cstdint>
 #include <string>
 
 #include "python/arguments.h"
 #include "python/records.h"
+#include "vesk/detail/ascii.h"
 
 namespace vesk::python {
 
@@ -13,9 +15,7 @@ namespace {
 std::string member_name(std::string_view key) {
     std::string out;
     for (char c : key)
-        out += (c == '/' || c == '-')   ? '_'
-               : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32)
-                                        : c;
+        out += c == '/' || c == '-' ? '_' : detail::ascii_upper(c);
     return out;
 }
 
@@ -80,7 +80,9 @@ void register_enums(py::module_& m) {
         for (Variant v : variants_of(c))
             variants.append(py::make_tuple(member_name(variant_key(v)), text(variant_key(v))));
     }
-    for (int s = -1; s < 64; ++s) {
+    // Every value the status type holds, so that a status the library adds
+    // is a member without a change here.
+    for (int s = INT16_MIN; s <= INT16_MAX; ++s) {
         const std::string_view key = status_key(static_cast<Status>(s));
         if (!key.empty()) statuses.append(py::make_tuple(member_name(key), s));
     }
