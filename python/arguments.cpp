@@ -25,10 +25,7 @@ std::string_view key_text(py::handle value, const char* what) {
                              "'gregorian' or 'islamic/civil-15', or a vesk.Calendar or "
                              "vesk.Variant member, not " +
                              type_name(value));
-    Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
-    if (data == nullptr) throw py::error_already_set();
-    return {data, static_cast<std::size_t>(size)};
+    return utf8_of(value);
 }
 
 bool usable(Calendar c) {
@@ -86,6 +83,13 @@ Variant variant_of(Calendar c, py::handle variant) {
 }
 
 }  // namespace
+
+std::string_view utf8_of(py::handle str) {
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(str.ptr(), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
 
 std::vector<Calendar> known_calendars(bool extended) {
     std::vector<Calendar> out;

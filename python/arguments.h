@@ -16,6 +16,10 @@ namespace vesk::python {
 
 namespace py = pybind11;
 
+// The UTF-8 of a str, which lives as long as the str; UnicodeEncodeError for
+// one that has none (a lone surrogate).
+std::string_view utf8_of(py::handle str);
+
 // The calendars this build of the library knows, in table order: the
 // program's calendars first, then any extended one that has variants.
 std::vector<Calendar> known_calendars(bool extended);
