@@ -6,6 +6,7 @@
 #include "python/arguments.h"
 #include "python/records.h"
 #include "vesk/detail/ascii.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk::python {
 
@@ -59,6 +60,12 @@ int read_month(Variant v, py::handle month) {
             "the " + std::string(calendar_name(v.calendar)) + " calendar has months 1 to " +
             std::to_string(month_positions(v.calendar)) + ", not " + std::string(py::str(month)));
     return static_cast<int>(n);
+}
+
+// The years whose dates an astronomical calendar computes: "-10000..30000".
+std::string computed_years(Calendar c) {
+    const detail::CalendarRow& row = detail::calendar_rows[static_cast<int>(c)];
+    return std::to_string(row.first_year) + ".." + std::to_string(row.last_year);
 }
 
 py::list keys_of_variants(py::handle calendar, bool extended) {
@@ -201,9 +208,11 @@ void register_names(py::module_& m) {
             return is_leap_year(read_variant(calendar, variant), read_year(year));
         },
         py::arg("calendar"), py::arg("year"), py::arg("variant") = py::none(),
-        "is_leap_year(calendar, year, variant=None)\n--\n\n"
-        "True when the year has the calendar's leap day or leap month. Uighur years\n"
-        "are computed for -10000..30000 (False beyond).");
+        ("is_leap_year(calendar, year, variant=None)\n--\n\n"
+         "True when the year has the calendar's leap day or leap month. Uighur years\n"
+         "are computed for " +
+         computed_years(Calendar::uighur) + " (False beyond).")
+            .c_str());
     m.def(
         "month_length",
         [](py::handle calendar, py::handle month, py::handle year, py::handle variant) {
