@@ -2,29 +2,16 @@
 
 #include <pybind11/numpy.h>
 
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "vesk/detail/ascii.h"
+
 namespace vesk::python {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> UnitNames = {"day",  "week",      "month",
-                                                       "year", "ten_years", "century"};
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
 
 std::string type_name(py::handle value) {
     if (value.is_none()) return "None";
@@ -38,10 +25,7 @@ std::string_view key_text(py::handle value, const char* what) {
                              "'gregorian' or 'islamic/civil-15', or a vesk.Calendar or "
                              "vesk.Variant member, not " +
                              type_name(value));
-    Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
-    if (data == nullptr) throw py::error_already_set();
-    return {data, static_cast<std::size_t>(size)};
+    return utf8_of(value);
 }
 
 bool usable(Calendar c) {
@@ -85,19 +69,27 @@ Variant variant_of(Calendar c, py::handle variant) {
         return Variant{c, static_cast<std::uint8_t>(n)};
     }
     const std::string_view key = key_text(variant, "variant");
+    const bool has_slash = key.find('/') != std::string_view::npos;
     Variant v;
-    // A full key ("islamic/civil-15", or "gregorian" for a calendar of one
-    // variant), else the part after the slash.
-    if (parse_variant_key(key, v) && v.calendar == c &&
-        (key.find('/') != std::string_view::npos || same_text(key, variant_key(v))))
+    // A full key of the calendar: "islamic/civil-15", or "gregorian" for a
+    // calendar of one variant. A calendar's key alone, which the library
+    // reads as its first variant, names no variant of a calendar of several.
+    if (parse_variant_key(key, v) && v.calendar == c && (has_slash || variant_count(c) == 1))
         return v;
-    if (key.find('/') == std::string_view::npos &&
-        parse_variant_key(std::string(calendar_key(c)) + "/" + std::string(key), v))
+    // The part after the slash: "civil-15".
+    if (!has_slash && parse_variant_key(std::string(calendar_key(c)) + "/" + std::string(key), v))
         return v;
     unknown_variant(c, key);
 }
 
 }  // namespace
+
+std::string_view utf8_of(py::handle str) {
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(str.ptr(), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
 
 std::vector<Calendar> known_calendars(bool extended) {
     std::vector<Calendar> out;
@@ -174,22 +166,34 @@ std::int64_t read_integer(py::handle value, const char* name) {
     return v;
 }
 
+std::vector<Unit> known_units() {
+    std::vector<Unit> out;
+    for (unsigned u = 0; u <= UINT8_MAX; ++u)
+        if (!unit_key(static_cast<Unit>(u)).empty()) out.push_back(static_cast<Unit>(u));
+    return out;
+}
+
 Unit read_unit(py::handle unit) {
+    const std::vector<Unit> units = known_units();
     if (is_integer(unit)) {
         const std::int64_t n = read_integer(unit, "unit");
-        if (n < 0 || n >= static_cast<std::int64_t>(UnitNames.size()))
-            throw py::value_error("unit must be 0 to 5 (a vesk.Unit), not " + std::to_string(n));
+        if (n < 0 || n > UINT8_MAX || unit_key(static_cast<Unit>(n)).empty())
+            throw py::value_error("unit must be 0 to " + std::to_string(units.size() - 1) +
+                                  " (a vesk.Unit), not " + std::to_string(n));
         return static_cast<Unit>(n);
     }
     if (!PyUnicode_Check(unit.ptr()))
         throw py::type_error("unit must be a vesk.Unit or its name, not " + type_name(unit));
+    // Python also takes a hyphen for the underscore ("ten-years").
     std::string key(key_text(unit, "unit"));
     for (char& c : key)
-        c = c == '-' ? '_' : lower(c);
-    for (std::size_t i = 0; i < UnitNames.size(); ++i)
-        if (key == UnitNames[i]) return static_cast<Unit>(i);
-    throw py::value_error("unknown unit '" + key +
-                          "'; the units are day, week, month, year, ten_years, century");
+        c = c == '-' ? '_' : detail::ascii_lower(c);
+    Unit u{};
+    if (parse_unit_key(key, u)) return u;
+    std::string list;
+    for (Unit known : units)
+        list += (list.empty() ? "" : ", ") + std::string(unit_key(known));
+    throw py::value_error("unknown unit '" + key + "'; the units are " + list);
 }
 
 std::int32_t read_count(py::handle count) {

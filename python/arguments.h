@@ -16,6 +16,10 @@ namespace vesk::python {
 
 namespace py = pybind11;
 
+// The UTF-8 of a str, which lives as long as the str; UnicodeEncodeError for
+// one that has none (a lone surrogate).
+std::string_view utf8_of(py::handle str);
+
 // The calendars this build of the library knows, in table order: the
 // program's calendars first, then any extended one that has variants.
 std::vector<Calendar> known_calendars(bool extended);
@@ -41,7 +45,11 @@ constexpr bool fits_32_bits(std::int64_t value) {
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// A unit: a vesk.Unit member, its number, or its name ("month").
+// The library's units, in their order: the members of vesk.Unit.
+std::vector<Unit> known_units();
+
+// A unit: a vesk.Unit member, its number, or its key ("month", "TEN_YEARS";
+// also with a hyphen for the underscore, "ten-years").
 Unit read_unit(py::handle unit);
 
 // A jump's count of steps, -1000000..1000000.

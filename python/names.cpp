@@ -1,9 +1,12 @@
 #include "python/names.h"
 
+#include <cstdint>
 #include <string>
 
 #include "python/arguments.h"
 #include "python/records.h"
+#include "vesk/detail/ascii.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk::python {
 
@@ -13,9 +16,7 @@ namespace {
 std::string member_name(std::string_view key) {
     std::string out;
     for (char c : key)
-        out += (c == '/' || c == '-')   ? '_'
-               : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32)
-                                        : c;
+        out += c == '/' || c == '-' ? '_' : detail::ascii_upper(c);
     return out;
 }
 
@@ -61,6 +62,12 @@ int read_month(Variant v, py::handle month) {
     return static_cast<int>(n);
 }
 
+// The years whose dates an astronomical calendar computes: "-10000..30000".
+std::string computed_years(Calendar c) {
+    const detail::CalendarRow& row = detail::calendar_rows[static_cast<int>(c)];
+    return std::to_string(row.first_year) + ".." + std::to_string(row.last_year);
+}
+
 py::list keys_of_variants(py::handle calendar, bool extended) {
     py::list out;
     const std::vector<Calendar> calendars =
@@ -80,13 +87,14 @@ void register_enums(py::module_& m) {
         for (Variant v : variants_of(c))
             variants.append(py::make_tuple(member_name(variant_key(v)), text(variant_key(v))));
     }
-    for (int s = -1; s < 64; ++s) {
+    // Every value the status type holds, so that a status the library adds
+    // is a member without a change here.
+    for (int s = INT16_MIN; s <= INT16_MAX; ++s) {
         const std::string_view key = status_key(static_cast<Status>(s));
         if (!key.empty()) statuses.append(py::make_tuple(member_name(key), s));
     }
-    int number = 0;
-    for (const char* unit : {"day", "week", "month", "year", "ten_years", "century"})
-        units.append(py::make_tuple(member_name(unit), number++));
+    for (Unit u : known_units())
+        units.append(py::make_tuple(member_name(unit_key(u)), static_cast<int>(u)));
     make_enum(m, true, "Calendar", calendars,
               "The calendars by key; each member is its key as a str (Calendar.ISLAMIC ==\n"
               "'islamic'), so it goes wherever a key goes. In the library's order.");
@@ -200,9 +208,11 @@ void register_names(py::module_& m) {
             return is_leap_year(read_variant(calendar, variant), read_year(year));
         },
         py::arg("calendar"), py::arg("year"), py::arg("variant") = py::none(),
-        "is_leap_year(calendar, year, variant=None)\n--\n\n"
-        "True when the year has the calendar's leap day or leap month. Uighur years\n"
-        "are computed for -10000..30000 (False beyond).");
+        ("is_leap_year(calendar, year, variant=None)\n--\n\n"
+         "True when the year has the calendar's leap day or leap month. Uighur years\n"
+         "are computed for " +
+         computed_years(Calendar::uighur) + " (False beyond).")
+            .c_str());
     m.def(
         "month_length",
         [](py::handle calendar, py::handle month, py::handle year, py::handle variant) {

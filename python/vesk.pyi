@@ -95,7 +95,6 @@ class Status(enum.IntEnum):
     MONTH_OF_29_DAYS = 9
     NO_SUCH_DAY_EARLIER = 10
     SKIPPED_DAY = 11
-    SKIPPED_DAY = 11
 
 class Unit(enum.IntEnum):
     DAY = 0

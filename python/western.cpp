@@ -10,11 +10,15 @@ namespace vesk::python {
 
 namespace {
 
-// "gb" or "western/gb".
+// "gb", or a key of the western calendar ("western/gb"), read by the
+// library's parser with its letter case.
 Variant read_region(py::handle region) {
     if (!py::isinstance<py::str>(region)) throw py::type_error("region must be a str such as 'gb'");
-    std::string key = region.cast<std::string>();
-    if (key.rfind("western/", 0) != 0) key = "western/" + key;
+    const std::string_view text = utf8_of(region);
+    const std::string key =
+        text.find('/') != std::string_view::npos
+            ? std::string(text)
+            : std::string(calendar_key(Calendar::western)) + "/" + std::string(text);
     Variant v{};
     if (!parse_variant_key(key, v) || v.calendar != Calendar::western)
         throw py::value_error("unknown region " + py::repr(region).cast<std::string>() +
@@ -28,9 +32,9 @@ py::dict western_date_of(py::handle region, py::handle day) {
     const WesternDateResult r =
         fits_32_bits(n) ? western_to_date(v.number, static_cast<Day>(n)) : WesternDateResult{};
     if (!r.ok())
-        raise_refusal(
-            {v, r.status, std::nullopt, std::nullopt,
-             "day " + py::str(day).cast<std::string>() + " lies outside the days 0 to 9999999"});
+        raise_refusal({v, r.status, std::nullopt, std::nullopt,
+                       "day " + py::str(day).cast<std::string>() + " lies outside the days " +
+                           std::to_string(first_day) + " to " + std::to_string(last_day)});
     const WesternDate& w = r.value;
     py::dict out;
     out["day"] = w.date.day;

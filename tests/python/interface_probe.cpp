@@ -6,6 +6,8 @@
 //   jump <variant-key> <day> <unit> <n> -> status day day month year
 //   names <variant-key>                 -> calendar name | variant name | month names...
 //   cycle <day> <year>                  -> the eight places
+//   key <text>                          -> the variant key the text names
+//   unit <text>                         -> the unit's number
 // An unknown key or command gives "?".
 #include <iostream>
 #include <sstream>
@@ -30,12 +32,22 @@ void answer(const std::string& line) {
         return;
     }
     in >> key;
+    if (command == "unit") {
+        vesk::Unit u{};
+        if (vesk::parse_unit_key(key, u))
+            std::cout << static_cast<int>(u) << '\n';
+        else
+            std::cout << "?\n";
+        return;
+    }
     vesk::Variant v;
     if (!vesk::parse_variant_key(key, v)) {
         std::cout << "?\n";
         return;
     }
-    if (command == "date") {
+    if (command == "key") {
+        std::cout << vesk::variant_key(v) << '\n';
+    } else if (command == "date") {
         long long day = 0;
         in >> day;
         const vesk::DateResult r = vesk::to_date(v, static_cast<vesk::Day>(day));

@@ -79,3 +79,22 @@ def test_the_stub_names_what_the_module_has():
 def test_the_version_is_the_library_one():
     assert vesk.__version__.count(".") == 2
     assert (vesk.FIRST_DAY, vesk.LAST_DAY) == (0, 9999999)
+
+
+def test_the_stub_lists_each_member_once_in_the_module_order():
+    classes = {node.name: node for node in stub().body if isinstance(node, ast.ClassDef)}
+    for name in ["Calendar", "Variant", "Status", "Unit"]:
+        listed = [target.id for node in classes[name].body if isinstance(node, ast.Assign)
+                  for target in node.targets]
+        assert listed == [m.name for m in getattr(vesk, name)], name
+
+
+def test_the_stub_spells_the_units_as_the_module_reads_them():
+    alias = next(node.value for node in stub().body if isinstance(node, ast.Assign)
+                 and any(getattr(t, "id", None) == "UnitLike" for t in node.targets))
+    literal = next(n for n in ast.walk(alias) if isinstance(n, ast.Subscript)
+                   and getattr(n.value, "id", None) == "Literal")
+    words = [ast.literal_eval(e) for e in literal.slice.elts]
+    assert words == [unit.name.lower() for unit in vesk.Unit]
+    for word, unit in zip(words, vesk.Unit):
+        assert vesk.jump("jd", 5000000, word) == vesk.jump("jd", 5000000, unit)

@@ -179,3 +179,67 @@ def test_weekdays():
     assert vesk.weekday(2451545) == 5  # Saturday 1 January 2000
     assert vesk.weekday_name(vesk.weekday(2451545)) == "Saturday"
     assert vesk.weekday(0) == 0 and vesk.weekday(-1) == 6 and vesk.weekday(2**70) == 2**70 % 7
+
+
+
+def spellings():
+    """Keys, parts and near misses in several letter cases."""
+    texts = {"", "/", "western", "western/", "islamic/", "/civil-15", "gregorian/", "jd/jd",
+             "islamic/civil-15/", "islamic//civil-15", "gregorian/gregorian", "nonesuch",
+             "gregorian/anno-domini", "Hebrew/Anno-Mundi", "jd/day-number", "anno-domini",
+             "ANNO-MUNDI", "day-number"}
+    for key in vesk.variants(extended=True):
+        calendar, _, part = key.partition("/")
+        texts |= {key, key.upper(), key.title(), key + "x", key[:-1], calendar, calendar.upper()}
+        if part:
+            texts |= {part, part.upper(), f"{calendar.title()}/{part.upper()}"}
+    return sorted(texts)
+
+
+def library_keys(probe, texts):
+    return dict(zip(texts, probe.ask([f"key {text}" for text in texts])))
+
+
+def module_key(calendar, variant=None):
+    try:
+        return vesk.variant_key(calendar, variant)
+    except ValueError:
+        return "?"
+
+
+def test_a_calendar_argument_reads_as_the_library_reads_a_key(probe):
+    # The western calendar alone is no key to either: its region is missing.
+    for text, key in library_keys(probe, spellings()).items():
+        assert module_key(text) == key, text
+
+
+def test_a_variant_argument_is_a_full_key_of_the_calendar_or_its_part(probe):
+    texts = spellings()
+    calendars = vesk.calendars(extended=True)
+    library = library_keys(probe, texts + [f"{c}/{t}" for c in calendars for t in texts])
+    for calendar in calendars:
+        several = vesk.variant_count(calendar) > 1
+        for text in texts:
+            key = library[text]
+            # A calendar's key alone is no variant of a calendar of several.
+            if key.partition("/")[0] == calendar and ("/" in text or not several):
+                expected = key
+            else:
+                expected = "?" if "/" in text else library[f"{calendar}/{text}"]
+            assert module_key(calendar, text) == expected, (calendar, text)
+
+
+def test_a_unit_reads_as_the_library_reads_its_key_with_hyphens_for_underscores(probe):
+    start = 5000000
+    unit_of_step = {vesk.jump("jd", start, unit) - start: int(unit) for unit in vesk.Unit}
+    texts = ["day", "Week", "MONTH", "ten_years", "ten-years", "Ten-Years", "TEN_YEARS",
+             "century", "centuries", "ten__years", "-day", "day-", "fortnight", ""]
+    answers = probe.ask([f"unit {text.replace('-', '_')}" for text in texts])
+    for text, answer in zip(texts, answers):
+        try:
+            read = str(unit_of_step[vesk.jump("jd", start, text) - start])
+        except ValueError:
+            read = "?"
+        assert read == answer, text
+    with pytest.raises(ValueError, match="unit"):
+        vesk.jump("jd", start, "ten years")

@@ -47,6 +47,24 @@ def test_unknown_regions_are_value_errors(region):
         vesk.western_date(region, 2451545)
 
 
+def test_a_region_reads_as_a_calendar_argument_does():
+    # The library's parser and letter case, with or without the calendar's key.
+    expected = vesk.western_date("gb", 2360651)
+    for region in ["GB", "western/gb", "Western/GB", "WESTERN/gb", vesk.Variant.WESTERN_GB]:
+        assert vesk.western_date(region, 2360651) == expected, region
+        assert vesk.to_date(region if "/" in region else "western/" + region, 2360651).variant == "western/gb"
+    for region in ["gb/x", "jd/day-number", "western/western/gb", "gb\0"]:
+        with pytest.raises(ValueError, match="region"):
+            vesk.western_date(region, 2360651)
+
+
+def test_a_region_without_utf8_is_a_unicode_error():
+    with pytest.raises(UnicodeEncodeError):
+        vesk.western_date("\udcff", 2360651)
+    with pytest.raises(UnicodeEncodeError):
+        vesk.western_day("gb\udcff", 1, 1, 1700)
+
+
 def test_the_western_calendar_alone_names_no_region():
     # As in vesk-convert: the reform's date is the region's, so none is assumed.
     for call in [lambda: vesk.to_date("western", 2451545), lambda: vesk.to_day("western", 1, 1, 2000),
