@@ -158,7 +158,7 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
     r.day = from;
     r.date = date;
     if (!is_valid(v) || static_cast<unsigned>(unit) > static_cast<unsigned>(Unit::century) ||
-        count < -1000000 || count > 1000000)
+        count < -jump_count_limit || count > jump_count_limit)
         return r;
     if (isWestern(v)) return western_jump(v.number, from, date, unit, count);
     if (!to_date(v, from).ok()) return r;

@@ -128,8 +128,8 @@ inline int fuzzPublicApiOnce(const std::uint8_t* data, std::size_t size) {
     const DateResult start = to_date(v, b);
     const Date date = start.ok() ? start.date : Date{a, c, a};
     const JumpResult j = jump(v, b, date, unit, steps);
-    const bool jumpArgsOk = valid && inRange(b) && rawUnit % 8 <= 5 && steps >= -1000000 &&
-                            steps <= 1000000 && start.ok();
+    const bool jumpArgsOk = valid && inRange(b) && rawUnit % 8 <= 5 && steps >= -jump_count_limit &&
+                            steps <= jump_count_limit && start.ok();
     if (j.ok() && !jumpArgsOk)
         fail("jump accepted an argument out of range", v, b, rawUnit % 8, steps);
     if (j.ok() && !inRange(j.day)) fail("jump left the range", v, b, rawUnit % 8, steps);
@@ -150,7 +150,7 @@ inline int fuzzPublicApiOnce(const std::uint8_t* data, std::size_t size) {
     const Date wdate = ws.ok() ? ws.value.date : Date{a, b, a};
     const JumpResult wj = western_jump(region, c, wdate, unit, steps);
     const bool westernJumpOk = regionOk && inRange(c) && ws.ok() && rawUnit % 8 <= 5 &&
-                               steps >= -1000000 && steps <= 1000000;
+                               steps >= -jump_count_limit && steps <= jump_count_limit;
     if (wj.ok() && !westernJumpOk)
         fail("western_jump accepted an argument out of range", v, region, c, steps);
     (void)western_reform(region);

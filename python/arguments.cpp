@@ -200,8 +200,9 @@ std::int32_t read_count(py::handle count) {
     if (!is_integer(count))
         throw py::type_error("count must be an integer, not " + type_name(count));
     const std::int64_t n = read_integer(count, "count");
-    if (n < -1000000 || n > 1000000)
-        throw py::value_error("count must be -1000000 to 1000000, not " +
+    if (n < -jump_count_limit || n > jump_count_limit)
+        throw py::value_error("count must be " + std::to_string(-jump_count_limit) + " to " +
+                              std::to_string(jump_count_limit) + ", not " +
                               std::string(py::str(count)));
     return static_cast<std::int32_t>(n);
 }

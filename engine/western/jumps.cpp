@@ -65,7 +65,7 @@ JumpResult western_jump(int region, Day from, Date date, Unit unit, std::int32_t
     out.date = date;
     const Region* r = western::findRegion(region);
     if (r == nullptr || static_cast<unsigned>(unit) > static_cast<unsigned>(Unit::century) ||
-        count < -1000000 || count > 1000000)
+        count < -jump_count_limit || count > jump_count_limit)
         return out;
     if (!western_to_date(region, from).ok()) return out;
     if (count == 0) {

@@ -103,6 +103,9 @@ struct DayResult {
 // Day Number steps by 1, 10, 100, 1000, 10000 and 100000 days.
 enum class Unit : std::uint8_t { day, week, month, year, ten_years, century };
 
+// A jump takes at most this many steps either way.
+inline constexpr std::int32_t jump_count_limit = 1000000;
+
 struct JumpResult {
     Status status = Status::not_representable;
     Day day = 0;

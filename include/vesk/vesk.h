@@ -85,7 +85,7 @@ constexpr int weekday(Day day) noexcept {
 // keeps the day of the month (refused where the next month lacks it, as
 // 31 January to February); a year step keeps day and month. The steps are taken one at a time and
 // the jump stops at the first that fails, with that status (the day and date of the last step that
-// held are returned). count in -1000000..1000000, else not_representable.
+// held are returned). count in -jump_count_limit..jump_count_limit, else not_representable.
 VESK_API JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) noexcept;
 
 // Names as UTF-8: "Gregorian", "Anno Domini", "Tishri". Empty for a value
