@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/run.h"
-#include "tools/vesk_convert/runner.h"
+#include "tools/vesk_convert/conversion_run.h"
+#include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
