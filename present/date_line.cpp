@@ -26,18 +26,6 @@ std::string DateLineText::dateText() const {
     return joinedText(date);
 }
 
-bool isDashYear(Calendar kind, const DisplayToggles& t, std::int32_t year) {
-    if (t.negativeYears) return false;
-    if (kind == Calendar::uighur) return year <= -180;
-    if (kind == Calendar::gregorian || kind == Calendar::julian) return false;
-    return year <= 0;
-}
-
-ShownYear shownYear(const DisplayToggles& t, std::int32_t year) {
-    if (year > 0 || t.astronomicalCount) return {year, false};
-    return {1LL - year, true};
-}
-
 std::string dayText(int day) {
     return rightAligned(day, 2);
 }

@@ -63,7 +63,12 @@ inline constexpr std::string_view DashText = "   -";
 // Years of kind that the line shows as a dash unless negative years are on:
 // the Uighur plain count from -180 down, elsewhere year 0 and before, but
 // never a Gregorian or Julian year.
-bool isDashYear(Calendar kind, const DisplayToggles& t, std::int32_t year);
+constexpr bool isDashYear(Calendar kind, const DisplayToggles& t, std::int32_t year) {
+    if (t.negativeYears) return false;
+    if (kind == Calendar::uighur) return year <= -180;
+    if (kind == Calendar::gregorian || kind == Calendar::julian) return false;
+    return year <= 0;
+}
 
 // How a line outside the Uighur calendar writes year: as it is when it is
 // positive or the count is astronomical, else counted back (1 - year) with
@@ -72,7 +77,10 @@ struct ShownYear {
     std::int64_t number;
     bool before;
 };
-ShownYear shownYear(const DisplayToggles& t, std::int32_t year);
+constexpr ShownYear shownYear(const DisplayToggles& t, std::int32_t year) {
+    if (year > 0 || t.astronomicalCount) return {year, false};
+    return {1LL - year, true};
+}
 
 // The day, right-aligned in two columns.
 std::string dayText(int day);

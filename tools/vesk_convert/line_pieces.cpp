@@ -44,9 +44,7 @@ DayTexts::DayTexts() {
         texts_[d] = piece(dayText(static_cast<int>(d))).text;
 }
 
-std::string_view DayTexts::operator()(int day) {
-    if (day >= 0 && static_cast<std::size_t>(day) < texts_.size())
-        return texts_[static_cast<std::size_t>(day)];
+std::string_view DayTexts::other(int day) {
     other_ = piece(dayText(day)).text;
     return other_;
 }

@@ -35,9 +35,15 @@ Piece eraPiece(Variant v, bool before);
 class DayTexts {
   public:
     DayTexts();
-    std::string_view operator()(int day);
+    std::string_view operator()(int day) {
+        if (day >= 0 && day < static_cast<int>(texts_.size()))
+            return texts_[static_cast<std::size_t>(day)];
+        return other(day);
+    }
 
   private:
+    std::string_view other(int day);
+
     std::array<std::string, 100> texts_;
     std::string other_;
 };
