@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "tools/vesk_convert/options.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 namespace vesk {
 

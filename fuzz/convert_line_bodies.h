@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "tools/vesk_convert/input_parse.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 #include "vesk/vesk.h"
 
 namespace vesk {

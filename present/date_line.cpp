@@ -13,85 +13,89 @@ std::string rightAligned(long long value, int width) {
     return text;
 }
 
-// Years the line does not show unless negative years are switched on.
-bool isDashYear(const SessionState& s, Calendar kind, std::int32_t year) {
-    if (s.negativeYears) return false;
-    if (kind == Calendar::uighur) return year <= -180;
-    if (kind == Calendar::gregorian || kind == Calendar::julian) return false;
-    return year <= 0;
-}
-
-std::string cycleLine(const UighurCycle& c) {
-    std::string line = "Day ";
-    line += std::to_string(c.dayCycle);
-    line += " (";
-    line += StemNames[c.dayStem];
-    line += "-";
-    line += BranchNames[c.dayBranch];
-    line += "), Year of the ";
-    line += AnimalNames[c.animal];
-    line += " (";
-    line += StemNames[c.yearStem];
-    line += "-";
-    line += BranchNames[c.yearBranch];
-    line += ")";
-    return line;
-}
-
 }  // namespace
 
-std::string DateLineText::dateText() const {
+std::string joinedText(const std::vector<TextRun>& runs) {
     std::string text;
-    for (const TextRun& run : date)
+    for (const TextRun& run : runs)
         text += run.text;
     return text;
 }
 
-DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day, const Date& date) {
+std::string DateLineText::dateText() const {
+    return joinedText(date);
+}
+
+std::string dayText(int day) {
+    return rightAligned(day, 2);
+}
+
+void appendMonthRuns(std::vector<TextRun>& runs, Variant v, const DisplayToggles& t, int month) {
+    runs.push_back({" ", false});
+    runs.push_back({std::string(monthName(v, month)), false});
+    runs.push_back({" ", false});
+    if (!t.showMonthNumbers) return;
+    runs.push_back({"[", true});
+    runs.push_back({std::to_string(monthNumber(v, month)), true});
+    runs.push_back({"] ", true});
+}
+
+void appendUighurYearRuns(std::vector<TextRun>& runs, int cycleYear, int yuan) {
+    runs.push_back({" ", false});
+    runs.push_back({std::to_string(cycleYear), false});
+    runs.push_back({" ", false});
+    runs.push_back({std::string(yuan >= 1 && yuan <= 3 ? YuanNames[yuan] : ""), false});
+}
+
+void appendEraRuns(std::vector<TextRun>& runs, Variant v, bool before) {
+    runs.push_back({"  ", false});
+    runs.push_back({eraText(v, before), false});
+}
+
+DateLineText composeDateLine(Variant v, const DisplayToggles& t, const DateLineFacts& facts,
+                             Day day, const Date& date) {
     DateLineText line;
+    const Calendar kind = v.calendar;
     if (kind >= Calendar::day_number) return line;
-    if (s.status == Status::not_representable || isDashYear(s, kind, date.year)) {
+    if (!facts.representable || isDashYear(kind, t, date.year)) {
         line.dash = true;
-        line.date.push_back({"   -", false});
+        line.date.push_back({std::string(DashText), false});
         return line;
     }
 
-    auto plain = [&line](std::string text) { line.date.push_back({std::move(text), false}); };
-    auto accent = [&line](std::string text) { line.date.push_back({std::move(text), true}); };
-
-    plain(rightAligned(date.day, 2));
-    plain(" ");
-    plain(std::string(monthName(s, kind, date.month)));
-    plain(" ");
-    if (s.showMonthNumbers) {
-        accent("[");
-        accent(std::to_string(monthNumber(s, kind, date.month)));
-        accent("] ");
-    }
-
+    line.date.push_back({dayText(date.day), false});
+    appendMonthRuns(line.date, v, t, date.month);
     if (kind == Calendar::uighur) {
         const UighurCycle c = uighurCycle(day, date.year);
-        plain(" ");
-        plain(std::to_string(c.cycleYear));
-        plain(" ");
-        plain(std::string(YuanNames[c.yuan]));
-        plain("  ");
-        plain(eraText(s, kind, false));
+        appendUighurYearRuns(line.date, c.cycleYear, c.yuan);
+        appendEraRuns(line.date, v, false);
         line.hasCycleLine = true;
-        line.cycleLine = cycleLine(c);
-    } else if (date.year > 0 || s.astronomicalCount) {
-        plain(std::to_string(date.year));
-        plain("  ");
-        plain(eraText(s, kind, false));
+        line.cycleLine = uighurDayCyclePart(c.dayCycle) + uighurYearCyclePart(c.cycleYear);
     } else {
-        plain(std::to_string(1LL - date.year));
-        plain("  ");
-        plain(eraText(s, kind, true));
+        const ShownYear year = shownYear(t, date.year);
+        line.date.push_back({std::to_string(year.number), false});
+        appendEraRuns(line.date, v, year.before);
     }
 
-    if (kind == Calendar::hebrew) line.yearLength = s.hebrewYearLength;
-    line.leapMark = leapMarkFor(s, kind, date.year);
+    if (kind == Calendar::hebrew) line.yearLength = facts.hebrewYearLength;
+    line.leapMark = facts.leap;
     return line;
+}
+
+DisplayToggles displayToggles(const SessionState& s) {
+    return {s.showMonthNumbers, s.astronomicalCount, s.negativeYears};
+}
+
+DateLineText composeDateLine(const SessionState& s, Calendar kind, Day day, const Date& date) {
+    if (kind >= Calendar::day_number) return {};
+    const DisplayToggles t = displayToggles(s);
+    DateLineFacts facts;
+    facts.representable = s.status != Status::not_representable;
+    facts.hebrewYearLength = s.hebrewYearLength;
+    // The leap rule is asked only of a year the line shows.
+    facts.leap =
+        facts.representable && !isDashYear(kind, t, date.year) && leapMarkFor(s, kind, date.year);
+    return composeDateLine(Variant{kind, s.variantOf[kind]}, t, facts, day, date);
 }
 
 }  // namespace vesk

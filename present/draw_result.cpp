@@ -6,18 +6,20 @@
 
 namespace vesk {
 
+namespace {
+constexpr int Name = dateline::NameColumn;
+}  // namespace
+
+// Day Number's name heads the screen, on row 3.
 const CalendarLinePosition CalendarLinePositions[calendar_count] = {
-    {7, 3}, {8, 3}, {10, 3}, {11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 3}, {16, 3}, {17, 3}, {3, 12},
+    {7, Name},  {8, Name},  {10, Name}, {11, Name}, {12, Name}, {13, Name},
+    {14, Name}, {15, Name}, {16, Name}, {17, Name}, {3, 12},
 };
 
 namespace {
 
-constexpr int DateColumn = 22;
-constexpr int CycleColumn = 25;
-constexpr int MarkColumn = 78;
 constexpr int AccentColour = 11;
 constexpr int PlainColour = 14;
-constexpr std::uint8_t LeapMark = 246;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day, con
     const int row = CalendarLinePositions[indexOf(kind)].row;
     moveToCalendarName(c, kind);
     c.Write(calendarName(kind));
-    c.MoveCursor(DateColumn, row);
+    c.MoveCursor(dateline::DateColumn, row);
 
     const DateLineText line = composeDateLine(s, kind, day, date);
     if (line.dash) {
@@ -46,20 +48,20 @@ void drawDateLine(Console& c, const SessionState& s, Calendar kind, Day day, con
     c.TextColour(PlainColour);
     c.ClearToLineEnd();
     if (line.hasCycleLine) {
-        c.MoveCursor(CycleColumn, row + 1);
+        c.MoveCursor(dateline::CycleColumn, row + 1);
         c.Write(line.cycleLine);
         c.ClearToLineEnd();
     }
 
     c.TextColour(AccentColour);
-    c.MoveCursor(MarkColumn, row);
+    c.MoveCursor(dateline::LeapMarkColumn, row);
     if (kind == Calendar::hebrew) {
-        // Back three columns so that the length ends just before the leap mark.
-        for (int i = 0; i < 3; ++i)
+        // Back to the length's column, so that it ends just before the leap mark.
+        for (int i = dateline::YearLengthColumn; i < dateline::LeapMarkColumn; ++i)
             c.WriteChar(8);
-        c.WriteNumber(line.yearLength, 3);
+        c.WriteNumber(line.yearLength, dateline::LeapMarkColumn - dateline::YearLengthColumn);
     }
-    if (line.leapMark) c.WriteChar(LeapMark);
+    if (line.leapMark) c.WriteChar(static_cast<std::uint8_t>(dateline::LeapMark));
     c.TextColour(PlainColour);
 }
 

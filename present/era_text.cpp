@@ -3,11 +3,12 @@
 
 namespace vesk {
 
-std::string eraText(const SessionState& s, Calendar kind, bool before) {
+std::string eraText(Variant v, bool before) {
+    const Calendar kind = v.calendar;
+    if (kind >= Calendar::day_number) return {};
     std::string text;
     if (before) {
-        if (kind == Calendar::gregorian ||
-            (kind == Calendar::julian && s.variantOf[Calendar::julian] == 1))
+        if (kind == Calendar::gregorian || (kind == Calendar::julian && v.number == 1))
             return "before Christ";
         text = "before ";
         if (kind == Calendar::julian) text += "the ";
@@ -15,9 +16,14 @@ std::string eraText(const SessionState& s, Calendar kind, bool before) {
     if (kind == Calendar::gregorian) {
         text += variantNameOf(Variant{Calendar::gregorian, 1});
     } else {
-        text += variantName(s, kind);
+        text += variantNameOf(v);
     }
     return text;
+}
+
+std::string eraText(const SessionState& s, Calendar kind, bool before) {
+    const std::uint8_t number = kind < Calendar::day_number ? s.variantOf[kind] : std::uint8_t{1};
+    return eraText(Variant{kind, number}, before);
 }
 
 }  // namespace vesk

@@ -1,12 +1,42 @@
-#include "present/wording.h"
-#include "session/adapter.h"
+#include <string>
+
+#include "present/line_text.h"
 
 namespace vesk {
 
-bool leapMarkFor(const SessionState& s, Calendar kind, std::int32_t year) {
-    if (kind >= Calendar::day_number) return false;
-    return isLeapYear(s, kind, year) || (kind == Calendar::uighur && s.uighurLeapFlag) ||
-           (kind == Calendar::maliki && s.variantOf[Calendar::maliki] == 4 && s.malikiLeapFlag);
+namespace {
+
+// The place of n in a cycle of length k, from 1.
+int placeIn(int n, int k) {
+    const int r = (n - 1) % k;
+    return (r < 0 ? r + k : r) + 1;
+}
+
+std::string stemBranch(int place) {
+    std::string text(StemNames[placeIn(place, 10)]);
+    text += "-";
+    text += BranchNames[placeIn(place, 12)];
+    return text;
+}
+
+}  // namespace
+
+std::string uighurDayCyclePart(int dayCycle) {
+    std::string text = "Day ";
+    text += std::to_string(placeIn(dayCycle, 60));
+    text += " (";
+    text += stemBranch(dayCycle);
+    text += "), ";
+    return text;
+}
+
+std::string uighurYearCyclePart(int cycleYear) {
+    std::string text = "Year of the ";
+    text += AnimalNames[placeIn(cycleYear, 12)];
+    text += " (";
+    text += stemBranch(cycleYear);
+    text += ")";
+    return text;
 }
 
 }  // namespace vesk

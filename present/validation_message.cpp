@@ -3,6 +3,7 @@
 #include "present/names.h"
 #include "present/wording.h"
 #include "session/adapter.h"
+#include "vesk/detail/ascii.h"
 
 namespace vesk {
 
@@ -46,7 +47,7 @@ std::string statusName(Status status) {
             upper = true;
             continue;
         }
-        name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        name += upper ? detail::ascii_upper(c) : c;
         upper = false;
     }
     return name;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/refusal_text.h"
-#include "engine/types.h"
 #include "engine/uighur_cycle.h"
+#include "present/line_text.h"
 #include "session/session_state.h"
 
 namespace vesk {
@@ -18,24 +18,8 @@ namespace vesk {
 // The era of the kind's current variant, with the before-the-era wording.
 std::string eraText(const SessionState& s, Calendar kind, bool before);
 
-// A piece of a result line; accent pieces are written in light cyan (11), the
-// others in yellow (14), both on the background in force.
-struct TextRun {
-    std::string text;
-    bool accent = false;
-    friend bool operator==(const TextRun&, const TextRun&) = default;
-};
-
-struct DateLineText {
-    bool dash = false;          // the line is "   -"
-    std::vector<TextRun> date;  // written from column 22 (steps 6 to 9), or the dash
-    bool hasCycleLine = false;  // Uighur: the cycle line below, from column 25
-    std::string cycleLine;
-    int yearLength = 0;     // Hebrew: shown at columns 75 to 77 (0: none)
-    bool leapMark = false;  // character 246 at column 78
-    // All runs of date joined.
-    std::string dateText() const;
-};
+// The session's display toggles.
+DisplayToggles displayToggles(const SessionState& s);
 
 // The line of kind for day and date, just obtained from dayToDate, so that
 // s.status, hebrewYearLength and the leap flags describe that conversion.
@@ -60,8 +44,5 @@ struct ValidationMessage {
     std::string oneLine() const;
 };
 ValidationMessage composeValidationMessage(const SessionState& s, Calendar kind, int month);
-
-// The Status name ("NotLeapYear"), or "Unknown".
-std::string statusName(Status status);
 
 }  // namespace vesk

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 namespace vesk::convert {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 namespace vesk::convert::harness {
 

@@ -11,7 +11,7 @@
 #include "present/wording.h"
 #include "session/adapter.h"
 #include "tests/tools/convert_harness.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/tools/convert_harness.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 namespace vesk::convert {
 namespace {

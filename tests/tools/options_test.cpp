@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/vesk_convert/name_lookup.h"
+#include "vesk/detail/ascii.h"
+#include "vesk/western.h"
+
 namespace vesk::convert {
 namespace {
 
@@ -86,6 +90,39 @@ TEST(ConvertOptionsTest, EveryCalendarOfTheLibraryByKeyAndName) {
             }
         }
     }
+}
+
+// The converter reads every key as the library does, in any ASCII case; its
+// own words come only after the keys.
+TEST(ConvertOptionsTest, KeysReadAsTheLibraryReadsThem) {
+    const auto upper = [](std::string_view key) {
+        std::string text(key);
+        for (char& c : text)
+            c = detail::ascii_upper(c);
+        return text;
+    };
+    for (int k = 0; k < extended_calendar_count; ++k) {
+        const auto c = static_cast<Calendar>(k);
+        const CalendarMatch byKey = findCalendar(upper(calendar_key(c)));
+        ASSERT_TRUE(byKey.ok) << calendar_key(c) << ": " << byKey.error;
+        EXPECT_EQ(byKey.calendar, c);
+        EXPECT_EQ(byKey.variant, 0);
+        const int count = c == Calendar::western ? western_region_count() : variant_count(c);
+        for (int n = 1; n <= count; ++n) {
+            const Variant v{c, static_cast<std::uint8_t>(n)};
+            const std::string key = upper(variant_key(v));
+            Variant library{};
+            ASSERT_TRUE(parse_variant_key(key, library)) << key;
+            const CalendarMatch m = findCalendar(key);
+            ASSERT_TRUE(m.ok) << key << ": " << m.error;
+            EXPECT_EQ(m.calendar, library.calendar) << key;
+            if (key.find('/') != std::string::npos) {
+                EXPECT_EQ(m.variant, library.number) << key;
+            }
+        }
+    }
+    EXPECT_NE(findCalendar("WESTERN/xx").error.find("unknown region"), std::string::npos);
+    EXPECT_NE(findCalendar("julian/xx").error.find("unknown variant"), std::string::npos);
 }
 
 TEST(ConvertOptionsTest, CalendarsToAndCsvColumn) {

@@ -12,7 +12,7 @@
 #include "present/names.h"
 #include "present/wording.h"
 #include "session/adapter.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "vesk/vesk.h"
 

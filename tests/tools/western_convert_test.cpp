@@ -12,7 +12,7 @@
 
 #include "tests/tools/convert_harness.h"
 #include "tools/vesk_convert/input_parse.h"
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {

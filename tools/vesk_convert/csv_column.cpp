@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/run.h"
-#include "tools/vesk_convert/runner.h"
+#include "tools/vesk_convert/conversion_run.h"
+#include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "vesk/detail/ascii.h"
 
 namespace vesk::convert {
 
@@ -108,22 +109,13 @@ class RecordScanner {
     std::vector<std::string> cells_;
 };
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The column named name in the header (ASCII case and surrounding blanks
 // ignored), from 0; or a message.
 bool findColumn(const std::vector<std::string>& header, std::string_view name, std::size_t& column,
                 std::string& message) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < header.size(); ++i)
-        if (sameName(trimBlanks(header[i]), trimBlanks(name))) found.push_back(i);
+        if (detail::ascii_iequal(trimBlanks(header[i]), trimBlanks(name))) found.push_back(i);
     if (found.size() == 1) {
         column = found.front();
         return true;

@@ -1,9 +1,7 @@
 #include "tools/vesk_convert/entry_text.h"
 
-#include "present/wording.h"
-#include "session/adapter.h"
+#include "present/variant_names.h"
 #include "tools/vesk_convert/calendar_words.h"
-#include "tools/vesk_convert/shown_numbers.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -27,12 +25,8 @@ std::string csv(std::string_view text) {
 // calendar.
 std::string eraWords(Variant v, bool before) {
     if (v.calendar == Calendar::western) v = Variant{Calendar::julian, 1};
-    SessionState s{};
-    initCalendarEngine(s);
-    const auto kind = static_cast<Calendar>(v.calendar);
-    s.variantOf[kind] = v.number;
     std::string out;
-    appendCp437(out, eraText(s, kind, before));
+    appendCp437(out, eraText(v, before));
     return out;
 }
 
@@ -47,7 +41,7 @@ EntryText::EntryText(Variant v)
       eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
     for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
         monthNames[m] = std::string(month_name(v, m));
-        shownNumbers[m] = shownMonthNumber(v, m);
+        shownNumbers[m] = monthNumber(v, m);
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/vesk_convert/shown_numbers.h"
+#include "present/variant_names.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "tools/vesk_convert/western_input.h"
 
@@ -287,7 +287,7 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const Variant v{from_, variant};
     auto written = [&](std::int32_t day, std::int32_t month) {
         std::string text = std::to_string(day) + " ";
-        text += month_name(v, monthFromShownNumber(v, month));
+        text += month_name(v, monthFromNumber(v, month));
         text += " ";
         text += parts[2];
         return text + eraText;
@@ -396,7 +396,7 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
                            std::to_string(month_positions(from_)) + " in the " +
                            std::string(calendar_name(from_)) + " calendar)");
         }
-        month = monthFromShownNumber(v, shown);
+        month = monthFromNumber(v, shown);
     } else {
         const NameMatch m = names_.month(variant, p.month);
         if (m.value < 0) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 namespace {
 

@@ -86,13 +86,20 @@ CalendarMatch findCalendar(std::string_view text) {
             return result;
         }
         const std::size_t slash = text.find('/');
-        if (foldName(text.substr(0, slash)) == calendar_key(Calendar::western)) {
+        Calendar c{};
+        if (parse_calendar_key(text.substr(0, slash), c) && c == Calendar::western) {
             result.error = "unknown region " + quotedForMessage(text.substr(slash + 1)) +
                            " of the western calendar (regions: " + regionKeyList() + ")";
             return result;
         }
         result.error = "unknown variant " + quotedForMessage(text) +
                        " (a key such as julian/spanish-era or islamic/civil-15)";
+        return result;
+    }
+    // A key, as the library reads it; then the names people write.
+    if (Calendar c{}; parse_calendar_key(text, c)) {
+        result.ok = true;
+        result.calendar = c;
         return result;
     }
     std::vector<Candidate> candidates;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/cp437.h"
+#include "vesk/detail/ascii.h"
 
 namespace vesk::convert {
 
@@ -265,7 +266,6 @@ char baseLetter(std::int32_t cp) {
 // Lower-case ASCII for the letters that the name tables hold, with or
 // without their marks; 0 for a character that is left out of the key.
 char foldLetter(std::int32_t cp) {
-    if (cp >= 'A' && cp <= 'Z') return static_cast<char>(cp - 'A' + 'a');
     switch (cp) {
         case 0x60:    // `
         case 0x27:    // '
@@ -280,7 +280,7 @@ char foldLetter(std::int32_t cp) {
         default:
             break;
     }
-    if (cp < 0x80) return static_cast<char>(cp);
+    if (cp < 0x80) return detail::ascii_lower(static_cast<char>(cp));
     const char base = baseLetter(cp);
     return base != 0 ? base : '\x01';  // any other character: kept, so it matches nothing
 }

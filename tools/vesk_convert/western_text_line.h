@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tools/vesk_convert/converter.h"
+#include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/options.h"
 #include "tools/vesk_convert/out_buffer.h"
 
@@ -23,12 +24,14 @@ class WesternTextLine {
     void write(OutBuffer& out, const DateEntry& entry);
 
   private:
-    bool astronomical_, styleMarks_;
+    DisplayToggles toggles_;
+    bool styleMarks_;
     std::string head_, dash_;
     std::array<std::string, 13> months_;  // " February [2] "
     std::string eraAfter_, eraBefore_;    // "  Anno Domini"
     std::array<std::string, 3> marks_;    // " O.S.", by Style
     std::array<std::string, 3> tails_;    // "  Julian  Great Britain and colonies\n"
+    DayTexts days_;
     std::string scratch_;
 };
 

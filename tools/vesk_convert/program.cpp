@@ -1,10 +1,10 @@
-#include "tools/vesk_convert/run.h"
+#include "tools/vesk_convert/program.h"
 
 #include <cstring>
 #include <new>
 
+#include "tools/vesk_convert/conversion_run.h"
 #include "tools/vesk_convert/diagnostics.h"
-#include "tools/vesk_convert/runner.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {

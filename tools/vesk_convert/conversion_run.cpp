@@ -1,4 +1,4 @@
-#include "tools/vesk_convert/runner.h"
+#include "tools/vesk_convert/conversion_run.h"
 
 #include <optional>
 
