@@ -177,7 +177,10 @@ namespace detail {
 
 // The March-based month (3..14) from which the year counts one more.
 constexpr std::uint32_t byzantine_opening(int variant) noexcept {
-    return variant == 1 ? 10 : 9;
+    return ::vesk::detail::row_of(Calendar::byzantine, variant).order ==
+                   ::vesk::detail::MonthOrder::september_first
+               ? 9
+               : 10;
 }
 
 // Byzantine year y opens in Julian year y - 312, so that its months from

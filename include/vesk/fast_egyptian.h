@@ -217,7 +217,7 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     if (static_cast<unsigned>(variant - 1) >= 3u || d < 1 ||
         static_cast<std::uint32_t>(m) - 1u >= 13u)
         return DayResult{};
-    const int andarjah = variant == 1 ? 13 : 9;
+    const int andarjah = ::vesk::detail::row_of(Calendar::persian, variant).extra_days;
     const bool leap = variant == 3 && detail::persian_leap(y);
     if (d > (m == andarjah ? 5 + leap : 30)) return DayResult{Status::day_beyond_month, 0};
     if (!detail::within_egyptian_clamp(y))

@@ -165,9 +165,14 @@ constexpr const VariantRow* variant_row(Variant v) noexcept {
     return &variant_rows[variant_start.at[k] + v.number - 1];
 }
 
+// The row of variant number of calendar c; the number must be valid.
+constexpr const VariantRow& row_of(Calendar c, int number) noexcept {
+    return variant_rows[variant_start.at[static_cast<unsigned>(c)] + number - 1];
+}
+
 // The epoch of variant number of calendar c; the number must be valid.
 constexpr Day epoch_of(Calendar c, int number) noexcept {
-    return variant_rows[variant_start.at[static_cast<unsigned>(c)] + number - 1].epoch;
+    return row_of(c, number).epoch;
 }
 
 }  // namespace vesk::detail
