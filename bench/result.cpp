@@ -10,8 +10,9 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "entry/entry_screens.h"
+#include "result/result_commands.h"
+#include "result/result_paint.h"
 #include "result/result_screen.h"
-#include "result/variant_chooser.h"
 #include "terminal/ncurses_terminal.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/terminal_pty.h"
@@ -128,9 +129,10 @@ void variantChange(benchmark::State& state, bool real) {
     b.enter({});
     b.start();
     const long long cells0 = b.terminal->changedCells, presents0 = b.terminal->presents;
+    ResultScreen r{b.s, *b.console, Calendar::islamic, Calendar::islamic};
     for (auto _ : state) {
         // What Tab does on the selected calendar, then the wait for the next key.
-        changeVariant(b.s, *b.console, Calendar::islamic, 9);
+        paint(r, nextVariant(r));
         b.console->Present();
     }
     b.report(state, cells0, presents0);

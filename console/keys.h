@@ -38,6 +38,7 @@ constexpr KeyPress KeyAltY{0, 21};
 constexpr KeyPress KeyAltD{0, 32};
 constexpr KeyPress KeyAltC{0, 46};
 constexpr KeyPress KeyAltM{0, 50};
+constexpr KeyPress KeyCtrlO{15, 24};
 
 // Scan code of the key that types character c on a US PC keyboard (control
 // characters 1..26 give their letter's key); 0 where no key types it.
@@ -49,6 +50,19 @@ std::uint8_t altScanCodeOf(char letter);
 // upper case.
 constexpr std::uint8_t upperCase(std::uint8_t c) {
     return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
+}
+
+// Whether a key press is the key of a binding: a key that types a character
+// (bound in upper case) by its character in either case, whatever its scan
+// code; a special key (character 0) by its scan code.
+constexpr bool isBoundKey(KeyPress bound, KeyPress pressed) {
+    if (bound.character != 0) return upperCase(pressed.character) == bound.character;
+    return pressed.character == 0 && pressed.scan == bound.scan;
+}
+
+// The binding of the key that types c (upper case for a letter).
+constexpr KeyPress typedKey(char c) {
+    return KeyPress{static_cast<std::uint8_t>(c), 0};
 }
 
 // The key that types c, with its real scan code.

@@ -61,48 +61,72 @@ bool searchInitial(SessionState& s, std::uint8_t ch) {
     return initialOf(k) == ch;
 }
 
+// The selection's commands; each returns whether the screen returns.
+bool back(SessionState& s, Console&) {
+    s.screen = static_cast<ScreenState>(-s.screen);
+    return true;
+}
+
+bool quit(SessionState& s, Console&) {
+    s.screen = Quit;
+    return true;
+}
+
+bool confirm(SessionState& s, Console&) {
+    s.screen = EnterDate;
+    return true;
+}
+
+bool moveBar(SessionState& s, Console& c, Calendar to) {
+    removeBar(c, s.currentCalendar);
+    s.currentCalendar = to;
+    putBar(c, s.currentCalendar);
+    return false;
+}
+
+bool barUp(SessionState& s, Console& c) {
+    return moveBar(s, c, previousCalendar(s.currentCalendar));
+}
+
+bool barDown(SessionState& s, Console& c) {
+    return moveBar(s, c, nextCalendar(s.currentCalendar));
+}
+
+struct SelectionKey {
+    KeyPress key;
+    bool (*run)(SessionState&, Console&);
+};
+
+// Other special keys do nothing; other characters search the initials.
+constexpr SelectionKey SelectionKeys[] = {
+    {KeyEsc, back}, {KeyF10, quit}, {KeyUp, barUp}, {KeyDown, barDown}, {KeyEnter, confirm},
+};
+
+// An initial letter moves the bar to the next calendar with it and confirms.
+bool chooseByInitial(SessionState& s, Console& c, std::uint8_t ch) {
+    const Calendar before = s.currentCalendar;
+    const bool found = searchInitial(s, ch);
+    if (s.currentCalendar != before) {
+        removeBar(c, before);
+        putBar(c, s.currentCalendar);
+    }
+    if (found) s.screen = EnterDate;
+    return found;
+}
+
+bool handleKey(SessionState& s, Console& c, KeyPress key) {
+    for (const SelectionKey& k : SelectionKeys)
+        if (isBoundKey(k.key, key)) return k.run(s, c);
+    if (key.character == 0) return false;
+    return chooseByInitial(s, c, upperCase(key.character));
+}
+
 }  // namespace
 
 void runCalendarSelection(SessionState& s, Console& c) {
     if (indexOf(s.currentCalendar) >= calendar_count) s.currentCalendar = Calendar::gregorian;
     drawSelection(s, c);
-    for (;;) {
-        const KeyPress key = c.ReadKeyCode();
-        const std::uint8_t ch = upperCase(key.character);
-        if (ch == 27) {
-            s.screen = static_cast<ScreenState>(-s.screen);
-            return;
-        }
-        if (ch == 0) {
-            switch (key.scan) {
-                case 68:
-                    s.screen = Quit;
-                    return;
-                case 72:
-                    removeBar(c, s.currentCalendar);
-                    s.currentCalendar = previousCalendar(s.currentCalendar);
-                    putBar(c, s.currentCalendar);
-                    break;
-                case 80:
-                    removeBar(c, s.currentCalendar);
-                    s.currentCalendar = nextCalendar(s.currentCalendar);
-                    putBar(c, s.currentCalendar);
-                    break;
-                default:
-                    break;
-            }
-            continue;
-        }
-        const Calendar before = s.currentCalendar;
-        const bool confirmed = searchInitial(s, ch);
-        if (s.currentCalendar != before) {
-            removeBar(c, before);
-            putBar(c, s.currentCalendar);
-        }
-        if (ch == 13 || confirmed) {
-            s.screen = EnterDate;
-            return;
-        }
+    while (!handleKey(s, c, c.ReadKeyCode())) {
     }
 }
 

@@ -1,6 +1,7 @@
-// Every key of the form in one place: decode the key, then one dispatch on
-// it, each action looking at the field being edited. Keys that fit no field
-// are dropped without a sound.
+// Every key of the form in one place: one table of keys and actions, each
+// action looking at the field being edited. Keys that fit no field are
+// dropped without a sound. The form is a line editor: each action echoes
+// its change on the entry line as it makes it.
 #include <cstdint>
 #include <string>
 
@@ -12,68 +13,6 @@
 namespace vesk {
 
 namespace {
-
-enum class FormKey {
-    Other,
-    Esc,
-    F1,
-    F10,
-    Tab,
-    ShiftTab,
-    Up,
-    Down,
-    Backspace,
-    Enter,
-    Digit,
-    Letter,
-    Minus,
-    Plus,
-};
-
-struct DecodedKey {
-    FormKey what = FormKey::Other;
-    char character = 0;  // the digit or the upper-case letter
-};
-
-DecodedKey decode(KeyPress press) {
-    std::uint8_t ch = upperCase(press.character);
-    if (ch == 0 && press.scan == 15) ch = 15;  // Shift-Tab
-    if (ch == 0) {
-        switch (press.scan) {
-            case 59:
-                return {FormKey::F1};
-            case 68:
-                return {FormKey::F10};
-            case 72:
-                return {FormKey::Up};
-            case 80:
-                return {FormKey::Down};
-            default:
-                return {};
-        }
-    }
-    switch (ch) {
-        case 27:
-            return {FormKey::Esc};
-        case 9:
-            return {FormKey::Tab};
-        case 15:
-            return {FormKey::ShiftTab};
-        case 8:
-            return {FormKey::Backspace};
-        case 13:
-            return {FormKey::Enter};
-        case '-':
-            return {FormKey::Minus};
-        case '+':
-            return {FormKey::Plus};
-        default:
-            break;
-    }
-    if (ch >= '0' && ch <= '9') return {FormKey::Digit, static_cast<char>(ch)};
-    if (ch >= 'A' && ch <= 'Z') return {FormKey::Letter, static_cast<char>(ch)};
-    return {};
-}
 
 int textColumn(int first, const std::string& text) {
     return first + static_cast<int>(text.size());
@@ -110,11 +49,11 @@ void leave(EntryForm& f, ScreenState next) {
     f.left = true;
 }
 
-void changeVariant(EntryForm& f, char key) {
+void changeVariant(EntryForm& f, std::uint8_t key) {
     if (!hasVariants(f.kind)) return;
     const bool monthShown = f.field == MonthField || f.field == YearField;
     const int slot = monthShown ? monthNameIndex(f.s, f.kind, f.chosenMonth()) : 0;
-    cycleVariant(f.s, f.kind, static_cast<std::uint8_t>(key));
+    cycleVariant(f.s, f.kind, key);
     drawEraField(f.c, f.s, f.kind, f.beforeEra);
     // The same month, by name, stays chosen; only its number may change.
     if (monthShown) f.choose(monthFromNameIndex(f.s, f.kind, slot));
@@ -328,53 +267,61 @@ void enter(EntryForm& f) {
     }
 }
 
+void back(EntryForm& f) {
+    leave(f, static_cast<ScreenState>(-f.s.screen));
+}
+void newCalendar(EntryForm& f) {
+    leave(f, ChooseCalendar);
+}
+void quit(EntryForm& f) {
+    leave(f, Quit);
+}
+void nextVariant(EntryForm& f) {
+    changeVariant(f, KeyTab.character);
+}
+void previousVariant(EntryForm& f) {
+    changeVariant(f, KeyShiftTab.scan);
+}
+void monthUp(EntryForm& f) {
+    stepMonth(f, -1);
+}
+void monthDown(EntryForm& f) {
+    stepMonth(f, +1);
+}
+
+struct FormKey {
+    KeyPress key;
+    void (*run)(EntryForm&);
+};
+
+// Digits and letters that no row binds are typed into the field.
+constexpr FormKey FormKeys[] = {
+    {KeyEsc, back},
+    {KeyF1, newCalendar},
+    {KeyF10, quit},
+    {KeyTab, nextVariant},
+    {KeyShiftTab, previousVariant},
+    {KeyCtrlO, previousVariant},  // character 15, as Shift-Tab has always read
+    {KeyUp, monthUp},
+    {KeyDown, monthDown},
+    {KeyBackspace, backspace},
+    {KeyEnter, enter},
+    {typedKey('-'), typeMinus},
+    {typedKey('+'), typePlus},
+};
+
 }  // namespace
 
 void handleKey(EntryForm& f, KeyPress press) {
-    const DecodedKey key = decode(press);
-    switch (key.what) {
-        case FormKey::Esc:
-            leave(f, static_cast<ScreenState>(-f.s.screen));
-            break;
-        case FormKey::F1:
-            leave(f, ChooseCalendar);
-            break;
-        case FormKey::F10:
-            leave(f, Quit);
-            break;
-        case FormKey::Tab:
-            changeVariant(f, 9);
-            break;
-        case FormKey::ShiftTab:
-            changeVariant(f, 15);
-            break;
-        case FormKey::Up:
-            stepMonth(f, -1);
-            break;
-        case FormKey::Down:
-            stepMonth(f, +1);
-            break;
-        case FormKey::Digit:
-            typeDigit(f, key.character);
-            break;
-        case FormKey::Letter:
-            typeLetter(f, key.character);
-            break;
-        case FormKey::Minus:
-            typeMinus(f);
-            break;
-        case FormKey::Plus:
-            typePlus(f);
-            break;
-        case FormKey::Backspace:
-            backspace(f);
-            break;
-        case FormKey::Enter:
-            enter(f);
-            break;
-        case FormKey::Other:
-            break;
+    for (const FormKey& k : FormKeys) {
+        if (isBoundKey(k.key, press)) {
+            k.run(f);
+            return;
+        }
     }
+    const std::uint8_t ch = upperCase(press.character);
+    if (ch >= '0' && ch <= '9') typeDigit(f, static_cast<char>(ch));
+    if (ch >= 'A' && ch <= 'Z') typeLetter(f, static_cast<char>(ch));
 }
 
 }  // namespace vesk

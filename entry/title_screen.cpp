@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "console/keys.h"
 #include "entry/entry_screens.h"
 
 namespace vesk {
@@ -42,11 +43,12 @@ void runTitleScreen(SessionState& s, Console& c) {
     drawTitle(c);
     for (;;) {
         const KeyPress key = c.ReadKeyCode();
-        if (key.character == 13) {
+        if (key.character == KeyEnter.character) {
             s.screen = ChooseCalendar;
             return;
         }
-        if (key.character == 27 || key.scan == 68) {
+        // F10 by its scan code alone, whatever character comes with it.
+        if (key.character == KeyEsc.character || key.scan == KeyF10.scan) {
             s.screen = Quit;
             return;
         }

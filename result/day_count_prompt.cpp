@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/keys.h"
+
 namespace vesk {
 
 namespace {
@@ -23,17 +25,17 @@ std::int32_t promptDayCount(Console& c, std::int32_t lower, std::int32_t upper) 
     std::string text;
     for (;;) {
         const std::uint8_t ch = c.ReadKeyCode().character;
-        if (ch == 27) {
+        if (ch == KeyEsc.character) {
             c.HideCursor();
             return lower - 1;
         }
-        if (ch == 8) {
+        if (ch == KeyBackspace.character) {
             if (text.empty()) continue;
             c.WriteChar(8);
             c.WriteChar(' ');
             c.WriteChar(8);
             text.pop_back();
-        } else if (ch == 13) {
+        } else if (ch == KeyEnter.character) {
             if (!text.empty()) return static_cast<std::int32_t>(valueOf(text));
         } else if (ch == '-') {
             if (text.empty() && lower < 0) {

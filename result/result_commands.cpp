@@ -13,53 +13,39 @@
 
 namespace vesk {
 
-const UnitJumpKey UnitJumpKeys[12] = {
-    {'D', true, Unit::day, 1},       {KeyAltD.scan, false, Unit::day, -1},
-    {'W', true, Unit::week, 1},      {KeyAltW.scan, false, Unit::week, -1},
-    {'M', true, Unit::month, 1},     {KeyAltM.scan, false, Unit::month, -1},
-    {'Y', true, Unit::year, 1},      {KeyAltY.scan, false, Unit::year, -1},
-    {'T', true, Unit::ten_years, 1}, {KeyAltT.scan, false, Unit::ten_years, -1},
-    {'C', true, Unit::century, 1},   {KeyAltC.scan, false, Unit::century, -1},
-};
-
-const UnitJumpKey* unitJumpOf(std::uint8_t code) {
-    for (const UnitJumpKey& k : UnitJumpKeys)
-        if (k.code == code) return &k;
-    return nullptr;
-}
-
-bool isUnitJumpKey(std::uint8_t character, std::uint8_t scan) {
-    for (const UnitJumpKey& k : UnitJumpKeys)
-        if (k.letter ? k.code == character : k.code == scan) return true;
-    return false;
-}
-
-Next unitJump(ResultScreen& r, std::uint8_t code) {
+Redraw unitJump(ResultScreen& r, Unit unit, int sign) {
     SessionState& s = r.s;
-    if (s.dateInvalid) return Next::KeepReading;
+    if (s.dateInvalid) return Redraw::Nothing;
     Date& d = s.currentDate;
-    const UnitJumpKey* k = unitJumpOf(code);
-    if (k == nullptr) {
-        s.status = Status::not_representable;
-    } else {
-        jumpByUnit(s, s.currentCalendar, k->unit, k->sign, s.currentDay, d.day, d.month, d.year);
-    }
-    if (s.status == Status::valid) return Next::Return;
-    r.c.Beep();
-    return Next::KeepReading;
+    jumpByUnit(s, s.currentCalendar, unit, sign, s.currentDay, d.day, d.month, d.year);
+    return s.status == Status::valid ? Redraw::Screen : Redraw::Refused;
 }
 
-Next newCalendar(ResultScreen& r) {
+Redraw refusedStep(ResultScreen& r) {
+    if (r.s.dateInvalid) return Redraw::Nothing;
+    r.s.status = Status::not_representable;
+    return Redraw::Refused;
+}
+
+Redraw selectByInitial(ResultScreen& r, std::uint8_t ch) {
+    const Calendar found = calendarByInitial(r.selected, ch);
+    if (found == r.selected) return Redraw::Nothing;
+    r.selected = found;
+    return Redraw::Selection;
+}
+
+Redraw newCalendar(ResultScreen& r) {
     r.s.screen = ChooseCalendar;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next newDate(ResultScreen& r) {
+Redraw newDate(ResultScreen& r) {
     r.s.screen = EnterDate;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next jumpByDays(ResultScreen& r) {
+// The prompt is a small editor of its own: it draws as it reads the number.
+Redraw jumpByDays(ResultScreen& r) {
     SessionState& s = r.s;
     Console& c = r.c;
     c.MoveCursor(1, PromptRow);
@@ -71,124 +57,123 @@ Next jumpByDays(ResultScreen& r) {
     if (n < lower) {
         c.MoveCursor(1, PromptRow);
         c.ClearToLineEnd();
-        return Next::KeepReading;
+        return Redraw::Nothing;
     }
     s.currentDay += n;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next saveDate(ResultScreen& r) {
+Redraw saveDate(ResultScreen& r) {
     saveDay(r.s.history, r.s.currentDay);
-    r.c.MoveCursor(10, JumpRow);
-    r.c.ColourNotice();
-    r.c.Write("_Date saved_");
-    r.c.ColoursNormal();
-    r.menuRowsOverwritten = true;
-    return Next::KeepReading;
+    r.menu = MenuRows::DateSaved;
+    return Redraw::MenuRows;
 }
 
-Next jumpBackToSaved(ResultScreen& r) {
+Redraw jumpBackToSaved(ResultScreen& r) {
     const std::optional<Day> day = jumpBack(r.s.history, r.s.currentDay);
-    if (!day) {
-        r.c.Beep();
-        return Next::KeepReading;
-    }
+    if (!day) return Redraw::Refused;
     r.s.currentDay = *day;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next resetTotalJump(ResultScreen& r) {
-    r.c.MoveCursor(38, JumpRow);
-    r.c.ClearToLineEnd();
+Redraw resetTotalJump(ResultScreen& r) {
     r.s.totalJumpBase = r.s.currentDay;
     saveDay(r.s.history, r.s.currentDay);
-    return Next::KeepReading;
+    return Redraw::TotalJumpNote;
 }
 
-Next jumpToEpoch(ResultScreen& r) {
+Redraw jumpToEpoch(ResultScreen& r) {
     const Day e = eraFirstDay(r.s, r.s.currentCalendar);
-    if (e == r.s.currentDay) {
-        r.c.Beep();
-        return Next::KeepReading;
-    }
+    if (e == r.s.currentDay) return Redraw::Refused;
     r.s.currentDay = e;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next changeCurrentCalendar(ResultScreen& r) {
+Redraw changeCurrentCalendar(ResultScreen& r) {
     SessionState& s = r.s;
-    Console& c = r.c;
-    if (r.selected == s.currentCalendar) {
-        c.Beep();
-        return Next::KeepReading;
-    }
+    if (r.selected == s.currentCalendar) return Redraw::Refused;
     Date& d = s.currentDate;
     dayToDate(s, r.selected, s.currentDay, d.day, d.month, d.year);
-    if (s.status != Status::valid) {
-        c.Beep();
-        return Next::KeepReading;
-    }
+    if (s.status != Status::valid) return Redraw::Refused;
     s.currentCalendar = r.selected;
-    drawDateLine(c, s, s.currentCalendar, s.currentDay, d);
     s.dateInvalid = false;
-    highlightSelection(s, c, r.selected);
-
-    c.MoveCursor(1, JumpRow);
-    c.ColoursHighlight();
-    c.Write("The current calendar is now the ");
-    c.Write(calendarName(s.currentCalendar));
-    if (s.currentCalendar != Calendar::day_number) c.Write(" calendar");
-    c.ClearToLineEnd();
-    c.ColoursNormal();
-    r.menuRowsOverwritten = true;
-    drawUnitRow(s, c);
-    return Next::KeepReading;
+    r.selectedDate = d;
+    r.menu = MenuRows::CalendarChanged;
+    return Redraw::DateLine | Redraw::Selection | Redraw::MenuRows | Redraw::UnitRow;
 }
 
-Next showSpecials(ResultScreen& r) {
-    drawSpecialsPanel(r.c);
-    r.menuRowsOverwritten = true;
-    return Next::KeepReading;
+Redraw showSpecials(ResultScreen& r) {
+    r.menu = MenuRows::Specials;
+    return Redraw::MenuRows;
 }
 
-Next quit(ResultScreen& r) {
+Redraw quit(ResultScreen& r) {
     r.s.screen = Quit;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next selectionUp(ResultScreen& r) {
-    moveSelection(r.s, r.c, r.selected, true);
-    return Next::KeepReading;
+Redraw back(ResultScreen& r) {
+    r.s.screen = static_cast<ScreenState>(-r.s.screen);
+    return Redraw::Screen;
 }
 
-Next selectionDown(ResultScreen& r) {
-    moveSelection(r.s, r.c, r.selected, false);
-    return Next::KeepReading;
+Redraw selectionUp(ResultScreen& r) {
+    r.selected = previousCalendar(r.selected);
+    return Redraw::Selection;
 }
 
-Next toggleMonthNumbers(ResultScreen& r) {
+Redraw selectionDown(ResultScreen& r) {
+    r.selected = nextCalendar(r.selected);
+    return Redraw::Selection;
+}
+
+namespace {
+
+// The selected calendar's variant one step on; its line shows the day in it.
+Redraw stepVariant(ResultScreen& r, bool forward) {
+    SessionState& s = r.s;
+    if (!hasVariants(r.selected)) return Redraw::Nothing;
+    cycleVariant(s, r.selected, forward ? KeyTab.character : KeyShiftTab.scan);
+    Date scratch = s.currentDate;
+    dayToDate(s, r.selected, s.currentDay, scratch.day, scratch.month, scratch.year);
+    if (r.selected == s.currentCalendar) {
+        s.dateInvalid = s.status != Status::valid;
+        if (s.status == Status::valid) s.currentDate = scratch;
+    }
+    r.selectedDate = scratch;
+    return Redraw::DateLine | Redraw::Selection;
+}
+
+}  // namespace
+
+Redraw nextVariant(ResultScreen& r) {
+    return stepVariant(r, true);
+}
+
+Redraw previousVariant(ResultScreen& r) {
+    return stepVariant(r, false);
+}
+
+Redraw toggleMonthNumbers(ResultScreen& r) {
     r.s.showMonthNumbers = !r.s.showMonthNumbers;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next toggleAstronomicalCount(ResultScreen& r) {
+Redraw toggleAstronomicalCount(ResultScreen& r) {
     r.s.astronomicalCount = !r.s.astronomicalCount;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next toggleNegativeYears(ResultScreen& r) {
+Redraw toggleNegativeYears(ResultScreen& r) {
     r.s.negativeYears = !r.s.negativeYears;
-    return Next::Return;
+    return Redraw::Screen;
 }
 
-Next jumpToNewYear(ResultScreen& r) {
+Redraw jumpToNewYear(ResultScreen& r) {
     SessionState& s = r.s;
     // Without a date in the current calendar there is no year to go to the
     // start of: currentDate then still holds another calendar's date.
-    if (s.dateInvalid) {
-        r.c.Beep();
-        return Next::KeepReading;
-    }
+    if (s.dateInvalid) return Redraw::Refused;
     const Date before = s.currentDate;
     s.currentDate.day = 1;
     s.currentDate.month = 1;
@@ -196,10 +181,9 @@ Next jumpToNewYear(ResultScreen& r) {
     if (s.status != Status::valid) {
         // The New Year lies outside the range of days: refused like a unit jump.
         s.currentDate = before;
-        r.c.Beep();
-        return Next::KeepReading;
+        return Redraw::Refused;
     }
-    return Next::Return;
+    return Redraw::Screen;
 }
 
 }  // namespace vesk

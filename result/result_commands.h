@@ -1,6 +1,5 @@
-// The commands of the result screen, one procedure each. Each tells the key
-// loop whether the screen returns (to be run afresh, or for another screen)
-// or goes on reading keys.
+// The commands of the result screen, one procedure each. A command changes
+// the state and returns what must be redrawn; the painters draw it.
 #pragma once
 
 #include <cstdint>
@@ -12,48 +11,66 @@
 
 namespace vesk {
 
+// What rows 24 and 25 show; anything but the key hints lasts until the next key.
+enum class MenuRows { Keys, DateSaved, CalendarChanged, Specials };
+
 // What lives only while the result screen is entered once.
 struct ResultScreen {
     SessionState& s;
     Console& c;
     Calendar selected;
-    bool menuRowsOverwritten = false;
+    Calendar highlighted;  // where the highlight stands on the screen
+    Date selectedDate{};   // the selected calendar's date, for its line
+    MenuRows menu = MenuRows::Keys;
 };
 
-enum class Next { KeepReading, Return };
-
-// The unit jumps' keys: an upper-case letter steps forward, the Alt scan code
-// of the same letter back. The only place that knows which key jumps how.
-struct UnitJumpKey {
-    std::uint8_t code;  // the letter, or the Alt scan code
-    bool letter;        // code is a character, not a scan code
-    Unit unit;
-    int sign;
+// What a command leaves to be drawn, as bits. Screen returns from the screen,
+// which then runs afresh (or s.screen names another); Refused beeps.
+enum class Redraw : std::uint8_t {
+    Nothing = 0,
+    Refused = 1 << 0,
+    DateLine = 1 << 1,       // the selected calendar's line, from selectedDate
+    Selection = 1 << 2,      // the highlight, moved from highlighted to selected
+    MenuRows = 1 << 3,       // rows 24 and 25 as menu says
+    UnitRow = 1 << 4,        // the unit jumps' hints of the current calendar
+    TotalJumpNote = 1 << 5,  // the note at the end of row 24
+    Screen = 1 << 6,
 };
-extern const UnitJumpKey UnitJumpKeys[12];
-// The binding of code (a letter or a scan code); nullptr for none.
-const UnitJumpKey* unitJumpOf(std::uint8_t code);
 
-// The key is a unit jump's: its character, or its scan code.
-bool isUnitJumpKey(std::uint8_t character, std::uint8_t scan);
-// A code that is no binding's is a refused step: it beeps.
-Next unitJump(ResultScreen& r, std::uint8_t code);
+constexpr Redraw operator|(Redraw a, Redraw b) {
+    return static_cast<Redraw>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool has(Redraw set, Redraw part) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(part)) != 0;
+}
 
-Next newCalendar(ResultScreen& r);
-Next newDate(ResultScreen& r);
-Next jumpByDays(ResultScreen& r);
-Next saveDate(ResultScreen& r);
-Next jumpBackToSaved(ResultScreen& r);
-Next resetTotalJump(ResultScreen& r);
-Next jumpToEpoch(ResultScreen& r);
-Next changeCurrentCalendar(ResultScreen& r);
-Next showSpecials(ResultScreen& r);
-Next quit(ResultScreen& r);
-Next selectionUp(ResultScreen& r);
-Next selectionDown(ResultScreen& r);
-Next toggleMonthNumbers(ResultScreen& r);
-Next toggleAstronomicalCount(ResultScreen& r);
-Next toggleNegativeYears(ResultScreen& r);
-Next jumpToNewYear(ResultScreen& r);
+// A step of sign units in the current calendar; silent while the date is
+// invalid, refused where the engine refuses it.
+Redraw unitJump(ResultScreen& r, Unit unit, int sign);
+// Another character on a unit jump's letter key (Ctrl-D, say): a step that
+// names no unit, refused like one.
+Redraw refusedStep(ResultScreen& r);
+// The next calendar whose name begins with ch (upper case), if any.
+Redraw selectByInitial(ResultScreen& r, std::uint8_t ch);
+
+Redraw newCalendar(ResultScreen& r);
+Redraw newDate(ResultScreen& r);
+Redraw jumpByDays(ResultScreen& r);
+Redraw saveDate(ResultScreen& r);
+Redraw jumpBackToSaved(ResultScreen& r);
+Redraw resetTotalJump(ResultScreen& r);
+Redraw jumpToEpoch(ResultScreen& r);
+Redraw changeCurrentCalendar(ResultScreen& r);
+Redraw showSpecials(ResultScreen& r);
+Redraw quit(ResultScreen& r);
+Redraw back(ResultScreen& r);
+Redraw selectionUp(ResultScreen& r);
+Redraw selectionDown(ResultScreen& r);
+Redraw nextVariant(ResultScreen& r);
+Redraw previousVariant(ResultScreen& r);
+Redraw toggleMonthNumbers(ResultScreen& r);
+Redraw toggleAstronomicalCount(ResultScreen& r);
+Redraw toggleNegativeYears(ResultScreen& r);
+Redraw jumpToNewYear(ResultScreen& r);
 
 }  // namespace vesk

@@ -135,6 +135,23 @@ void restoreMenuRows(const SessionState& s, Console& c) {
     drawUnitRow(s, c);
 }
 
+void drawSavedNotice(Console& c) {
+    c.MoveCursor(10, JumpRow);
+    c.ColourNotice();
+    c.Write("_Date saved_");
+    c.ColoursNormal();
+}
+
+void drawCalendarNotice(const SessionState& s, Console& c) {
+    c.MoveCursor(1, JumpRow);
+    c.ColoursHighlight();
+    c.Write("The current calendar is now the ");
+    c.Write(calendarName(s.currentCalendar));
+    if (s.currentCalendar != Calendar::day_number) c.Write(" calendar");
+    c.ClearToLineEnd();
+    c.ColoursNormal();
+}
+
 void drawSpecialsPanel(Console& c) {
     c.SetWindow(1, JumpRow, ScreenColumns, UnitRow);
     c.ColoursHighlight();

@@ -1,5 +1,5 @@
 // The drawing of the result screen: the whole screen, its three rows of key
-// hints and the panels that stand in rows 24 and 25 for a while.
+// hints and the notices and panel that stand in rows 24 and 25 for a while.
 #pragma once
 
 #include "console/console.h"
@@ -22,6 +22,9 @@ void drawUnitRow(const SessionState& s, Console& c);
 // Rows 24 and 25 back to the key hints after a message or the specials panel;
 // also gives the whole screen back as the window.
 void restoreMenuRows(const SessionState& s, Console& c);
+// The notices in row 24 after F4 and F8, until the next key restores it.
+void drawSavedNotice(Console& c);
+void drawCalendarNotice(const SessionState& s, Console& c);
 // The specials panel in rows 24 and 25, until the next key restores them.
 void drawSpecialsPanel(Console& c);
 

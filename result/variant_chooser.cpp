@@ -5,7 +5,6 @@
 #include "console/keys.h"
 #include "present/draw.h"
 #include "present/names.h"
-#include "session/adapter.h"
 
 namespace vesk {
 
@@ -52,12 +51,6 @@ void clearSelection(Console& c, Calendar selected) {
     c.Write(calendarName(selected));
 }
 
-void moveSelection(const SessionState& s, Console& c, Calendar& selected, bool up) {
-    clearSelection(c, selected);
-    selected = up ? previousCalendar(selected) : nextCalendar(selected);
-    highlightSelection(s, c, selected);
-}
-
 Calendar calendarByInitial(Calendar selected, std::uint8_t ch) {
     for (Calendar i = nextCalendar(selected); i != selected; i = nextCalendar(i)) {
         if (upperCase(static_cast<std::uint8_t>(calendarName(i).front())) == ch) return i;
@@ -65,25 +58,10 @@ Calendar calendarByInitial(Calendar selected, std::uint8_t ch) {
     return selected;
 }
 
-void selectByInitial(const SessionState& s, Console& c, Calendar& selected, std::uint8_t ch) {
-    const Calendar found = calendarByInitial(selected, ch);
-    if (found == selected) return;
-    clearSelection(c, selected);
-    selected = found;
-    highlightSelection(s, c, selected);
-}
-
-void changeVariant(SessionState& s, Console& c, Calendar selected, std::uint8_t key) {
-    if (!hasVariants(selected)) return;
-    cycleVariant(s, selected, key);
-    Date scratch = s.currentDate;
-    dayToDate(s, selected, s.currentDay, scratch.day, scratch.month, scratch.year);
-    drawDateLine(c, s, selected, s.currentDay, scratch);
-    if (selected == s.currentCalendar) {
-        s.dateInvalid = s.status != Status::valid;
-        if (s.status == Status::valid) s.currentDate = scratch;
-    }
-    highlightSelection(s, c, selected);
+void redrawTotalJumpNote(const SessionState& s, Console& c) {
+    c.MoveCursor(NoteColumn, NoteRow);
+    c.ClearToLineEnd();
+    drawTotalJumpNote(s, c);
 }
 
 }  // namespace vesk

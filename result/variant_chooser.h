@@ -1,6 +1,5 @@
 // The selected calendar of the result screen: its highlight with the variant
-// hint and the total-jump note, the moves by arrow and initial letter, and
-// the change of its variant.
+// hint and the total-jump note, and the search by initial letter.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +13,11 @@ namespace vesk {
 void highlightSelection(const SessionState& s, Console& c, Calendar selected);
 void clearSelection(Console& c, Calendar selected);
 
-// Moves the selection one kind up or down.
-void moveSelection(const SessionState& s, Console& c, Calendar& selected, bool up);
-
 // The next calendar after selected whose name begins with c (upper case);
 // selected itself when none does.
 Calendar calendarByInitial(Calendar selected, std::uint8_t c);
-void selectByInitial(const SessionState& s, Console& c, Calendar& selected, std::uint8_t ch);
 
-// Tab (9) or Shift-Tab (15) on the selected calendar: steps its variant and
-// redraws its line in place.
-void changeVariant(SessionState& s, Console& c, Calendar selected, std::uint8_t key);
+// The total-jump note at the end of row 24, cleared and drawn afresh.
+void redrawTotalJumpNote(const SessionState& s, Console& c);
 
 }  // namespace vesk

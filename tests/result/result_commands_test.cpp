@@ -70,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"DayNumberMonthPastTheEnd", Calendar::day_number, 9999950, keyFor('m'), 9999950},
         JumpCase{"DayNumberMonthBelowZero", Calendar::day_number, 50, KeyAltM, 50},
         JumpCase{"DayNumberCentury", Calendar::day_number, 500, keyFor('c'), 100500},
-        // Ctrl-D is taken as a jump key and passed on with its character,
-        // which names no step: refused.
-        JumpCase{"CtrlLetterIsNoStep", Calendar::gregorian, Jan1st2000, {4, 32}, Jan1st2000}),
+        // Ctrl on a jump's letter names no step: refused. Ctrl-T types
+        // character 20, Alt-T's scan code, and still is no step back.
+        JumpCase{"CtrlLetterIsNoStep", Calendar::gregorian, Jan1st2000, {4, 32}, Jan1st2000},
+        JumpCase{"CtrlTIsNoStepBack", Calendar::gregorian, Jan1st2000, keyFor(20), Jan1st2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultCommands, UnitJumpsSilentWhileTheDateIsInvalid) {
