@@ -177,10 +177,13 @@ namespace detail {
 
 // The March-based month (3..14) from which the year counts one more.
 constexpr std::uint32_t byzantine_opening(int variant) noexcept {
-    return ::vesk::detail::row_of(Calendar::byzantine, variant).order ==
-                   ::vesk::detail::MonthOrder::september_first
-               ? 9
-               : 10;
+    // A select, not a load from the table's rows: the table fixes which
+    // variant opens in September.
+    static_assert(::vesk::detail::row_of(Calendar::byzantine, 1).order ==
+                      ::vesk::detail::MonthOrder::plain &&
+                  ::vesk::detail::row_of(Calendar::byzantine, 2).order ==
+                      ::vesk::detail::MonthOrder::september_first);
+    return variant == 1 ? 10 : 9;
 }
 
 // Byzantine year y opens in Julian year y - 312, so that its months from
@@ -240,7 +243,13 @@ constexpr DayResult byzantine_to_day(int variant, Date date) noexcept {
 namespace detail {
 
 constexpr std::int32_t islamic_epoch(int variant) noexcept {
-    return ::vesk::detail::epoch_of(Calendar::islamic, variant);  // the day before 1 Muharram 1
+    // The day before 1 Muharram 1, from the table; a select, as variants 1
+    // and 2 share one epoch and 3 and 4 the other.
+    constexpr std::int32_t astronomical = ::vesk::detail::epoch_of(Calendar::islamic, 1);
+    constexpr std::int32_t civil = ::vesk::detail::epoch_of(Calendar::islamic, 3);
+    static_assert(::vesk::detail::epoch_of(Calendar::islamic, 2) == astronomical &&
+                  ::vesk::detail::epoch_of(Calendar::islamic, 4) == civil);
+    return variant <= 2 ? astronomical : civil;
 }
 
 // Leap years among cycle years 1..r (r in [0, 29]): floor((11 r + c) / 30)

@@ -10,6 +10,7 @@
 // last_day.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "vesk/detail/calendar_table.h"
@@ -20,10 +21,18 @@ namespace vesk::fast {
 
 namespace detail {
 
-// The day before 1/1/1 of each era, from the table of calendars.
-constexpr std::int32_t era_epoch(Calendar c, int variant) noexcept {
-    return ::vesk::detail::epoch_of(c, variant);
+// The day before 1/1/1 of each era, from the table of calendars, in arrays
+// of their own so that a conversion loads one 4-byte entry.
+template <Calendar C, int N>
+constexpr std::array<std::int32_t, N> era_epochs() noexcept {
+    std::array<std::int32_t, N> out{};
+    for (int v = 1; v <= N; ++v)
+        out[v - 1] = ::vesk::detail::epoch_of(C, v);
+    return out;
 }
+inline constexpr auto egyptian_epochs = era_epochs<Calendar::egyptian, 4>();
+inline constexpr auto coptic_epochs = era_epochs<Calendar::coptic, 4>();
+inline constexpr auto persian_epochs = era_epochs<Calendar::persian, 3>();
 
 // Every era's year 1 lies between days 1448638 and 2048118, so years before
 // -6000 end before first_day and years after 24000 begin after last_day.
@@ -80,7 +89,7 @@ constexpr bool coptic_leap(int variant, std::int32_t y) noexcept {
 // year 1.
 constexpr std::uint32_t coptic_count_offset(int variant) noexcept {
     return coptic_base(variant) * 1461u / 4u -
-           static_cast<std::uint32_t>(era_epoch(Calendar::coptic, variant)) - 1u;
+           static_cast<std::uint32_t>(coptic_epochs[variant - 1]) - 1u;
 }
 
 // Mu`tadid leap years: y + 3 divisible by 4.
@@ -94,7 +103,7 @@ constexpr bool persian_leap(std::int32_t y) noexcept {
 // year 1 is leap; its counted year c is long when year c + 1 is leap (c
 // divisible by 4): the cycle's fourth.
 constexpr std::uint32_t persian_count_offset(int variant) noexcept {
-    const std::int32_t epoch = era_epoch(Calendar::persian, variant);
+    const std::int32_t epoch = persian_epochs[variant - 1];
     if (variant == 1) return egyptian_count_offset(epoch);
     if (variant == 2) return egyptian_count_offset(epoch) - 245u;
     return egyptian_year_base / 4u * 1461u - static_cast<std::uint32_t>(epoch) - 1u - 246u;
@@ -120,9 +129,9 @@ constexpr DateResult egyptian_to_date(int variant, Day day) noexcept {
         static_cast<unsigned>(variant - 1) >= 4u)
         return DateResult{};
     return DateResult{Status::valid,
-                      detail::egyptian_count_date(static_cast<std::uint32_t>(day) +
-                                                  detail::egyptian_count_offset(detail::era_epoch(
-                                                      Calendar::egyptian, variant))),
+                      detail::egyptian_count_date(
+                          static_cast<std::uint32_t>(day) +
+                          detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1])),
                       {}};
 }
 
@@ -140,7 +149,7 @@ constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
         (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
         static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
     return detail::day_of_count(
-        days, detail::egyptian_count_offset(detail::era_epoch(Calendar::egyptian, variant)));
+        days, detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1]));
 }
 
 // Coptic: month 13 (Nisa) has 5 days, 6 in a leap year. Variants 1..4
@@ -217,7 +226,10 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     if (static_cast<unsigned>(variant - 1) >= 3u || d < 1 ||
         static_cast<std::uint32_t>(m) - 1u >= 13u)
         return DayResult{};
-    const int andarjah = ::vesk::detail::row_of(Calendar::persian, variant).extra_days;
+    constexpr int late = ::vesk::detail::row_of(Calendar::persian, 1).extra_days;
+    constexpr int early = ::vesk::detail::row_of(Calendar::persian, 2).extra_days;
+    static_assert(::vesk::detail::row_of(Calendar::persian, 3).extra_days == early);
+    const int andarjah = variant == 1 ? late : early;
     const bool leap = variant == 3 && detail::persian_leap(y);
     if (d > (m == andarjah ? 5 + leap : 30)) return DayResult{Status::day_beyond_month, 0};
     if (!detail::within_egyptian_clamp(y))
