@@ -16,4 +16,8 @@ DateRange refuseText(std::string sentence);
 // A month of the Western calendar that the region's year start cuts in two.
 DateRange refuseCut(Variant v, int month, std::int32_t year);
 
+// A month written with a double year ("FEB 1731/32"): its days from 1
+// January to 24 March of the later year, the only days such a year names.
+DateRange dualMonth(Variant v, int month, std::int32_t laterYear);
+
 }  // namespace vesk::records

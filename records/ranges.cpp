@@ -131,4 +131,23 @@ DateRange month_range(Variant v, int month, std::int32_t year, YearCount count) 
     }
 }
 
+namespace records {
+
+DateRange dualMonth(Variant v, int month, std::int32_t laterYear) {
+    DateRange r = month_range(v, month, laterYear, YearCount::january);
+    if (!r.ok()) return r;
+    const DayResult end = v.calendar == Calendar::western
+                              ? western_to_day(v.number, Date{24, 3, laterYear}, YearCount::january)
+                              : to_day(v, Date{24, 3, laterYear});
+    if (!end.ok()) return refuseDate(v, end.status, Date{24, 3, laterYear});
+    if (r.first > end.day)
+        return refuseText("a double year names the days from 1 January to 24 March only: write " +
+                          std::string(month_name(v, month)) + " " + std::to_string(laterYear) +
+                          ".");
+    if (r.last > end.day) r.last = r.start.last = r.end.last = end.day;
+    return r;
+}
+
+}  // namespace records
+
 }  // namespace vesk

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/parse.h"
 #include "vesk/types.h"
 #include "vesk/western.h"
 
@@ -88,6 +89,18 @@ VESK_API DateRange year_range(Variant v, std::int32_t year,
 // The days of month position `month` of a year.
 VESK_API DateRange month_range(Variant v, int month, std::int32_t year,
                                YearCount count = YearCount::january) noexcept;
+
+// A date as records write it outside GEDCOM, in calendar v: a date as
+// parse_date reads it, a year or a month and year alone ("1750", "March
+// 1750", "1750-03", "1750/51"), with a qualifier ("c. 1200", "ca.",
+// "circa", "about", "1750?", "before", "after", "calculated",
+// "estimated"), or two dates joined ("between 1750 and 1752", "from 1750 to
+// 1752", "1750-1752", "1750 - 1752", "1750–1752"). The GEDCOM keywords
+// (ABT, BEF, BET ... AND ...) are read too. A month of a Western region
+// that the two counts of the year read differently is refused unless
+// options give the count or the year is double ("February 1750/51").
+VESK_API DateRange read_record_date(Variant v, std::string_view text,
+                                    const ParseOptions& options = {}) noexcept;
 
 // The GEDCOM grammars: 5.5.1 ("@#DJULIAN@ 15 MAR 44 B.C.") and 7.0
 // ("JULIAN 15 MAR 44 BCE"). Reading takes either.
