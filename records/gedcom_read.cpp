@@ -229,7 +229,8 @@ DateRange readDate(std::span<const std::string_view> w) {
         return r;
     }
     if (month != 0)
-        return dual ? records::dualMonth(v, month, astronomical) : month_range(v, month, astronomical);
+        return dual ? records::dualMonth(v, month, astronomical)
+                    : month_range(v, month, astronomical);
     if (dual) {
         // The days such a year can name: from 1 January to 24 March.
         const DayResult a = to_day(v, Date{1, 1, astronomical});

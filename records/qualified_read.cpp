@@ -187,8 +187,9 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
         if (!y.ok) return refuseText(y.error + ".");
         if (y.dual) {
             if (!mayDoubleDate(v.calendar))
-                return refuseText("a double year belongs to the Julian, Gregorian and Western "
-                                  "calendars.");
+                return refuseText(
+                    "a double year belongs to the Julian, Gregorian and Western "
+                    "calendars.");
             return dualYear(y.variant, y.year);
         }
         return year_range(y.variant, y.year, yearCount);
@@ -208,19 +209,23 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
         const std::string_view t = w[0];
         const std::size_t dash = t.find('-', 1);
         if (dash != std::string_view::npos && dash >= 3 && t.size() - dash == 3 &&
-            allDigits(t.substr(dash + 1)) && allDigits(t.substr(t[0] == '-' ? 1 : 0, dash - (t[0] == '-' ? 1 : 0)))) {
+            allDigits(t.substr(dash + 1)) &&
+            allDigits(t.substr(t[0] == '-' ? 1 : 0, dash - (t[0] == '-' ? 1 : 0)))) {
             month = toInt(t.substr(dash + 1));
-            const std::int32_t year = toInt(t.substr(t[0] == '-' ? 1 : 0, dash - (t[0] == '-' ? 1 : 0)));
+            const std::int32_t year =
+                toInt(t.substr(t[0] == '-' ? 1 : 0, dash - (t[0] == '-' ? 1 : 0)));
             return month_range(v, month, t[0] == '-' ? -year : year, YearCount::january);
         }
     }
     if (month == 0) return std::nullopt;
     const YearWords y = readYear(v, rest);
-    if (!y.ok) return y.error.empty() ? std::nullopt : std::optional<DateRange>(refuseText(y.error + "."));
+    if (!y.ok)
+        return y.error.empty() ? std::nullopt : std::optional<DateRange>(refuseText(y.error + "."));
     if (y.dual) {
         if (!mayDoubleDate(v.calendar))
-            return refuseText("a double year belongs to the Julian, Gregorian and Western "
-                              "calendars.");
+            return refuseText(
+                "a double year belongs to the Julian, Gregorian and Western "
+                "calendars.");
         return records::dualMonth(y.variant, month, y.year);
     }
     if (western && !o.has_year_count &&
@@ -229,11 +234,12 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
         return refuseText(name + " " + std::to_string(y.year) + " in " +
                           std::string(western_region_name(v.number)) +
                           " is read in two years by the region's year and the year from 1 "
-                          "January: write " + name + " " + std::to_string(y.year) + "/" +
-                          twoDigits(y.year + 1) +
+                          "January: write " +
+                          name + " " + std::to_string(y.year) + "/" + twoDigits(y.year + 1) +
                           " for the region's year, or say which count the year follows.");
     }
-    return month_range(y.variant, month, y.year, o.has_year_count ? o.year_count : YearCount::january);
+    return month_range(y.variant, month, y.year,
+                       o.has_year_count ? o.year_count : YearCount::january);
 }
 
 DateRange exact(const ParseResult& p) {
@@ -324,9 +330,8 @@ std::optional<DateRange> dashed(Variant v, std::string_view text, const ParseOpt
         if (b.size() < a.size())
             return refuseText("the range " + quotedForMessage(text) +
                               " abbreviates its second year: write both years whole, as " +
-                              std::string(a) + "-" +
-                              std::string(a.substr(0, a.size() - b.size())) + std::string(b) +
-                              ".");
+                              std::string(a) + "-" + std::string(a.substr(0, a.size() - b.size())) +
+                              std::string(b) + ".");
         return pair(v, DateKind::between, a, b, o);
     }
     return std::nullopt;
@@ -377,8 +382,9 @@ DateRange read(Variant v, std::string_view text, const ParseOptions& o) {
             std::size_t length = 0;
             const std::size_t at = joiner(rest, {"and", "&"}, length);
             if (at == std::string_view::npos)
-                return refuseText("\"between\" needs \"and\" between its two dates, as between "
-                                  "1750 and 1752.");
+                return refuseText(
+                    "\"between\" needs \"and\" between its two dates, as between "
+                    "1750 and 1752.");
             return pair(v, DateKind::between, rest.substr(0, at), rest.substr(at + length), o);
         }
         if (is(word, {"from"})) {
