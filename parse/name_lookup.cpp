@@ -103,7 +103,7 @@ CalendarMatch findCalendar(std::string_view text) {
         return result;
     }
     std::vector<Candidate> candidates;
-    for (int k = 0; k < extended_calendar_count; ++k) {
+    for (int k = 0; k < all_calendar_count; ++k) {
         const Calendar c = calendarAt(k);
         candidates.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
         candidates.push_back({foldName(calendar_name(c)), k, calendar_key(c)});

@@ -15,7 +15,9 @@ struct Armenian {
     constexpr YearStart start(std::int64_t year) const {
         return YearStart{Status::valid, Epoch + 1 + 365 * (year - 1)};
     }
-    constexpr std::int64_t estimate(std::int64_t day) const { return floorDiv(day - Epoch - 1, 365) + 1; }
+    constexpr std::int64_t estimate(std::int64_t day) const {
+        return floorDiv(day - Epoch - 1, 365) + 1;
+    }
 };
 
 }  // namespace

@@ -112,9 +112,10 @@ int monthLength(Variant v, int month, bool leap) {
     if (month < 1 || month > positionsOf(v.calendar)) return 0;
     const Layout l = layoutOf(v.calendar);
     const bool longer = leap && hasLeapYears(v.calendar);
-    return layoutMonthDays(l, month, commonYearLength(l) + (!longer                  ? 0
-                                                            : l == Layout::iso_week ? 7
-                                                                                    : 1));
+    return layoutMonthDays(l, month,
+                           commonYearLength(l) + (!longer                 ? 0
+                                                  : l == Layout::iso_week ? 7
+                                                                          : 1));
 }
 
 int monthLengthInYear(Variant v, int month, std::int32_t year) {

@@ -16,7 +16,9 @@ struct LongCount {
     constexpr YearStart start(std::int64_t tun) const {
         return YearStart{Status::valid, epoch + 1 + 360 * tun};
     }
-    constexpr std::int64_t estimate(std::int64_t day) const { return floorDiv(day - epoch - 1, 360); }
+    constexpr std::int64_t estimate(std::int64_t day) const {
+        return floorDiv(day - epoch - 1, 360);
+    }
 };
 
 constexpr LongCount correlationOf(int variant) {

@@ -1,14 +1,15 @@
 // Month names of the calendars of the library only, in UTF-8 and in the
 // transliterations their users read.
-#include "engine/calendars/calendars.h"
 #include "engine/calendars/names.h"
+
+#include "engine/calendars/calendars.h"
 
 namespace vesk::calendars {
 
 std::string_view monthName(Variant v, int month) {
     const auto pick = [month](const auto& names) {
         return month >= 1 && month <= static_cast<int>(std::size(names)) ? names[month - 1]
-                                                                           : std::string_view{};
+                                                                         : std::string_view{};
     };
     switch (v.calendar) {
         case Calendar::french:

@@ -37,15 +37,16 @@ std::string outsideTable(Variant v, Status s) {
     if (!tableYears(v, span)) {
         return s == Status::too_early ? "This date is too early." : "This date is too late.";
     }
-    const std::string name = std::string(calendar_name(v.calendar)) + " (" +
-                             std::string(variant_name(v)) + ")";
+    const std::string name =
+        std::string(calendar_name(v.calendar)) + " (" + std::string(variant_name(v)) + ")";
     // A year is served when the table has its new year and the next.
     if (span.first_year >= span.last_year)
         return "The " + name + " reckoning needs its equinox table, which this build lacks.";
     std::string first = yearText(v, span.first_year);
     if (v.calendar == Calendar::bahai && v.number == 1) first = "1";
     return "The " + name + " reckoning is known from its equinox table for the years " + first +
-           " to " + yearText(v, span.last_year - 1) + (s == Status::too_early ? ": this date is earlier." : ": this date is later.");
+           " to " + yearText(v, span.last_year - 1) +
+           (s == Status::too_early ? ": this date is earlier." : ": this date is later.");
 }
 
 std::string tooLong(Variant v, Date date) {
@@ -71,8 +72,8 @@ std::string commonYear(Variant v, Date date) {
     if (v.calendar == Calendar::french)
         return "Year " + year.substr(year.rfind(' ') + 1) +
                " is not sextile: the sansculottides have only 5 days.";
-    return "Since " + year + " is not a leap year, " + month + " has only " +
-           std::to_string(days) + " days.";
+    return "Since " + year + " is not a leap year, " + month + " has only " + std::to_string(days) +
+           " days.";
 }
 
 }  // namespace
@@ -90,9 +91,11 @@ std::string refusalSentence(Variant v, Status s, Date date) {
         case Status::too_late: {
             astro::YearSpan span{};
             const bool tabled = tableYears(v, span);
-            const bool outside = tabled && (date.year < span.first_year || date.year >= span.last_year);
+            const bool outside =
+                tabled && (date.year < span.first_year || date.year >= span.last_year);
             // The observed Bahai years before 172 follow the fixed rule.
-            const bool fixedRule = v.calendar == Calendar::bahai && v.number == 1 && date.year <= 171;
+            const bool fixedRule =
+                v.calendar == Calendar::bahai && v.number == 1 && date.year <= 171;
             if (outside && !fixedRule) return outsideTable(v, s);
             return s == Status::too_early ? "This date is too early." : "This date is too late.";
         }

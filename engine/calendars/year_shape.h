@@ -172,9 +172,10 @@ DayResult dayOfDate(const Rule& rule, Date date, int positions) {
     const int length = static_cast<int>(b.day - a.day);
     const int days = layoutMonthDays(rule.layout, date.month, length);
     if (date.day > days) {
-        const Status s = days == 0                                            ? Status::month_absent
-                         : date.day <= layoutLongest(rule.layout, date.month, rule.leaps) ? Status::not_leap_year
-                                                                              : Status::day_beyond_month;
+        const Status s = days == 0 ? Status::month_absent
+                         : date.day <= layoutLongest(rule.layout, date.month, rule.leaps)
+                             ? Status::not_leap_year
+                             : Status::day_beyond_month;
         return DayResult{s, 0};
     }
     const std::int64_t day =
@@ -196,8 +197,8 @@ constexpr std::int64_t gregorianDay(std::int64_t y, int m, int d) {
     // From 1 March, so that the leap day ends the year.
     const std::int64_t a = m <= 2 ? y - 1 : y;
     const int mm = m <= 2 ? m + 9 : m - 3;
-    return 365 * a + floorDiv(a, 4) - floorDiv(a, 100) + floorDiv(a, 400) + (153 * mm + 2) / 5 +
-           d + 1721119;
+    return 365 * a + floorDiv(a, 4) - floorDiv(a, 100) + floorDiv(a, 400) + (153 * mm + 2) / 5 + d +
+           1721119;
 }
 
 // The Gregorian year holding a day.
