@@ -183,6 +183,21 @@ NameIndex::NameIndex(Calendar calendar) : calendar_(calendar) {
             eras_.push_back({compactKey("before the " + std::string(name)), c, bit, true});
         }
     }
+    // The calendars of the library only know their own era words and
+    // variant names, which the other calendars' readers leave alone.
+    if (detail::is_added_calendar(calendar)) {
+        for (const EraWords& e : words.eras) {
+            forEachWord(e.words, [&](std::string_view t) {
+                eras_.push_back({compactKey(t), calendar, e.variants, e.before});
+            });
+        }
+        for (int n = 1; n <= variant_count(calendar); ++n) {
+            const std::string_view name =
+                variant_name(Variant{calendar, static_cast<std::uint8_t>(n)});
+            eras_.push_back(
+                {compactKey(name), calendar, static_cast<std::uint8_t>(1u << (n - 1)), false});
+        }
+    }
     // The Western calendar's words name every region alike; its regions'
     // names are no eras.
     if (calendar == Calendar::western) {
