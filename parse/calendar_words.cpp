@@ -254,7 +254,8 @@ constexpr MonthSpellings EthiopianMonths[] = {
 
 constexpr MonthSpellings ArmenianMonths[] = {
     {"navasard", "Nawasard|Navasardi"},
-    {"hoi", "Hori|Horhi|Hoři"},
+    // The key keeps the mark of the letter it cannot fold (r with a dot).
+    {"ho\x01i", "Hori|Horhi|Hoři"},
     {"tre", "Tri|Trē"},
     {"kaloc", "Kaghots|Kalots|Kagoc|Kaghoc"},
     {"arac", "Arats|Araz|Aracʻ"},

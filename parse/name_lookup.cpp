@@ -102,18 +102,25 @@ CalendarMatch findCalendar(std::string_view text) {
         result.calendar = c;
         return result;
     }
-    std::vector<Candidate> candidates;
-    for (int k = 0; k < all_calendar_count; ++k) {
-        const Calendar c = calendarAt(k);
-        candidates.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
-        candidates.push_back({foldName(calendar_name(c)), k, calendar_key(c)});
-    }
+    // The program's calendars first, so that their names and the starts of
+    // their names read as they always did; then the library's others.
+    const auto candidatesOf = [](int first, int last) {
+        std::vector<Candidate> out;
+        for (int k = first; k < last; ++k) {
+            const Calendar c = calendarAt(k);
+            out.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
+            out.push_back({foldName(calendar_name(c)), k, calendar_key(c)});
+        }
+        return out;
+    };
     const std::string key = foldName(text);
     if (key.empty()) {
         result.error = "empty calendar";
         return result;
     }
-    const Found f = match(candidates, key);
+    Found f = match(candidatesOf(0, extended_calendar_count), key);
+    if (f.value < 0 && f.ambiguous.empty())
+        f = match(candidatesOf(extended_calendar_count, all_calendar_count), key);
     if (f.value >= 0) {
         result.ok = true;
         result.calendar = calendarAt(f.value);

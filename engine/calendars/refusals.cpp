@@ -41,11 +41,11 @@ std::string outsideTable(Variant v, Status s) {
         std::string(calendar_name(v.calendar)) + " (" + std::string(variant_name(v)) + ")";
     // A year is served when the table has its new year and the next.
     if (span.first_year >= span.last_year)
-        return "The " + name + " reckoning needs its equinox table, which this build lacks.";
+        return "The " + name + " needs its equinox table, which this build lacks.";
     std::string first = yearText(v, span.first_year);
     if (v.calendar == Calendar::bahai && v.number == 1) first = "1";
-    return "The " + name + " reckoning is known from its equinox table for the years " + first +
-           " to " + yearText(v, span.last_year - 1) +
+    return "The " + name + " is known from its equinox table for the years " + first + " to " +
+           yearText(v, span.last_year - 1) +
            (s == Status::too_early ? ": this date is earlier." : ": this date is later.");
 }
 
