@@ -220,3 +220,82 @@ TEST(Ethiopian, TheErasDifferBy5500Years) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+// The calendar round of dates of record: the epoch 4 Ajaw 8 Kumk'u, Pakal's
+// death at Palenque 9.12.11.5.18 6 Etz'nab 11 Yax, 13.0.0.0.0 of 2012 4 Ajaw
+// 3 K'ank'in; and every day steps both cycles by one.
+TEST(MayanRound, DatesOfRecordAndTheStep) {
+    const Variant gmt{Calendar::mayan, 1};
+    struct Case {
+        Day day;
+        int number, name, haabDay, haabMonth;
+    };
+    const Case cases[] = {{584283, 4, 20, 8, 18},
+                          {584283 + 9 * 144000 + 12 * 7200 + 11 * 360 + 5 * 20 + 18, 6, 18, 11, 10},
+                          {2456283, 4, 20, 3, 14}};
+    for (const Case& c : cases) {
+        const MayanRound r = mayan_round(gmt, c.day);
+        EXPECT_TRUE(r.ok && r.tzolkin_number == c.number && r.tzolkin_name == c.name &&
+                    r.haab_day == c.haabDay && r.haab_month == c.haabMonth)
+            << c.day << ": " << r.tzolkin_number << " " << tzolkin_name(r.tzolkin_name) << " "
+            << r.haab_day << " " << haab_month_name(r.haab_month);
+    }
+    EXPECT_EQ(tzolkin_name(18), "Etzʼnab");
+    EXPECT_EQ(haab_month_name(10), "Yax");
+    EXPECT_EQ(mayan_round(Variant{Calendar::mayan, 2}, 584285).tzolkin_name, 20);
+    for (Day d = first_day; d < last_day; d += 9973) {
+        const MayanRound a = mayan_round(gmt, d), b = mayan_round(gmt, d + 1);
+        ASSERT_EQ(b.tzolkin_number, a.tzolkin_number % 13 + 1);
+        ASSERT_EQ(b.tzolkin_name, a.tzolkin_name % 20 + 1);
+        const int haabLength = a.haab_month == 19 ? 5 : 20;
+        if (a.haab_day + 1 < haabLength) {
+            ASSERT_EQ(b.haab_day, a.haab_day + 1);
+        } else {
+            ASSERT_EQ(b.haab_month, a.haab_month % 19 + 1);
+        }
+    }
+    EXPECT_FALSE(mayan_round(gmt, -1).ok);
+    EXPECT_FALSE(mayan_round(Variant{Calendar::gregorian, 1}, 2451545).ok);
+}
+
+TEST(Names, FrenchDaysBahaiCyclesAndWrittenDates) {
+    EXPECT_EQ(french_day_name(Date{12, 11, 2}), "Duodi");
+    EXPECT_EQ(french_day_name(Date{30, 1, 2}), "Décadi");
+    EXPECT_EQ(french_day_name(Date{6, 13, 3}), "Fête de la Révolution");
+    EXPECT_EQ(french_day_name(Date{7, 13, 3}), "");
+    EXPECT_EQ(french_day_name(Date{31, 1, 3}), "");
+    // 181 BE: the 10th year of the 10th Vahid of the first Kull-i-Shay'.
+    const BahaiCycles b = bahai_cycles(181);
+    EXPECT_TRUE(b.kull_i_shay == 1 && b.vahid == 10 && b.year_of_vahid == 10);
+    EXPECT_EQ(bahai_cycles(362).kull_i_shay, 2);
+    EXPECT_EQ(bahai_cycles(0).vahid, 0);
+    struct Case {
+        Variant v;
+        Date date;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{Calendar::french, 2}, {12, 11, 2}, "12 Thermidor an II"},
+        {{Calendar::french, 2}, {1, 1, 4000}, "1 Vendémiaire an 4000"},
+        {{Calendar::mayan, 1}, {19, 6, 9 * 400 + 12 * 20 + 11}, "9.12.11.5.18"},
+        {{Calendar::mayan, 1}, {1, 1, -1}, "-1.19.19.0.0"},
+        {{Calendar::iso_week, 1}, {4, 53, 2026}, "2026-W53-4"},
+        {{Calendar::iso_week, 1}, {1, 1, 33}, "0033-W01-1"},
+        {{Calendar::solar_hijri, 2}, {1, 1, 1403}, "1 Farvardin 1403"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_TRUE(calendar_date_text(c.v, c.date, out));
+        EXPECT_EQ(out, c.text);
+    }
+    std::string out = "x";
+    EXPECT_FALSE(calendar_date_text(Variant{Calendar::gregorian, 1}, Date{1, 1, 2000}, out));
+    EXPECT_FALSE(calendar_date_text(Variant{Calendar::french, 2}, Date{7, 13, 4}, out));
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+}  // namespace vesk::testing
