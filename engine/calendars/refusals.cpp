@@ -39,13 +39,13 @@ std::string outsideTable(Variant v, Status s) {
     }
     const std::string name =
         std::string(calendar_name(v.calendar)) + " (" + std::string(variant_name(v)) + ")";
-    // A year is served when the table has its new year and the next.
-    if (span.first_year >= span.last_year)
+    // The span's years are those whose length the table knows.
+    if (span.first_year > span.last_year)
         return "The " + name + " needs its equinox table, which this build lacks.";
     std::string first = yearText(v, span.first_year);
     if (v.calendar == Calendar::bahai && v.number == 1) first = "1";
     return "The " + name + " is known from its equinox table for the years " + first + " to " +
-           yearText(v, span.last_year - 1) +
+           yearText(v, span.last_year) +
            (s == Status::too_early ? ": this date is earlier." : ": this date is later.");
 }
 
@@ -92,7 +92,7 @@ std::string refusalSentence(Variant v, Status s, Date date) {
             astro::YearSpan span{};
             const bool tabled = tableYears(v, span);
             const bool outside =
-                tabled && (date.year < span.first_year || date.year >= span.last_year);
+                tabled && (date.year < span.first_year || date.year > span.last_year);
             // The observed Bahai years before 172 follow the fixed rule.
             const bool fixedRule =
                 v.calendar == Calendar::bahai && v.number == 1 && date.year <= 171;

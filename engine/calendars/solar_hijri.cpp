@@ -46,7 +46,8 @@ struct Astronomical {
     bool leaps = true;
     YearStart start(std::int64_t year) const {
         const astro::YearSpan span = astro::solarHijriAstronomicalYears();
-        if (year < span.first_year || year > span.last_year)
+        // The table gives the new year after its last year too.
+        if (year < span.first_year || year > std::int64_t{span.last_year} + 1)
             return YearStart{year < span.first_year ? Status::too_early : Status::too_late, 0};
         return tableStart(astro::solarHijriAstronomicalNewYear(static_cast<std::int32_t>(year)),
                           year < span.first_year);

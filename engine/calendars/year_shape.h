@@ -125,6 +125,11 @@ DateResult dateOfDay(const Rule& rule, Day day) {
     if (!inDayRange(day)) return r;
     std::int64_t y = rule.estimate(day);
     YearStart here = rule.start(y);
+    // An estimate just outside a table: the year beside it may hold the day.
+    for (int i = 0; i < 2 && here.status != Status::valid; ++i) {
+        y += here.status == Status::too_early ? 1 : -1;
+        here = rule.start(y);
+    }
     if (here.status != Status::valid) {
         r.status = here.status;
         return r;

@@ -30,9 +30,9 @@ std::vector<Tabled> tabled() {
             {Tehran, astro::bahaiTehranYears()}};
 }
 
-// A year is served when the table holds its new year and the next.
+// The span's years are those whose length the table knows.
 bool serves(const astro::YearSpan& s, int first, int last) {
-    return s.first_year <= first && last < s.last_year;
+    return s.first_year <= first && last <= s.last_year;
 }
 
 Day gregorian(int d, int m, int y) {
@@ -41,9 +41,7 @@ Day gregorian(int d, int m, int y) {
 
 TEST(EquinoxYears, OutsideTheTableTheyAreRefusedWithASentence) {
     for (const Tabled& t : tabled()) {
-        // The table's last year is not served: the year after it is unknown.
-        const Date before{1, 1, t.span.first_year - 1},
-            after{1, 1, std::max(t.span.first_year, t.span.last_year)};
+        const Date before{1, 1, t.span.first_year - 1}, after{1, 1, t.span.last_year + 1};
         EXPECT_EQ(to_day(t.v, before).status, Status::too_early) << variant_key(t.v);
         EXPECT_EQ(to_day(t.v, after).status, Status::too_late) << variant_key(t.v);
         std::string sentence;
@@ -55,11 +53,46 @@ TEST(EquinoxYears, OutsideTheTableTheyAreRefusedWithASentence) {
     }
     // Day 0 and the last day lie outside every table.
     for (const Tabled& t : tabled()) {
-        EXPECT_EQ(to_date(t.v, first_day).status, t.span.first_year <= t.span.last_year - 1
-                                                      ? Status::too_early
-                                                      : to_date(t.v, first_day).status);
-        const Status late = to_date(t.v, last_day).status;
-        EXPECT_TRUE(late == Status::too_late || late == Status::too_early) << variant_key(t.v);
+        EXPECT_EQ(to_date(t.v, first_day).status, Status::too_early) << variant_key(t.v);
+        EXPECT_EQ(to_date(t.v, last_day).status, Status::too_late) << variant_key(t.v);
+    }
+}
+
+// Every day the tables serve, in both directions, with the lengths the
+// public calls give: each day's date the one after the day before's.
+TEST(EquinoxYears, EveryServedDayComesBack) {
+    for (const Tabled& t : tabled()) {
+        const DayResult first = to_day(t.v, Date{1, 1, t.span.first_year});
+        const DayResult end = to_day(t.v, Date{1, 1, t.span.last_year + 1});
+        ASSERT_TRUE(first.ok()) << variant_key(t.v);
+        ASSERT_EQ(end.status, Status::too_late) << variant_key(t.v);
+        Date prev{};
+        int failures = 0;
+        for (Day d = first.day; failures < 5; ++d) {
+            const DateResult r = to_date(t.v, d);
+            if (!r.ok()) {
+                EXPECT_EQ(r.status, Status::too_late) << variant_key(t.v) << " " << d;
+                EXPECT_EQ(prev.year, t.span.last_year) << variant_key(t.v);
+                break;
+            }
+            const bool next =
+                d == first.day || (r.date.day == prev.day + 1 && r.date.month == prev.month) ||
+                (r.date.day == 1 && prev.day == month_length_in_year(t.v, prev.month, prev.year) &&
+                 (r.date.month == prev.month + 1 ||
+                  (r.date.month == 1 && r.date.year == prev.year + 1)));
+            const DayResult back = to_day(t.v, r.date);
+            if (!next || !back.ok() || back.day != d ||
+                r.facts.leap != is_leap_year(t.v, r.date.year)) {
+                ADD_FAILURE() << variant_key(t.v) << " day " << d;
+                ++failures;
+            }
+            prev = r.date;
+        }
+        for (int y = t.span.first_year; y <= t.span.last_year; ++y) {
+            const int length = year_length(t.v, y);
+            ASSERT_TRUE(length == 365 || length == 366) << variant_key(t.v) << " " << y;
+            ASSERT_EQ(is_leap_year(t.v, y), length == 366);
+        }
     }
 }
 
