@@ -7,18 +7,12 @@
 
 #include <cstdint>
 
+#include "batch/lanes.h"
 #include "vesk/fast.h"
 #include "vesk/types.h"
 
 namespace vesk::batch {
 namespace {
-
-// a where cond (0 or 1), else b, in bit operations: the compiler keeps them
-// apart, where selects chained on one value become one branching merge.
-inline __attribute__((always_inline)) std::uint32_t pick(std::uint32_t cond, std::uint32_t a,
-                                                         std::uint32_t b) noexcept {
-    return b ^ ((a ^ b) & (0u - cond));
-}
 
 inline __attribute__((always_inline)) DateResult gregorian_date_lane(Day day_in) noexcept {
     using u32 = std::uint32_t;

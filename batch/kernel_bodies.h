@@ -13,6 +13,7 @@
 
 #include "batch/gregorian_lanes.h"
 #include "batch/kernels.h"
+#include "batch/thirty_day_lanes.h"
 #include "vesk/fast.h"
 #include "vesk/types.h"
 
@@ -70,8 +71,10 @@ VESK_BATCH_INLINE void days_loop(const std::int32_t* __restrict d, const std::in
      true)
 
 // The calendars whose single call the compiler vectorises as it stands
-// run it; the Gregorian runs lanes of the same arithmetic in one width
-// (batch/gregorian_lanes.h). The others fall back to the element loop.
+// run it; the others of vesk/fast.h run lanes of the same arithmetic in one
+// width (batch/gregorian_lanes.h, batch/thirty_day_lanes.h). Hebrew, the
+// astronomical calendars, Day Number and the Western regions fall back to
+// the element loop.
 VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
                                  const DateOut& o) noexcept {
     switch (v.calendar) {
@@ -112,9 +115,23 @@ VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
                 default:
                     return false;
             }
+        case Calendar::coptic:
+            switch (v.number) {
+                case 1:
+                    return VESK_BATCH_DATES(coptic_date_lane<1>(x));
+                case 2:
+                    return VESK_BATCH_DATES(coptic_date_lane<2>(x));
+                case 3:
+                    return VESK_BATCH_DATES(coptic_date_lane<3>(x));
+                case 4:
+                    return VESK_BATCH_DATES(coptic_date_lane<4>(x));
+                default:
+                    return false;
+            }
         case Calendar::persian:
             if (v.number == 1) return VESK_BATCH_DATES(fast::persian_to_date(1, x));
             if (v.number == 2) return VESK_BATCH_DATES(fast::persian_to_date(2, x));
+            if (v.number == 3) return VESK_BATCH_DATES(mutadid_date_lane(x));
             return false;
         default:
             return false;
@@ -135,6 +152,56 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
             if (v.number == 1) return VESK_BATCH_DAYS(fast::byzantine_to_day(1, x));
             if (v.number == 2) return VESK_BATCH_DAYS(fast::byzantine_to_day(2, x));
             return false;
+        case Calendar::egyptian:
+            switch (v.number) {
+                case 1:
+                    return VESK_BATCH_DAYS(egyptian_day_lane<1>(x));
+                case 2:
+                    return VESK_BATCH_DAYS(egyptian_day_lane<2>(x));
+                case 3:
+                    return VESK_BATCH_DAYS(egyptian_day_lane<3>(x));
+                case 4:
+                    return VESK_BATCH_DAYS(egyptian_day_lane<4>(x));
+                default:
+                    return false;
+            }
+        case Calendar::coptic:
+            switch (v.number) {
+                case 1:
+                    return VESK_BATCH_DAYS(coptic_day_lane<1>(x));
+                case 2:
+                    return VESK_BATCH_DAYS(coptic_day_lane<2>(x));
+                case 3:
+                    return VESK_BATCH_DAYS(coptic_day_lane<3>(x));
+                case 4:
+                    return VESK_BATCH_DAYS(coptic_day_lane<4>(x));
+                default:
+                    return false;
+            }
+        case Calendar::islamic:
+            switch (v.number) {
+                case 1:
+                    return VESK_BATCH_DAYS(islamic_day_lane<1>(x));
+                case 2:
+                    return VESK_BATCH_DAYS(islamic_day_lane<2>(x));
+                case 3:
+                    return VESK_BATCH_DAYS(islamic_day_lane<3>(x));
+                case 4:
+                    return VESK_BATCH_DAYS(islamic_day_lane<4>(x));
+                default:
+                    return false;
+            }
+        case Calendar::persian:
+            switch (v.number) {
+                case 1:
+                    return VESK_BATCH_DAYS(persian_day_lane<1>(x));
+                case 2:
+                    return VESK_BATCH_DAYS(persian_day_lane<2>(x));
+                case 3:
+                    return VESK_BATCH_DAYS(persian_day_lane<3>(x));
+                default:
+                    return false;
+            }
         default:
             return false;
     }

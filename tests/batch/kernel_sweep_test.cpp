@@ -29,6 +29,11 @@ bool hasDatesKernel(Isa isa, Variant v) {
     return batch::kernel_set(isa)->to_dates(v, nullptr, 0, none);
 }
 
+bool hasDaysKernel(Isa isa, Variant v) {
+    const batch::DateIn none{nullptr, nullptr, nullptr};
+    return batch::kernel_set(isa)->to_days(v, none, 0, nullptr, nullptr);
+}
+
 // Converts days (every step-th of [a, b]) on isa both ways and notes each
 // element where a column differs from the single call.
 void compareBlock(Isa isa, Variant v, std::int64_t a, std::int64_t b,
@@ -92,14 +97,15 @@ class KernelSet : public ::testing::TestWithParam<Isa> {};
 
 TEST_P(KernelSet, EveryDayBothWaysAsTheSingleCalls) {
     VESK_SKIP_UNLESS_SUPPORTED(GetParam());
-    int kernels = 0;
-    for (Variant v : allVariants())
-        if (hasDatesKernel(GetParam(), v)) {
-            ++kernels;
-            sweep(GetParam(), v);
-        }
-    // Gregorian, Julian, Byzantine, Egyptian, tabular Islamic, two Persian.
-    EXPECT_EQ(kernels, 15);
+    int datesKernels = 0, daysKernels = 0;
+    for (Variant v : allVariants()) {
+        datesKernels += hasDatesKernel(GetParam(), v);
+        daysKernels += hasDaysKernel(GetParam(), v);
+        if (hasDatesKernel(GetParam(), v) || hasDaysKernel(GetParam(), v)) sweep(GetParam(), v);
+    }
+    // Every variant of vesk/fast.h both ways.
+    EXPECT_EQ(datesKernels, 20);
+    EXPECT_EQ(daysKernels, 20);
 }
 
 // The days of every combination of fields near the edges of months, years
@@ -171,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Isa, KernelSet, ::testing::Values(Isa::baseline, Isa::a
 // through the public calls, on every day.
 TEST(BatchSweep, VariantsWithoutKernelAsTheSingleCalls) {
     for (Variant v : allVariants())
-        if (!hasDatesKernel(batch::chosen_isa(), v)) sweep(batch::chosen_isa(), v);
+        if (!hasDatesKernel(batch::chosen_isa(), v) && !hasDaysKernel(batch::chosen_isa(), v))
+            sweep(batch::chosen_isa(), v);
 }
 
 }  // namespace
