@@ -138,8 +138,23 @@ VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
     }
 }
 
+// NarrowVectors: the set's vectors lack 32-bit multiplies and shifts by
+// lane (x86-64 before AVX2, SSE2 alone), which the Gregorian, Julian,
+// Byzantine and Islamic days need: emulated, their lanes ran slower than the
+// single calls, so those fall back to them.
+template <bool NarrowVectors>
 VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day* out,
                                 Status* st) noexcept {
+    switch (v.calendar) {
+        case Calendar::gregorian:
+        case Calendar::julian:
+        case Calendar::byzantine:
+        case Calendar::islamic:
+            if (NarrowVectors) return false;
+            break;
+        default:
+            break;
+    }
     switch (v.calendar) {
         case Calendar::gregorian:
             if (v.number == 1) return VESK_BATCH_DAYS(gregorian_day_lane(x));
@@ -214,8 +229,8 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 }  // namespace vesk::batch
 
 // Defines the kernel set `name` with its functions compiled for `target`
-// (a function attribute, or nothing for the baseline).
-#define VESK_BATCH_KERNEL_SET(name, target)                                       \
+// (a function attribute, or nothing for the baseline); narrow: run_days.
+#define VESK_BATCH_KERNEL_SET(name, target, narrow)                               \
     namespace vesk::batch {                                                       \
     namespace {                                                                   \
     target bool name##_dates(Variant v, const Day* days, std::size_t n,           \
@@ -224,7 +239,7 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
     }                                                                             \
     target bool name##_days(Variant v, const DateIn& in, std::size_t n, Day* out, \
                             Status* st) noexcept {                                \
-        return run_days(v, in, n, out, st);                                       \
+        return run_days<narrow>(v, in, n, out, st);                               \
     }                                                                             \
     }                                                                             \
     extern const KernelSet name;                                                  \

@@ -3,5 +3,6 @@
 #if defined(__x86_64__)
 #include "batch/kernel_bodies.h"
 
-VESK_BATCH_KERNEL_SET(avx512_kernels, __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))))
+VESK_BATCH_KERNEL_SET(avx512_kernels, __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))),
+                      false)
 #endif

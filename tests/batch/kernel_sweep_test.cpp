@@ -103,9 +103,14 @@ TEST_P(KernelSet, EveryDayBothWaysAsTheSingleCalls) {
         daysKernels += hasDaysKernel(GetParam(), v);
         if (hasDatesKernel(GetParam(), v) || hasDaysKernel(GetParam(), v)) sweep(GetParam(), v);
     }
-    // Every variant of vesk/fast.h both ways.
+    // Every variant of vesk/fast.h both ways, but the days of the Gregorian,
+    // Julian, Byzantine and Islamic variants in SSE2 alone.
     EXPECT_EQ(datesKernels, 20);
+#if defined(__x86_64__)
+    EXPECT_EQ(daysKernels, GetParam() == Isa::baseline ? 11 : 20);
+#else
     EXPECT_EQ(daysKernels, 20);
+#endif
 }
 
 // The days of every combination of fields near the edges of months, years
