@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "batch/gregorian_lanes.h"
+#include "batch/julian_lanes.h"
 #include "batch/kernels.h"
 #include "batch/thirty_day_lanes.h"
 #include "vesk/fast.h"
@@ -72,7 +73,8 @@ VESK_BATCH_INLINE void days_loop(const std::int32_t* __restrict d, const std::in
 
 // The calendars whose single call the compiler vectorises as it stands
 // run it; the others of vesk/fast.h run lanes of the same arithmetic in one
-// width (batch/gregorian_lanes.h, batch/thirty_day_lanes.h). Hebrew, the
+// width (batch/gregorian_lanes.h, batch/julian_lanes.h,
+// batch/thirty_day_lanes.h). Hebrew, the
 // astronomical calendars, Day Number and the Western regions fall back to
 // the element loop.
 VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
@@ -82,12 +84,12 @@ VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
             if (v.number == 1) return VESK_BATCH_DATES(gregorian_date_lane(x));
             return false;
         case Calendar::julian:
-            if (v.number == 1) return VESK_BATCH_DATES(fast::julian_to_date(1, x));
-            if (v.number == 2) return VESK_BATCH_DATES(fast::julian_to_date(2, x));
+            if (v.number == 1) return VESK_BATCH_DATES(julian_date_lane<1>(x));
+            if (v.number == 2) return VESK_BATCH_DATES(julian_date_lane<2>(x));
             return false;
         case Calendar::byzantine:
-            if (v.number == 1) return VESK_BATCH_DATES(fast::byzantine_to_date(1, x));
-            if (v.number == 2) return VESK_BATCH_DATES(fast::byzantine_to_date(2, x));
+            if (v.number == 1) return VESK_BATCH_DATES(byzantine_date_lane<1>(x));
+            if (v.number == 2) return VESK_BATCH_DATES(byzantine_date_lane<2>(x));
             return false;
         case Calendar::egyptian:
             switch (v.number) {
@@ -129,8 +131,8 @@ VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
                     return false;
             }
         case Calendar::persian:
-            if (v.number == 1) return VESK_BATCH_DATES(fast::persian_to_date(1, x));
-            if (v.number == 2) return VESK_BATCH_DATES(fast::persian_to_date(2, x));
+            if (v.number == 1) return VESK_BATCH_DATES(yazdegird_date_lane<1>(x));
+            if (v.number == 2) return VESK_BATCH_DATES(yazdegird_date_lane<2>(x));
             if (v.number == 3) return VESK_BATCH_DATES(mutadid_date_lane(x));
             return false;
         default:

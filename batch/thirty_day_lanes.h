@@ -73,6 +73,21 @@ VESK_LANE DateResult mutadid_date_lane(Day day) noexcept {
                      ((static_cast<u32>(year) + 3u) & 3u) == 0 ? 1u : 0u);
 }
 
+// The Yazdegird eras, of 365-day years: the late one's year opens with
+// position 1, the early one's counted year with position 10.
+template <int V>
+VESK_LANE DateResult yazdegird_date_lane(Day day) noexcept {
+    const u32 n = static_cast<u32>(day) + fast::detail::persian_count_offset(V);
+    const u32 n_y = n % 365;
+    const auto counted = static_cast<std::int32_t>(n / 365 + 1u - fast::detail::egyptian_year_base);
+    if constexpr (V == 1)
+        return date_lane(in_day_range(day), n_y % 30 + 1, n_y / 30 + 1, counted, 0);
+    const u32 k = n_y / 30;
+    const u32 next = k >= 4 ? 1u : 0u;
+    return date_lane(in_day_range(day), n_y % 30 + 1, pick(next, k - 3, k + 10),
+                     counted + static_cast<std::int32_t>(next), 0);
+}
+
 // The day of month m (1..13) and day d of a year of twelve 30-day months,
 // counted from the year's opening: 30 (m - 1) + d - 1.
 VESK_LANE u32 thirty_day_of_year(std::int32_t d, std::int32_t m) noexcept {
