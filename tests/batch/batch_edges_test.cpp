@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "batch/kernels.h"
@@ -118,6 +119,24 @@ TEST(BatchEdges, WidestSupportedSetIsChosen) {
     for (Isa isa : batch::all_isas)
         if (batch::kernel_set(isa) != nullptr && batch::isa_supported(isa)) widest = isa;
     EXPECT_EQ(batch::chosen_isa(), widest);
+}
+
+// VESK_BATCH_KERNEL caps the choice (the ctests batch_kernel_capped_* set
+// it to baseline and avx2).
+TEST(BatchEdges, EnvironmentCapsTheSet) {
+    using batch::Isa;
+    const char* cap = std::getenv("VESK_BATCH_KERNEL");
+    if (cap == nullptr) GTEST_SKIP() << "VESK_BATCH_KERNEL not set";
+    const std::string_view name(cap);
+    if (name == "baseline") {
+        EXPECT_EQ(batch::chosen_isa(), Isa::baseline);
+    } else if (name == "avx2") {
+        const bool avx2 =
+            batch::kernel_set(Isa::avx2) != nullptr && batch::isa_supported(Isa::avx2);
+        EXPECT_EQ(batch::chosen_isa(), avx2 ? Isa::avx2 : Isa::baseline);
+    } else {
+        GTEST_SKIP() << "VESK_BATCH_KERNEL=" << cap;
+    }
 }
 
 }  // namespace
