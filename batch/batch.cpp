@@ -31,7 +31,10 @@ Bytes bytes_of(std::span<T> s) noexcept {
 // Some written column shares a byte with another column or the input. The
 // kernels assume not; the element loop is defined for it.
 bool any_overlap(std::initializer_list<Bytes> written, std::initializer_list<Bytes> read) noexcept {
-    const auto meet = [](Bytes a, Bytes b) { return a.begin < b.end && b.begin < a.end; };
+    // An empty span meets nothing, wherever it points.
+    const auto meet = [](Bytes a, Bytes b) {
+        return a.begin < a.end && b.begin < b.end && a.begin < b.end && b.begin < a.end;
+    };
     for (auto w = written.begin(); w != written.end(); ++w) {
         for (auto o = w + 1; o != written.end(); ++o)
             if (meet(*w, *o)) return true;
