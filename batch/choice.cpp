@@ -29,6 +29,11 @@ const KernelSet* kernel_set(Isa isa) noexcept {
 }
 
 bool isa_supported(Isa isa) noexcept {
+#if defined(__x86_64__)
+    // The features may be asked for by a static initializer that runs before
+    // the one of libgcc that reads them.
+    __builtin_cpu_init();
+#endif
     switch (isa) {
         case Isa::baseline:
             return true;
