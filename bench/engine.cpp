@@ -285,7 +285,40 @@ bool sameLibraryDate(const Ymd& p, const Date& d) {
            unsigned(p.day()) == unsigned(d.day);
 }
 
+bool sameResult(const DateResult& a, const DateResult& b) {
+    return a.status == b.status && a.date == b.date && a.facts.leap == b.facts.leap;
+}
+
+bool sameResult(const DayResult& a, const DayResult& b) {
+    return a.status == b.status && a.day == b.day;
+}
+
+// The same-work peers against VESK on the range's ends and on every field
+// near the edges, statuses included.
+void checkSameWorkEdges() {
+    for (Day jd : {-1, 0, 1, last_day - 1, last_day, last_day + 1}) {
+        requireAgreement(
+            sameResult(peers::same_work::gregorian_to_date(jd), to_date(GregorianV, jd)),
+            "neri same work at the ends");
+        requireAgreement(sameResult(peers::same_work::julian_to_date(jd), to_date(JulianV, jd)),
+                         "neri julian same work at the ends");
+    }
+    for (std::int32_t y : {-100000, -4751, -4750, -4714, -4713, -1, 0, 1, 1900, 2000, 22666, 22667,
+                           24000, 24001, 100000})
+        for (std::int32_t m = -1; m <= 13; ++m)
+            for (std::int32_t d = -1; d <= 32; ++d) {
+                const Date date{d, m, y};
+                requireAgreement(
+                    sameResult(peers::same_work::gregorian_to_day(date), to_day(GregorianV, date)),
+                    "neri same work to_day");
+                requireAgreement(
+                    sameResult(peers::same_work::julian_to_day(date), to_day(JulianV, date)),
+                    "neri julian same work to_day");
+            }
+}
+
 void checkPeers() {
+    checkSameWorkEdges();
     for (Day jd : spreadDays(first_day)) {
         const std::int32_t n = jd - peers::UnixEpochJd;
         const Date g = to_date(GregorianV, jd).date;
@@ -304,6 +337,11 @@ void checkPeers() {
         const date::sys_days sd{date::days{n}};
         requireAgreement(sameLibraryDate(date::year_month_day{sd}, g), "date library");
         requireAgreement(sameLibraryDate(julian::year_month_day{sd}, j), "date library julian");
+        requireAgreement(
+            sameResult(peers::same_work::gregorian_to_date(jd), to_date(GregorianV, jd)),
+            "neri same work");
+        requireAgreement(sameResult(peers::same_work::julian_to_date(jd), to_date(JulianV, jd)),
+                         "neri julian same work");
         if (jd >= IslamicEpochDay)
             requireAgreement(
                 sameLibraryDate(islamic::year_month_day{sd}, to_date(IslamicCivil16, jd).date),
@@ -345,6 +383,16 @@ void registerPeers() {
     registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", first_day, [](Day jd) {
         return asDateResult(peers::neri::julian_to_date(fromUnix(jd)));
     });
+    // The fair peers: Neri and Schneider with the range check, the leap test
+    // and the statuses, into VESK's result types.
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate/SameWork", first_day,
+                      [](Day jd) { return peers::same_work::gregorian_to_date(jd); });
+    registerDayToDate("Peer/Neri/Julian/DayToDate/SameWork", first_day,
+                      [](Day jd) { return peers::same_work::julian_to_date(jd); });
+    registerDateToDay("Peer/Neri/Gregorian/DateToDay/SameWork", GregorianV, first_day,
+                      [](Date d) { return peers::same_work::gregorian_to_day(d); });
+    registerDateToDay("Peer/Neri/Julian/DateToDay/SameWork", JulianV, first_day,
+                      [](Date d) { return peers::same_work::julian_to_day(d); });
     registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", first_day,
                       [](Day jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
     registerDayToDate("Peer/DateLib/Gregorian/DayToDate", first_day, [](Day jd) {

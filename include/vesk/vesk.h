@@ -66,6 +66,8 @@ VESK_API int month_positions(Calendar c) noexcept;
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
 DateResult to_date(Variant v, Day day) noexcept;
+// Many days at once into columns, and columns of dates into days:
+// to_dates and to_days of vesk/batch.h, with the same results.
 
 // The day of a date. Checks in the engine's order: the date's shape
 // (not_representable), the calendar's own checks (not_leap_year,
