@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "vesk/types.h"
@@ -133,7 +134,7 @@ VESK_API SundayName western_sunday_name(int region, Day day) noexcept;
 
 // The fixed feasts used in dating, numbered 0..fixed_feast_count() - 1 in the
 // order of the year. A feast is kept on its day of the Julian or Gregorian
-// calendar in use (St Matthias moves to 25 February in a Julian leap year).
+// calendar in use (St Matthias moves to 25 February in a leap year).
 struct FixedFeast {
     std::string_view key;     // "michaelmas"
     std::string_view name;    // "Michaelmas (St Michael)"
@@ -176,7 +177,66 @@ enum class Relation : std::uint8_t {
 // next Sunday, seven days on. Any arguments; days outside the range refused.
 VESK_API DayResult relative_day(Day feast_day, Relation rel, int weekday) noexcept;
 
-// The Alexandrian and Hebrew and Islamic holy days: see vesk/holy_days.h.
-// Roman dates: vesk/roman.h. The computus figures: vesk/computus.h.
+// The English ("2nd Sunday after Trinity", "Septuagesima Sunday") or Latin
+// ("Dominica II post Pentecosten") name of a Sunday, into out (cleared
+// first); false with out empty for SundayKind::none or for want of memory.
+VESK_API bool sunday_name_text(SundayName n, bool latin, std::string& out) noexcept;
+
+// A feast of either table.
+struct FeastRef {
+    bool movable = false;
+    int index = -1;  // a fixed feast's index, or the Movable's value
+    constexpr bool valid() const noexcept { return index >= 0; }
+};
+// Its English or Latin name; empty for an invalid reference.
+VESK_API std::string_view feast_name(FeastRef f, bool latin) noexcept;
+
+// A day named relative to a feast, as read from text: "the Monday after
+// Michaelmas 1352", "the eve of St John the Baptist 1400", "octave of
+// Easter 1352", "the third Sunday after Easter 1352", "Tuesday before
+// Candlemas 1400", "in crastino sancti Martini 1352", "Easter 1352". The
+// year is that of the feast. ordinal counts the weekdays of before and after
+// ("the second Monday after"), 1 otherwise.
+struct FeastExpression {
+    FeastRef feast;
+    Relation relation = Relation::on;
+    int weekday = 6;  // 0 Monday .. 6 Sunday: before and after
+    int ordinal = 1;  // 1..53
+    std::int32_t year = 0;
+};
+// False, out unchanged, when the text is not such an expression (a year is
+// required: digits, optionally "AD"/"A.D." before or after, or "BC" after).
+VESK_API bool parse_feast_expression(std::string_view text, FeastExpression& out) noexcept;
+// The day of an expression in a reckoning or a region.
+VESK_API DayResult feast_expression_day(const FeastExpression& e, Reckoning r) noexcept;
+VESK_API DayResult western_feast_expression_day(const FeastExpression& e, int region) noexcept;
+
+// What a handbook gives for a day: its feasts, its Sunday name, and the
+// nearest feasts before and after it (of either table, the day itself left
+// out).
+struct DayFeasts {
+    Status status = Status::not_representable;
+    FeastRef on[4];  // the feasts of the day, the movable first
+    int on_count = 0;
+    SundayName sunday;
+    FeastRef previous;  // the nearest feast before the day
+    Day previous_day = 0;
+    FeastRef next;  // the nearest feast after it
+    Day next_day = 0;
+    FeastRef octave_of;  // a feast seven days before, if any
+    constexpr bool ok() const noexcept { return status == Status::valid; }
+};
+VESK_API DayFeasts day_feasts(Reckoning r, Day day) noexcept;
+VESK_API DayFeasts western_day_feasts(int region, Day day) noexcept;
+
+// The expressions of a day as lines of out (cleared first), each ending in
+// a newline: the feasts of the day, its Sunday name, "the morrow of",
+// "the eve of", "the octave of" where they apply, and "Monday after X",
+// "Monday before Y" of the nearest feasts. False with out empty when
+// f is not ok or for want of memory.
+VESK_API bool day_feasts_text(const DayFeasts& f, Day day, std::string& out) noexcept;
+
+// The Hebrew, Islamic and Coptic holy days: see vesk/holy_days.h. Roman
+// dates: vesk/roman.h. The computus figures: vesk/computus.h.
 
 }  // namespace vesk
