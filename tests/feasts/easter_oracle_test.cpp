@@ -14,19 +14,20 @@ namespace {
 
 // Orthodox Easters that dateutil cannot write (past year 5242 its month
 // overflows) print as 0 0 0.
-constexpr const char* dateutilTable =
-    "python3 -c \"from dateutil.easter import easter\n"
-    "def f(y, m):\n"
-    "    try:\n"
-    "        d = easter(y, m)\n"
-    "        return '%d %d %d' % (d.year, d.month, d.day)\n"
-    "    except ValueError:\n"
-    "        return '0 0 0'\n"
-    "for y in range(1, 10000):\n"
-    "    print(y, f(y, 1), f(y, 2), f(y, 3))\" 2>/dev/null";
+const std::string python = VESK_PYTHON3;
+const std::string dateutilTable = python +
+                                  " -c \"from dateutil.easter import easter\n"
+                                  "def f(y, m):\n"
+                                  "    try:\n"
+                                  "        d = easter(y, m)\n"
+                                  "        return '%d %d %d' % (d.year, d.month, d.day)\n"
+                                  "    except ValueError:\n"
+                                  "        return '0 0 0'\n"
+                                  "for y in range(1, 10000):\n"
+                                  "    print(y, f(y, 1), f(y, 2), f(y, 3))\" 2>/dev/null";
 
 TEST(EasterOracle, EveryYearOfDateutil) {
-    if (!vesk::test::commandWorks("python3 -c 'import dateutil.easter'"))
+    if (!vesk::test::commandWorks(python + " -c 'import dateutil.easter'"))
         GTEST_SKIP() << "python3-dateutil is not installed";
     const auto lines = vesk::test::commandLines(dateutilTable);
     ASSERT_TRUE(lines.has_value());
