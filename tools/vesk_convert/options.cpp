@@ -130,6 +130,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 o.to = m.calendar;
                 o.toVariant = m.variant;
             }
+        } else if (name == "--feasts" || name == "--year-table") {
+            std::string_view v;
+            if (!value(v)) return fail("option " + std::string(name) + " needs a value");
+            if (const std::string e = readFeastOption(name, v, o.feasts); !e.empty())
+                return fail(e);
         } else if (name == "--variant") {
             std::string_view v;
             if (!value(v)) return fail("option --variant needs CALENDAR=N");

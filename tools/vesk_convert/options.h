@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/vesk_convert/feasts.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -62,6 +63,7 @@ struct Options {
     std::string rangeFirst, rangeLast;  // inputs of the --from calendar
     std::int32_t step = 1;
     std::vector<std::string> inputs;  // "-" reads standard input there
+    FeastOptions feasts;              // --feasts, --year-table
     bool help = false;
     bool version = false;
 };
