@@ -2,13 +2,14 @@
 // year's table of every movable feast (under 5 us), and the slower lookups
 // around a day. Each iteration takes the next of 4096 years spread over the
 // years 1 to 4000.
+#include "vesk/feasts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "vesk/computus.h"
-#include "vesk/feasts.h"
 #include "vesk/vesk.h"
 
 namespace {
