@@ -95,6 +95,20 @@ TEST(ConvertFeasts, FieldsOnlyWhenAskedFor) {
     EXPECT_NE(columnRows[0].find(",feast,sunday,roman"), std::string::npos);
     EXPECT_NE(columnRows[1].find("Easter Sunday"), std::string::npos);
 
+    // Template fields, "%{name}", beside the template's own.
+    const auto filled =
+        run({"--from", "julian", "--feasts", "julian", "--calendars", "julian", "--format",
+             "%d %B %Y|%{feast}|%{sunday}|%{sunday-latin}|%{roman}|%{golden}|"
+             "%{epact}|%{gregorian-epact}|%{solar}|%{letters}|%{concurrent}|"
+             "%{indiction}|%{auc}|%{easter}|%%{feast}",
+             "30 September 1352", "x"});
+    EXPECT_EQ(filled.out,
+              "30 September 1352||17th Sunday after Trinity|Dominica XVIII post Pentecosten|"
+              "prid. Kal. Oct.|4|3|5|17|AG|7|5|2105|2214974|%{feast}\n\n");
+    EXPECT_EQ(run({"--format", "%{golden}", "2451545"}).code, 2);  // without --feasts
+    EXPECT_EQ(run({"--feasts", "julian", "--format", "%{gold}", "2451545"}).code, 2);
+    EXPECT_EQ(run({"--feasts", "julian", "--format", "%{golden", "2451545"}).code, 2);
+    EXPECT_EQ(run({"--feasts", "julian", "--format", "\xEE\x80\x80 %{golden}", "2451545"}).code, 2);
     EXPECT_EQ(run({"--feasts", "julian", "2451545"}).code, 2);  // the text format has no fields
     EXPECT_EQ(run({"--feasts", "hebrew", "--format", "json", "2451545"}).code, 2);
     EXPECT_EQ(run({"--feasts", "julian", "--feasts", "julian", "--format", "json"}).code, 2);

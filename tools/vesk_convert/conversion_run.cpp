@@ -51,7 +51,8 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
     : options_(options),
       converter_(options),
       parseOptions_(parseOptionsOf(options)),
-      formatter_(withFeastFields(options, makeFormatter(options, converter_.shown()))),
+      formatter_(withFeastFields(
+          options, [this](const Options& o) { return makeFormatter(o, converter_.shown()); })),
       out_(out),
       err_(err),
       stop_(stop) {

@@ -284,15 +284,160 @@ class FeastCells : public CsvCells {
     std::string scratch_;
 };
 
+// The feast fields of templates, "%{name}".
+constexpr std::string_view templateFields[] = {
+    "feast", "sunday",  "sunday-latin", "roman",     "golden", "epact", "gregorian-epact",
+    "solar", "letters", "concurrent",   "indiction", "auc",    "easter"};
+constexpr std::size_t templateFieldCount = std::size(templateFields);
+
+// A field stands in the inner template as one private-use character,
+// U+E000 + its number (UTF-8 EE 80 80+n), which the template's text keeps.
+constexpr char sentinelLead0 = '\xEE', sentinelLead1 = '\x80';
+
+int templateFieldAt(std::string_view text, std::size_t i, std::size_t& end) {
+    if (i + 1 >= text.size() || text[i] != '%' || text[i + 1] != '{') return -1;
+    const std::size_t close = text.find('}', i + 2);
+    if (close == std::string_view::npos) return -1;
+    const std::string_view name = text.substr(i + 2, close - i - 2);
+    for (std::size_t k = 0; k < templateFieldCount; ++k) {
+        if (templateFields[k] == name) {
+            end = close;
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+void appendTemplateField(std::string& out, const FeastFacts& f, int field) {
+    if (!f.ok) return;
+    const ComputusFigures& c = f.figures;
+    switch (field) {
+        case 0:
+            for (int i = 0; i < f.feasts.on_count; ++i) {
+                if (i) out += "; ";
+                out += feast_name(f.feasts.on[i], false);
+            }
+            break;
+        case 1:
+            out += f.sunday;
+            break;
+        case 2:
+            out += f.sundayLatin;
+            break;
+        case 3:
+            out += f.roman;
+            break;
+        case 4:
+            appendInt(out, c.golden_number);
+            break;
+        case 5:
+            appendInt(out, c.julian_epact);
+            break;
+        case 6:
+            appendInt(out, c.gregorian_epact);
+            break;
+        case 7:
+            appendInt(out, c.solar_cycle);
+            break;
+        case 8:
+            out += lettersOf(f);
+            break;
+        case 9:
+            appendInt(out, c.concurrent);
+            break;
+        case 10:
+            appendInt(out, f.indictions[0]);
+            break;
+        case 11:
+            appendInt(out, c.auc);
+            break;
+        case 12:
+            if (f.easter.ok()) appendInt(out, f.easter.day);
+            break;
+        default:
+            break;
+    }
+}
+
+class FeastTemplate : public Formatter {
+  public:
+    FeastTemplate(const Options& options, const FormatterMaker& make)
+        : reckoning_(options.feasts.fieldReckoning), inner_options_(options) {
+        const std::string_view text = options.formatTemplate;
+        std::string rewritten;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            std::size_t end = 0;
+            const int field = templateFieldAt(text, i, end);
+            if (field >= 0) {
+                rewritten += sentinelLead0;
+                rewritten += sentinelLead1;
+                rewritten += static_cast<char>(0x80 + field);
+                i = end;
+            } else if (text[i] == '%' && i + 1 < text.size()) {
+                rewritten += text.substr(i, 2);
+                ++i;
+            } else {
+                rewritten += text[i];
+            }
+        }
+        inner_options_.formatTemplate = rewritten;
+        inner_ = make(inner_options_);
+    }
+    void begin(OutBuffer& out) override { inner_->begin(out); }
+    void record(OutBuffer& out, const Record& r) override {
+        const std::size_t start = out.size();
+        inner_->record(out, r);
+        if (r.kind != Record::Kind::Converted) return;
+        const std::string written(out.view().substr(start));
+        if (written.find(sentinelLead0) == std::string::npos) return;
+        const FeastFacts facts = factsOf(reckoning_, r.conversion->day);
+        scratch_.clear();
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const unsigned char third =
+                i + 2 < written.size() ? static_cast<unsigned char>(written[i + 2]) : 0;
+            if (written[i] == sentinelLead0 && written[i + 1] == sentinelLead1 && third >= 0x80 &&
+                third < 0x80 + templateFieldCount) {
+                appendTemplateField(scratch_, facts, third - 0x80);
+                i += 2;
+            } else {
+                scratch_ += written[i];
+            }
+        }
+        out.truncate(start);
+        out += scratch_;
+    }
+
+  private:
+    FeastReckoning reckoning_;
+    Options inner_options_;  // the inner formatter's, with the fields' stand-ins
+    std::unique_ptr<Formatter> inner_;
+    std::string scratch_;
+};
+
 }  // namespace
 
-std::unique_ptr<Formatter> withFeastFields(const Options& options, std::unique_ptr<Formatter> f) {
-    if (!options.feasts.fields) return f;
+std::size_t feastTemplateFieldEnd(std::string_view text, std::size_t i) {
+    std::size_t end = 0;
+    return templateFieldAt(text, i, end) >= 0 ? end : std::string_view::npos;
+}
+
+bool holdsFeastTemplateField(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t end = 0;
+        if (templateFieldAt(text, i, end) >= 0) return true;
+        if (text[i] == '%') ++i;
+    }
+    return false;
+}
+
+std::unique_ptr<Formatter> withFeastFields(const Options& options, const FormatterMaker& make) {
+    if (!options.feasts.fields) return make(options);
     if (options.format == Format::Json)
-        return std::make_unique<FeastJson>(options.feasts.fieldReckoning, std::move(f));
+        return std::make_unique<FeastJson>(options.feasts.fieldReckoning, make(options));
     if (options.format == Format::Csv)
-        return std::make_unique<FeastCsv>(options.feasts.fieldReckoning, std::move(f));
-    return f;
+        return std::make_unique<FeastCsv>(options.feasts.fieldReckoning, make(options));
+    if (options.format == Format::Template) return std::make_unique<FeastTemplate>(options, make);
+    return make(options);
 }
 
 std::unique_ptr<CsvCells> withFeastCells(const Options& options, std::unique_ptr<CsvCells> c) {

@@ -61,14 +61,30 @@ std::string readFeastOption(std::string_view name, std::string_view value, Feast
 
 int runYearTable(const Options& options, const FeastReckoning& r, Sink& out, Sink& err);
 
+bool holdsFeastTemplateField(std::string_view text);
+
 int runFeastOptions(const Options& options, Sink& out, Sink& err) {
     const FeastOptions& f = options.feasts;
-    if (f.fields && options.format != Format::Json && options.format != Format::Csv &&
-        !f.yearTable) {
+    if (f.fields && options.format == Format::Text && !f.yearTable) {
         writeDiagnostic(err,
-                        "--feasts adds fields to --format json and csv only (see vesk-convert "
-                        "--help)");
+                        "--feasts adds fields to --format json, csv and templates only (see "
+                        "vesk-convert --help)");
         return ExitUsage;
+    }
+    if (options.format == Format::Template && holdsFeastTemplateField(options.formatTemplate)) {
+        if (!f.fields) {
+            writeDiagnostic(err,
+                            "--format: the feast fields %{...} need --feasts RECKONING (see "
+                            "vesk-convert --help)");
+            return ExitUsage;
+        }
+        // The fields stand in the template as U+E000 and after: a template
+        // may not hold them itself.
+        if (options.formatTemplate.find("\xEE\x80") != std::string::npos) {
+            writeDiagnostic(err,
+                            "--format: with --feasts a template may not hold U+E000 to U+E03F");
+            return ExitUsage;
+        }
     }
     if (!f.yearTable) return -1;
     FeastReckoning r = f.fieldReckoning;

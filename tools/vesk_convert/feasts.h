@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,10 +43,15 @@ std::string readFeastOption(std::string_view name, std::string_view value, Feast
 // when the text is neither or the calendar has no feasts.
 bool readFeastInput(const Options& options, std::string_view text, ParseResult& out);
 
-// The formatter, or the CSV cells, with the feasts' fields added where
-// --feasts asks for them; else as they are.
-std::unique_ptr<Formatter> withFeastFields(const Options& options, std::unique_ptr<Formatter> f);
+// The formatter that make builds for the options, or the CSV cells, with the
+// feasts' fields added where --feasts asks for them; else as they are.
+using FormatterMaker = std::function<std::unique_ptr<Formatter>(const Options&)>;
+std::unique_ptr<Formatter> withFeastFields(const Options& options, const FormatterMaker& make);
 std::unique_ptr<CsvCells> withFeastCells(const Options& options, std::unique_ptr<CsvCells> c);
+
+// A template's feast field "%{golden}" at text[i] ('%'): the place of its
+// closing brace, or npos for a name that is not one of them.
+std::size_t feastTemplateFieldEnd(std::string_view text, std::size_t i);
 
 // --year-table, and the check that --feasts has a format with fields: an
 // exit status, or -1 when the run goes on as usual.

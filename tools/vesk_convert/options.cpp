@@ -58,6 +58,10 @@ std::string templateError(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;
         if (i + 1 == text.size()) return "a template may not end in a lone %";
+        if (const std::size_t end = feastTemplateFieldEnd(text, i); end != std::string_view::npos) {
+            i = end;  // a feast field, "%{golden}"
+            continue;
+        }
         if (std::string_view("dmBYyHhSEAJCK%").find(text[i + 1]) == std::string_view::npos)
             return "unknown field " + quotedForMessage(text.substr(i, 2)) +
                    " (%d %m %B %Y %y %H %h %S %E %A %J %C %K or %%)";

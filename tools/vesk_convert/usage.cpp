@@ -45,9 +45,9 @@ Options:
   --year-start legal|january
                           western input: a plain year is the region's legal
                           year, or the year from 1 January
-  --feasts RECKONING      json and csv: the day's feasts, Sunday name, Roman
-                          date and computus figures (julian, gregorian or
-                          western/REGION)
+  --feasts RECKONING      json, csv and %{...} template fields: the day's
+                          feasts, Sunday name, Roman date and computus figures
+                          (julian, gregorian or western/REGION)
   --year-table YEAR       the year's Easter, movable feasts and figures, by
                           --feasts RECKONING or the --from calendar
   -h, --help              show this help and exit
