@@ -215,11 +215,18 @@ constexpr NameVariant variants[] = {
     {"nativitatis domini", "christmas"},
 };
 
-int indexOfKey(std::string_view key) noexcept {
+constexpr int indexOfKey(std::string_view key) noexcept {
     for (std::size_t i = 0; i < fixedFeasts.size(); ++i)
         if (fixedFeasts[i].key == key) return static_cast<int>(i);
     return -1;
 }
+
+constexpr bool variantsNameFeasts() {
+    for (const NameVariant& v : variants)
+        if (indexOfKey(v.key) < 0) return false;
+    return true;
+}
+static_assert(variantsNameFeasts());
 
 // The feast's month and day in a year: St Matthias keeps the sixth day
 // before the Kalends of March, 25 February in a leap year.
@@ -245,18 +252,50 @@ FixedFeast fixed_feast(int index) noexcept {
     return fixedFeasts[index];
 }
 
+namespace {
+
+// Every name of the table in its normal form, made once: a text is then
+// compared with them without normalizing the table again.
+struct NormalNames {
+    static constexpr std::size_t capacity = 3 * 44 + std::size(variants);
+    char text[capacity][feasts::normalizedCapacity] = {};
+    std::uint8_t size[capacity] = {};
+    std::int8_t feast[capacity] = {};
+    std::size_t count = 0;
+
+    void add(std::string_view name, int index) noexcept {
+        const std::string_view n = normalizeName(name, text[count]);
+        size[count] = static_cast<std::uint8_t>(n.size());
+        feast[count] = static_cast<std::int8_t>(index);
+        ++count;
+    }
+};
+static_assert(fixedFeasts.size() == 44);
+
+const NormalNames& normalNames() noexcept {
+    static const NormalNames names = [] {
+        NormalNames n;
+        for (std::size_t i = 0; i < fixedFeasts.size(); ++i) {
+            const FixedFeast& f = fixedFeasts[i];
+            for (std::string_view name : {f.key, f.name, f.latin})
+                n.add(name, static_cast<int>(i));
+        }
+        for (const NameVariant& v : variants)
+            n.add(v.text, indexOfKey(v.key));
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
 int find_fixed_feast(std::string_view text) noexcept {
     char buffer[feasts::normalizedCapacity];
     const std::string_view wanted = normalizeName(text, buffer);
     if (wanted.empty()) return -1;
-    char other[feasts::normalizedCapacity];
-    for (std::size_t i = 0; i < fixedFeasts.size(); ++i) {
-        const FixedFeast& f = fixedFeasts[i];
-        for (std::string_view name : {f.key, f.name, f.latin})
-            if (normalizeName(name, other) == wanted) return static_cast<int>(i);
-    }
-    for (const NameVariant& v : variants)
-        if (normalizeName(v.text, other) == wanted) return indexOfKey(v.key);
+    const NormalNames& names = normalNames();
+    for (std::size_t i = 0; i < names.count; ++i)
+        if (std::string_view(names.text[i], names.size[i]) == wanted) return names.feast[i];
     return -1;
 }
 

@@ -226,6 +226,8 @@ SundayName nameOf(const YearAnchors& a, const YearAnchors& before, Day day) noex
         n.number = (day - advent) / 7 + 1;
         return n;
     }
+    // Christmas on a Sunday is Christmas.
+    if (day == a.christmas) return n;
     if (day > a.christmas) {
         n.kind = SundayKind::after_christmas;
         n.number = (day - a.christmas - 1) / 7 + 1;

@@ -117,16 +117,16 @@ enum class SundayKind : std::uint8_t {
     none,
     after_epiphany,   // 1..6: "2nd Sunday after Epiphany"
     movable,          // Septuagesima..Trinity: the Movable in feast
-    after_pentecost,  // 1..: its count after Pentecost (Roman usage)
+    after_pentecost,  // 2..28: its count after Pentecost (Roman usage)
     advent,           // 1..4
-    after_christmas,  // 1..2: from Christmas to Epiphany
+    after_christmas,  // 1..2: after Christmas to Epiphany (Christmas itself: none)
 };
 struct SundayName {
     SundayKind kind = SundayKind::none;
     int number = 0;                   // after_epiphany, after_pentecost, advent, after_christmas
     Movable feast = Movable::easter;  // movable
     // after_pentecost: the same Sunday counted after Trinity (number - 1),
-    // as the English and Lutheran usage counts; 0 on Trinity's own count.
+    // as the English and Lutheran usage counts.
     constexpr int after_trinity() const noexcept { return number - 1; }
 };
 VESK_API SundayName sunday_name(Reckoning r, Day day) noexcept;
@@ -137,7 +137,7 @@ VESK_API SundayName western_sunday_name(int region, Day day) noexcept;
 // calendar in use (St Matthias moves to 25 February in a leap year).
 struct FixedFeast {
     std::string_view key;     // "michaelmas"
-    std::string_view name;    // "Michaelmas (St Michael)"
+    std::string_view name;    // "Michaelmas (St Michael and All Angels)"
     std::string_view latin;   // "Festum sancti Michaelis archangeli"
     std::string_view source;  // where the day is given
     std::int8_t month = 0;    // 1..12
@@ -158,8 +158,9 @@ VESK_API int find_fixed_feast(std::string_view text) noexcept;
 VESK_API DayResult fixed_feast_day(Reckoning r, std::int32_t year, int index) noexcept;
 VESK_API DayResult western_fixed_feast_day(int region, std::int32_t year, int index) noexcept;
 
-// The fixed feasts on a day: at most `capacity` indexes written into out;
-// the count found (which may exceed capacity) is returned.
+// The fixed feasts on a day: at most `capacity` indexes written into out
+// (which may be null); the count found, which may exceed capacity, is
+// returned; 0 for a day outside the range or an unknown reckoning or region.
 VESK_API int fixed_feasts_on(Reckoning r, Day day, int* out, int capacity) noexcept;
 VESK_API int western_fixed_feasts_on(int region, Day day, int* out, int capacity) noexcept;
 

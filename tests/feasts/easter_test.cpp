@@ -190,7 +190,10 @@ TEST(SundayNames, ThroughTheYear) {
         {{22, 12, 2024}, K::advent, 4, Movable::easter},
         {{29, 12, 2024}, K::after_christmas, 1, Movable::easter},
         {{5, 1, 2025}, K::after_christmas, 2, Movable::easter},
-        {{3, 1, 2024}, K::none, 0, Movable::easter},  // a Wednesday
+        {{3, 1, 2024}, K::none, 0, Movable::easter},    // a Wednesday
+        {{25, 12, 2022}, K::none, 0, Movable::easter},  // Christmas on a Sunday
+        {{18, 12, 2022}, K::advent, 4, Movable::easter},
+        {{1, 1, 2023}, K::after_christmas, 1, Movable::easter},
     };
     for (const Case& c : cases) {
         const vesk::SundayName n =
