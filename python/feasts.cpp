@@ -338,17 +338,28 @@ void register_feasts(py::module_& m) {
           "numeric figures.");
     m.def(
         "indiction",
-        [](py::handle day, const std::string& style) {
+        [](py::handle day, const std::string& style) -> py::object {
             const IndictionStyle styles[] = {IndictionStyle::greek, IndictionStyle::bede,
                                              IndictionStyle::roman, IndictionStyle::january};
-            for (IndictionStyle s : styles)
-                if (indiction_style_key(s) == style) return indiction(read_day(day), s);
+            for (IndictionStyle s : styles) {
+                if (indiction_style_key(s) != style) continue;
+                if (is_integer(day)) return py::int_(indiction(read_day(day), s));
+                std::vector<Column> columns = read_columns({{day, "day"}});
+                const Column& c = columns[0];
+                py::array_t<std::int64_t> out(c.shape);
+                // 0 for a day outside the range.
+                for (std::size_t i = 0; i < c.size; ++i)
+                    out.mutable_data()[i] =
+                        fits_32_bits(c[i]) ? indiction(static_cast<Day>(c[i]), s) : 0;
+                return out;
+            }
             throw py::value_error("style must be 'greek', 'bede', 'roman' or 'january'");
         },
         py::arg("day"), py::arg("style") = "january",
         "indiction(day, style='january')\n--\n\n"
         "The indiction of a day, changing on 1 September ('greek'), 24 September\n"
-        "('bede'), 25 December ('roman') or 1 January ('january').");
+        "('bede'), 25 December ('roman') or 1 January ('january'). An array of days\n"
+        "gives an int64 array, 0 where a day lies outside the range.");
     m.def("roman_date", &roman_of, py::arg("day"), py::arg("reckoning") = julian,
           "roman_date(day, reckoning='julian')\n--\n\n"
           "The Roman date of a day: 'a.d. III Kal. Sept.', 'prid. Id. Mart.'.");

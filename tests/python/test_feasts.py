@@ -29,6 +29,15 @@ def test_easter_against_dateutil_every_year_it_holds():
         assert vesk.to_day("julian", d.day, d.month, d.year) == vesk.easter(y, "julian"), y
 
 
+def test_easter_against_convertdate():
+    holidays = pytest.importorskip("convertdate.holidays")
+    years = list(range(1583, 4100))
+    western, orthodox = vesk.easter(years), vesk.easter(years, "julian")
+    for i, y in enumerate(years):
+        assert western[i] == gregorian_day(datetime.date(*holidays.easter(y))), y
+        assert orthodox[i] == gregorian_day(datetime.date(*holidays.easter(y, "orthodox"))), y
+
+
 def test_islamic_holy_days_against_convertdate():
     holidays = pytest.importorskip("convertdate.holidays")
     # convertdate's tabular calendar is the civil one with the leap year 16.
@@ -92,6 +101,9 @@ def test_feasts_roman_dates_and_expressions():
     assert [f["key"] for f in vesk.fixed_feasts("festum sancti Michaelis")] == ["michaelmas"]
     assert vesk.coptic_holy_day("christmas", 1741) == vesk.to_day("gregorian", 7, 1, 2025)
     assert vesk.indiction(vesk.to_day("julian", 1, 9, 1066), "greek") == 5
+    days = numpy.array([vesk.to_day("julian", d, m, 1066) for d, m in ((31, 8), (1, 9), (24, 9))])
+    assert vesk.indiction(days, "greek").tolist() == [4, 5, 5]
+    assert vesk.indiction(days, "bede").tolist() == [4, 4, 5]
 
 
 @pytest.mark.parametrize("call, error", [
