@@ -7,8 +7,27 @@ namespace vesk {
 
 namespace feasts {
 
+namespace {
+
+// The regions whose churches are Orthodox: their civil reform left Easter
+// to the Julian tables, as their churches keep it still.
+constexpr std::string_view orthodoxRegions[] = {"bg", "ru", "ro", "gr"};
+
+bool orthodox(int region) noexcept {
+    const std::string_view key = western_region_key(region);
+    for (std::string_view k : orthodoxRegions)
+        if (k == key) return true;
+    return false;
+}
+
+}  // namespace
+
 bool regionReckoning(int region, std::int32_t year, Reckoning& out) noexcept {
     if (region < 1 || region > western_region_count()) return false;
+    if (orthodox(region)) {
+        out = Reckoning::julian;
+        return true;
+    }
     const WesternReform reform = western_reform(region);
     const MonthDay g = gregorianEasterDate(year);
     // Before and after the range the region's reform decides alone.

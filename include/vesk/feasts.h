@@ -34,8 +34,9 @@ VESK_API DayResult easter(Reckoning r, std::int32_t year) noexcept;
 
 // The reckoning in force in a region in a year: Gregorian from the year whose
 // Gregorian Easter falls on or after the region's first Gregorian day
-// (western_reform), Julian before. False for a region outside
-// 1..western_region_count().
+// (western_reform), Julian before; always Julian in the regions of the
+// Orthodox churches (bg, ru, ro, gr), whose civil reform left Easter to the
+// Julian tables. False for a region outside 1..western_region_count().
 VESK_API bool western_reckoning(int region, std::int32_t year, Reckoning& out) noexcept;
 
 // Easter Sunday in the region's year, by the reckoning in force there.

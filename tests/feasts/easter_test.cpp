@@ -72,10 +72,16 @@ TEST(Easter, RegionsKeepTheirReckoning) {
         int year;
         Reckoning expected;
     } cases[] = {
-        {gb, 1752, Reckoning::julian}, {gb, 1753, Reckoning::gregorian},
-        {fr, 1582, Reckoning::julian}, {fr, 1583, Reckoning::gregorian},
-        {ru, 1917, Reckoning::julian}, {ru, 1919, Reckoning::gregorian},
-        {se, 1712, Reckoning::julian}, {se, 1753, Reckoning::gregorian},
+        {gb, 1752, Reckoning::julian},
+        {gb, 1753, Reckoning::gregorian},
+        {fr, 1582, Reckoning::julian},
+        {fr, 1583, Reckoning::gregorian},
+        // The Orthodox church kept the Julian Easter after the civil reform.
+        {ru, 1917, Reckoning::julian},
+        {ru, 1919, Reckoning::julian},
+        {ru, 2024, Reckoning::julian},
+        {se, 1712, Reckoning::julian},
+        {se, 1753, Reckoning::gregorian},
     };
     for (const Case& c : cases) {
         Reckoning r;
