@@ -6,6 +6,7 @@
 #include "python/columns.h"
 #include "python/conversions.h"
 #include "python/feasts.h"
+#include "python/gedcom.h"
 #include "python/names.h"
 #include "python/records.h"
 #include "python/refusal.h"
@@ -80,4 +81,5 @@ PYBIND11_MODULE(vesk, m) {
     vesk::python::register_names(m);
     vesk::python::register_western(m);
     vesk::python::register_feasts(m);
+    vesk::python::register_gedcom(m);
 }

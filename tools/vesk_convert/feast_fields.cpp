@@ -193,6 +193,14 @@ void appendCsv(std::string& out, const FeastFacts& f) {
     appendInt(out, c.auc);
 }
 
+// A record of one day: the feasts' fields describe it. An input that names
+// a range of days (a year alone, "before 1750") has none.
+bool oneDay(const Record& r) {
+    if (r.kind != Record::Kind::Converted || r.conversion == nullptr) return false;
+    return r.range == nullptr ||
+           (r.range->first == r.range->last && !r.range->open_start && !r.range->open_end);
+}
+
 // Drops the line end of what the inner formatter wrote last.
 std::string_view dropLineEnd(OutBuffer& out, std::size_t start, std::size_t& cut) {
     const std::string_view written = out.view().substr(start);
@@ -211,7 +219,8 @@ class FeastJson : public Formatter {
     void record(OutBuffer& out, const Record& r) override {
         const std::size_t start = out.size();
         inner_->record(out, r);
-        if (r.kind != Record::Kind::Converted) return;
+        // A range's object keeps its own fields.
+        if (!oneDay(r) || r.range != nullptr) return;
         // The record's object closes with "}\n": the fields go before it.
         std::size_t cut = 0;
         dropLineEnd(out, start, cut);
@@ -246,7 +255,7 @@ class FeastCsv : public Formatter {
         std::size_t cut = 0;
         const std::string end(dropLineEnd(out, start, cut));
         scratch_.clear();
-        if (r.kind == Record::Kind::Converted)
+        if (oneDay(r))
             appendCsv(scratch_, factsOf(reckoning_, r.conversion->day));
         else
             scratch_ += csvEmpty;
@@ -271,7 +280,7 @@ class FeastCells : public CsvCells {
     void cells(OutBuffer& out, const Record& r) override {
         inner_->cells(out, r);
         scratch_.clear();
-        if (r.kind == Record::Kind::Converted)
+        if (oneDay(r))
             appendCsv(scratch_, factsOf(reckoning_, r.conversion->day));
         else
             scratch_ += csvEmpty;
@@ -387,10 +396,10 @@ class FeastTemplate : public Formatter {
     void record(OutBuffer& out, const Record& r) override {
         const std::size_t start = out.size();
         inner_->record(out, r);
-        if (r.kind != Record::Kind::Converted) return;
         const std::string written(out.view().substr(start));
         if (written.find(sentinelLead0) == std::string::npos) return;
-        const FeastFacts facts = factsOf(reckoning_, r.conversion->day);
+        // The fields of a range, or of what failed, are empty.
+        const FeastFacts facts = oneDay(r) ? factsOf(reckoning_, r.conversion->day) : FeastFacts{};
         scratch_.clear();
         for (std::size_t i = 0; i < written.size(); ++i) {
             const unsigned char third =

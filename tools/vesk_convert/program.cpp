@@ -6,6 +6,7 @@
 #include "tools/vesk_convert/conversion_run.h"
 #include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/feasts.h"
+#include "tools/vesk_convert/gedcom_file.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -32,6 +33,8 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
         }
         for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
             run.day(static_cast<Day>(d));
+    } else if (options.gedcomFile) {
+        return runGedcomFile(run, options, in);
     } else {
         LineReader reader(in);
         if (options.csvColumn) {
