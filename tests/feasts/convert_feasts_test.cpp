@@ -105,6 +105,12 @@ TEST(ConvertFeasts, FieldsOnlyWhenAskedFor) {
     EXPECT_EQ(filled.out,
               "30 September 1352||17th Sunday after Trinity|Dominica XVIII post Pentecosten|"
               "prid. Kal. Oct.|4|3|5|17|AG|7|5|2105|2214974|%{feast}\n\n");
+    // An input that names a range of days has no feast fields.
+    const auto range = run({"--from", "julian", "--feasts", "julian", "--format", "json", "1352"});
+    EXPECT_EQ(range.out.find("feasts"), std::string::npos) << range.out;
+    const auto rangeTemplate = run({"--from", "julian", "--feasts", "julian", "--calendars",
+                                    "julian", "--format", "%Y|%{golden}|", "before 1352"});
+    EXPECT_EQ(rangeTemplate.out.find('\xEE'), std::string::npos) << rangeTemplate.out;
     EXPECT_EQ(run({"--format", "%{golden}", "2451545"}).code, 2);  // without --feasts
     EXPECT_EQ(run({"--feasts", "julian", "--format", "%{gold}", "2451545"}).code, 2);
     EXPECT_EQ(run({"--feasts", "julian", "--format", "%{golden", "2451545"}).code, 2);
