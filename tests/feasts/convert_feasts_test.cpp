@@ -137,6 +137,7 @@ TEST(ConvertFeasts, YearTable) {
               std::string::npos)
         << json.out;
     EXPECT_EQ(run({"--year-table", "2024"}).code, 2);  // no reckoning
+    EXPECT_EQ(run({"--from", "julian", "--year-table", "1352", "Easter 1352"}).code, 2);
     EXPECT_EQ(run({"--from", "julian", "--year-table", "-5000"}).code, 2);
     EXPECT_EQ(run({"--from", "julian", "--year-table", "12x"}).code, 2);
     EXPECT_EQ(run({"--from", "julian", "--year-table"}).code, 2);

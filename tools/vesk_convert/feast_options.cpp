@@ -87,6 +87,12 @@ int runFeastOptions(const Options& options, Sink& out, Sink& err) {
         }
     }
     if (!f.yearTable) return -1;
+    if (!options.inputs.empty() || options.hasRange || options.csvColumn) {
+        writeDiagnostic(err,
+                        "--year-table prints a table and reads no inputs (see vesk-convert "
+                        "--help)");
+        return ExitUsage;
+    }
     FeastReckoning r = f.fieldReckoning;
     if (!f.fields) {
         const std::uint8_t variant = options.variants[static_cast<std::size_t>(options.from)];
