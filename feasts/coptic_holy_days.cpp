@@ -1,5 +1,5 @@
 // The Coptic holy days: the new year, Christmas, Epiphany and the
-// Alexandrian Easter.
+// Alexandrian Easter; the Ethiopian ones are the same days.
 #include <array>
 
 #include "feasts/internal.h"
@@ -38,6 +38,14 @@ DayResult coptic_holy_day(std::int32_t coptic_year, CopticHolyDay h) noexcept {
     if (row == nullptr) return DayResult{};
     if (row->month == 0) return coptic_easter(coptic_year);
     return fast::coptic_to_day(martyrs, Date{row->day, row->month, coptic_year});
+}
+
+DayResult ethiopian_holy_day(std::int32_t ethiopian_year, CopticHolyDay h) noexcept {
+    // The Amete Mihret era began 276 years before the Martyrs'.
+    constexpr std::int64_t shift = 276;
+    const std::int64_t coptic = std::int64_t{ethiopian_year} - shift;
+    if (coptic < INT32_MIN) return DayResult{Status::too_early, 0};
+    return coptic_holy_day(static_cast<std::int32_t>(coptic), h);
 }
 
 std::string_view coptic_holy_day_name(CopticHolyDay h) noexcept {

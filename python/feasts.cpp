@@ -310,6 +310,12 @@ py::object coptic_of(py::handle name, py::handle year) {
     return by_year(year, [h](std::int32_t y) { return coptic_holy_day(y, h); });
 }
 
+py::object ethiopian_of(py::handle name, py::handle year) {
+    const CopticHolyDay h = read_holy_day<CopticHolyDay>(
+        name, coptic_holy_day_count, &coptic_holy_day_key, "Ethiopian holy day");
+    return by_year(year, [h](std::int32_t y) { return ethiopian_holy_day(y, h); });
+}
+
 }  // namespace
 
 void register_feasts(py::module_& m) {
@@ -395,6 +401,11 @@ void register_feasts(py::module_& m) {
           "coptic_holy_day(name, year)\n--\n\n"
           "The day of a Coptic holy day ('nayrouz', 'christmas', 'epiphany', 'easter')\n"
           "of a year of the Martyrs (the Ethiopian year is 276 more).");
+    m.def("ethiopian_holy_day", &ethiopian_of, py::arg("name"), py::arg("year"),
+          "ethiopian_holy_day(name, year)\n--\n\n"
+          "The day of an Ethiopian holy day of a year of the Amete Mihret era: the\n"
+          "Coptic days in the Ethiopian calendar ('nayrouz' is Enkutatash, 'christmas'\n"
+          "Genna, 'epiphany' Timkat, 'easter' Fasika).");
 }
 
 }  // namespace vesk::python

@@ -62,8 +62,9 @@ VESK_API std::string_view islamic_holy_day_name(IslamicHolyDay h) noexcept;
 VESK_API std::string_view islamic_holy_day_key(IslamicHolyDay h) noexcept;
 
 // The Coptic holy days of a year of the Era of the Martyrs. The Ethiopian
-// church keeps the same days: its year (Amete Mihret) is coptic_year + 276,
-// its months and days the Coptic ones; no Ethiopian forms are given here.
+// church keeps the same days (Enkutatash, Genna, Timkat, Fasika) in its own
+// calendar, whose months and days are the Coptic ones: ethiopian_holy_day
+// takes its year of the Amete Mihret era, the Coptic year + 276.
 enum class CopticHolyDay : std::uint8_t {
     nayrouz,    // 1 Thout, the new year
     christmas,  // 29 Koiak
@@ -72,6 +73,7 @@ enum class CopticHolyDay : std::uint8_t {
 };
 inline constexpr int coptic_holy_day_count = 4;
 VESK_API DayResult coptic_holy_day(std::int32_t coptic_year, CopticHolyDay h) noexcept;
+VESK_API DayResult ethiopian_holy_day(std::int32_t ethiopian_year, CopticHolyDay h) noexcept;
 VESK_API std::string_view coptic_holy_day_name(CopticHolyDay h) noexcept;
 VESK_API std::string_view coptic_holy_day_key(CopticHolyDay h) noexcept;
 

@@ -104,6 +104,30 @@ TEST(CopticHolyDays, TheirDays) {
     for (int y = 1; y <= 3000; ++y)
         ASSERT_EQ(vesk::coptic_holy_day(y, vesk::CopticHolyDay::easter).day,
                   vesk::easter(vesk::Reckoning::julian, y + 284).day);
+    // The Ethiopian church's days on their dates of the Ethiopian calendar:
+    // Enkutatash 1 Meskerem, Genna 29 Tahsas, Timkat 11 Tir; Fasika is the
+    // Coptic Easter.
+    const vesk::Variant ethiopian{Calendar::ethiopian, 1};
+    for (int y = 1; y <= 3000; y += 7) {
+        struct Case {
+            vesk::CopticHolyDay h;
+            int month, day;
+        } cases[] = {{vesk::CopticHolyDay::nayrouz, 1, 1},
+                     {vesk::CopticHolyDay::christmas, 4, 29},
+                     {vesk::CopticHolyDay::epiphany, 5, 11}};
+        for (const Case& c : cases) {
+            const vesk::DayResult d = vesk::ethiopian_holy_day(y, c.h);
+            ASSERT_TRUE(d.ok()) << y;
+            EXPECT_EQ(vesk::to_date(ethiopian, d.day).date, (Date{c.day, c.month, y})) << y;
+        }
+        EXPECT_EQ(vesk::ethiopian_holy_day(y, vesk::CopticHolyDay::easter).day,
+                  vesk::coptic_holy_day(y - 276, vesk::CopticHolyDay::easter).day);
+    }
+    // Enkutatash 2017 fell on 11 September 2024.
+    EXPECT_EQ(vesk::ethiopian_holy_day(2017, vesk::CopticHolyDay::nayrouz).day,
+              gregorian(2024, 9, 11));
+    EXPECT_EQ(vesk::ethiopian_holy_day(INT_MIN, vesk::CopticHolyDay::nayrouz).status,
+              vesk::Status::too_early);
     EXPECT_FALSE(vesk::coptic_holy_day(1740, static_cast<vesk::CopticHolyDay>(4)).ok());
     EXPECT_EQ(vesk::coptic_holy_day(INT_MAX, vesk::CopticHolyDay::nayrouz).status,
               vesk::Status::too_late);

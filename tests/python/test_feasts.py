@@ -100,6 +100,8 @@ def test_feasts_roman_dates_and_expressions():
     assert {f["key"] for f in feasts} >= {"michaelmas", "lady-day", "christmas", "lammas"}
     assert [f["key"] for f in vesk.fixed_feasts("festum sancti Michaelis")] == ["michaelmas"]
     assert vesk.coptic_holy_day("christmas", 1741) == vesk.to_day("gregorian", 7, 1, 2025)
+    assert vesk.ethiopian_holy_day("christmas", 2017) == vesk.to_day("gregorian", 7, 1, 2025)
+    assert vesk.ethiopian_holy_day("nayrouz", [2017]).tolist() == [vesk.to_day("gregorian", 11, 9, 2024)]
     assert vesk.indiction(vesk.to_day("julian", 1, 9, 1066), "greek") == 5
     days = numpy.array([vesk.to_day("julian", d, m, 1066) for d, m in ((31, 8), (1, 9), (24, 9))])
     assert vesk.indiction(days, "greek").tolist() == [4, 5, 5]
