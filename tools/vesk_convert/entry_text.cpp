@@ -2,6 +2,7 @@
 
 #include "parse/calendar_words.h"
 #include "present/variant_names.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -32,7 +33,7 @@ std::string eraWords(Variant v, bool before) {
 
 }  // namespace
 
-EntryText::EntryText(Variant v)
+EntryText::EntryText(Variant v, Language language)
     : variant(v),
       countsBack(calendarWords(v.calendar).countsBack),
       calendarName(calendar_name(v.calendar)),
@@ -40,7 +41,7 @@ EntryText::EntryText(Variant v)
       eraAfter(eraWords(v, false)),
       eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
     for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
-        monthNames[m] = std::string(month_name(v, m));
+        monthNames[m] = std::string(monthText(language, v, m));
         shownNumbers[m] = monthNumber(v, m);
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);

@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 
+#include "parse/language_names.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
 
 struct EntryText {
-    explicit EntryText(Variant v);
+    explicit EntryText(Variant v, Language language = Language::en);
 
     Variant variant;
     bool countsBack;  // years before the era are counted back

@@ -3,6 +3,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -11,7 +12,7 @@ namespace {
 
 // The fields of one calendar and variant, in the pieces an entry is built of.
 struct EntryFields {
-    explicit EntryFields(Variant v) : text(v) {
+    EntryFields(Variant v, Language language) : text(v, language) {
         std::string head = "{\"calendar\": ";
         appendJsonString(head, calendar_key(v.calendar));
         head += ", \"variant\": ";
@@ -45,9 +46,9 @@ struct EntryFields {
 
 class JsonFormatter : public Formatter {
   public:
-    explicit JsonFormatter(const std::vector<Variant>& shown) {
+    JsonFormatter(const std::vector<Variant>& shown, Language language) : language_(language) {
         for (Variant v : shown) {
-            entries_.emplace_back(v);
+            entries_.emplace_back(v, language);
             most_ += entries_.back().most;
         }
     }
@@ -70,7 +71,7 @@ class JsonFormatter : public Formatter {
         w.text(", \"jd\": ");
         w.number(c.day);
         w.text(", \"weekday\": \"");
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdayText(language_, weekday(c.day)));
         w.text("\", \"dates\": [");
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i > 0) w.text(", ");
@@ -130,14 +131,16 @@ class JsonFormatter : public Formatter {
     }
 
     std::vector<EntryFields> entries_;
+    Language language_;
     std::size_t most_ = 128;
     std::string scratch_;
 };
 
 }  // namespace
 
-std::unique_ptr<Formatter> makeJsonFormatter(const Options&, const std::vector<Variant>& shown) {
-    return std::make_unique<JsonFormatter>(shown);
+std::unique_ptr<Formatter> makeJsonFormatter(const Options& options,
+                                             const std::vector<Variant>& shown) {
+    return std::make_unique<JsonFormatter>(shown, options.language);
 }
 
 }  // namespace vesk::convert

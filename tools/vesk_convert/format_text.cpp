@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "tools/vesk_convert/western_text_line.h"
@@ -29,15 +30,17 @@ std::size_t digits(std::int64_t value) {
 
 // The pieces of the lines of one calendar and variant.
 struct LinePieces {
-    LinePieces(const DisplayToggles& toggles, Variant v)
+    LinePieces(const DisplayToggles& toggles, Variant v, Language language)
         : variant(v),
           kind(v.calendar),
           head(lineHead(calendarName(v.calendar))),
           dash(dashLine(head)),
           eraAfter(eraPiece(v, false)),
           eraBefore(eraPiece(v, true)) {
-        for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m)
+        for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
             months[m] = monthPiece(v, toggles, m);
+            localizeMonthPiece(months[m].text, &months[m].width, language, v, m);
+        }
         if (kind != Calendar::uighur) return;
         for (int c = 1; c <= 60; ++c) {
             appendCp437(cycleDays[c], uighurDayCyclePart(c));
@@ -64,13 +67,14 @@ struct LinePieces {
 class TextFormatter : public Formatter {
   public:
     TextFormatter(const Options& options, const std::vector<Variant>& shown)
-        : toggles_{options.showMonthNumbers, options.astronomicalCount, options.negativeYears} {
+        : toggles_{options.showMonthNumbers, options.astronomicalCount, options.negativeYears},
+          language_(options.language) {
         for (Variant v : shown) {
             if (v.calendar == Calendar::western) {
                 lines_.emplace_back();
                 western_.push_back(std::make_unique<WesternTextLine>(options, v));
             } else {
-                lines_.push_back(std::make_unique<LinePieces>(toggles_, v));
+                lines_.push_back(std::make_unique<LinePieces>(toggles_, v, options.language));
                 western_.emplace_back();
             }
         }
@@ -89,7 +93,7 @@ class TextFormatter : public Formatter {
             return;
         }
         const Conversion& c = *r.conversion;
-        out += weekday_name(weekday(c.day));
+        out += weekdayText(language_, weekday(c.day));
         out += ", Julian Day Number ";
         Cursor w{out.reserve(NumberBytes + 1)};
         w.number(c.day);
@@ -157,6 +161,7 @@ class TextFormatter : public Formatter {
     }
 
     DisplayToggles toggles_;
+    Language language_;
     // By entry: the pieces of a calendar of the screens, or the Western line.
     std::vector<std::unique_ptr<LinePieces>> lines_;
     std::vector<std::unique_ptr<WesternTextLine>> western_;

@@ -284,6 +284,14 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--negative-years") {
             if (hasInlineValue) return takesNoValue();
             o.negativeYears = true;
+        } else if (name == "--language") {
+            std::string_view v;
+            if (!value(v)) return fail("option --language needs one of " + languageCodeList());
+            const std::optional<Language> l = findLanguage(v);
+            if (!l)
+                return fail("--language: unknown language " + quotedForMessage(v) + " (" +
+                            languageCodeList() + ")");
+            o.language = *l;
         } else if (name == "--style-marks") {
             if (hasInlineValue) return takesNoValue();
             o.styleMarks = true;
