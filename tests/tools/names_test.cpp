@@ -10,8 +10,10 @@
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -440,6 +442,27 @@ TEST(NamesTest, LatinWritesTheGenitive) {
         const std::string_view latin = monthNameIn(Language::la, C::julian, english);
         const LanguageMonth back = languageMonth(C::julian, latin);
         EXPECT_EQ(back.english, english) << latin;
+    }
+}
+
+// doc/names.md lists every name the tables write.
+TEST(NamesTest, TheNamesPageListsEveryNameWritten) {
+    std::ifstream file(std::string(VESK_SOURCE_DIR) + "/doc/names.md");
+    std::stringstream page;
+    page << file.rdbuf();
+    ASSERT_FALSE(page.str().empty());
+    for (Language l : {Language::fr, Language::de, Language::la, Language::it, Language::es,
+                       Language::nl, Language::sv, Language::he, Language::ar}) {
+        for (int d = 0; d < 7; ++d)
+            EXPECT_NE(page.str().find(std::string(weekdayNameIn(l, d))), std::string::npos);
+        for (C c : {C::julian, C::hebrew, C::islamic}) {
+            for (int m = 1; m <= month_positions(c); ++m) {
+                const std::string_view name = monthNameIn(l, c, month_name(Variant{c, 1}, m));
+                if (name.empty()) continue;
+                EXPECT_NE(page.str().find("| " + std::string(name) + " "), std::string::npos)
+                    << name;
+            }
+        }
     }
 }
 
