@@ -375,6 +375,11 @@ std::string_view monthNameIn(Language l, Calendar c, std::string_view english) {
     return {};
 }
 
+std::string_view leapMonthNameIn(Language l, Calendar c, std::string_view english) {
+    return l == Language::he && c == Calendar::hebrew && english == "Adar" ? "אדר א׳"
+                                                                           : std::string_view{};
+}
+
 std::string_view weekdayNameIn(Language l, int weekday) {
     if (weekday < 0 || weekday > 6) return {};
     const auto k = static_cast<std::size_t>(weekday);

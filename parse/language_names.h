@@ -45,6 +45,9 @@ std::optional<int> weekdayOf(std::string_view text);
 // calendar c; empty where the language has no name for that calendar (then
 // the library's name is written).
 std::string_view monthNameIn(Language l, Calendar c, std::string_view english);
+// The name of that month in leap years where l names it apart (the first
+// Adar of Hebrew leap years, "אדר א׳"); empty elsewhere.
+std::string_view leapMonthNameIn(Language l, Calendar c, std::string_view english);
 // The weekday's name in l (0 Monday .. 6 Sunday); empty for English, whose
 // names are the library's.
 std::string_view weekdayNameIn(Language l, int weekday);

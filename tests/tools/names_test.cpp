@@ -399,7 +399,7 @@ TEST(NamesTest, ConverterWritesHebrewAndArabicScript) {
             const Day day = icuDay(*cal, year, m, 10);
             // ICU writes the Adar of leap years (its month 6) as Adar II.
             const std::size_t name = hebrew && m == 6 ? 13u : static_cast<std::size_t>(m);
-            const std::string expected = hebrew && m == 5 ? "אדר" : icu.months[0][name];
+            const std::string& expected = icu.months[0][name];
             const RunResult r =
                 run({"--language", s.code, "--to", s.calendar, std::to_string(day)});
             ASSERT_EQ(r.code, 0) << r.err;
@@ -407,6 +407,37 @@ TEST(NamesTest, ConverterWritesHebrewAndArabicScript) {
             const RunResult back =
                 run({"--from", s.calendar, "--to", "jd", r.out.substr(0, r.out.size() - 1)});
             EXPECT_EQ(back.out, std::to_string(day) + "\n") << r.out << back.err;
+        }
+        if (hebrew) {
+            // Adar of a common year is plain Adar; of a leap year the first,
+            // in every format.
+            const std::string common = std::to_string(icuDay(*cal, 5783, 6, 1));
+            const std::string leap = std::to_string(icuDay(*cal, 5784, 5, 1));
+            EXPECT_EQ(run({"--language", "he", "--to", "hebrew", common}).out, "1 אדר 5783\n");
+            const RunResult json = run(
+                {"--language", "he", "--format", "json", "--calendars", "hebrew", common, leap});
+            EXPECT_NE(json.out.find("\"month\": 6, \"monthNumber\": 6, \"monthName\": \"אדר\""),
+                      std::string::npos)
+                << json.out;
+            EXPECT_NE(json.out.find("\"month\": 6, \"monthNumber\": 6, \"monthName\": \"אדר א׳\""),
+                      std::string::npos)
+                << json.out;
+            const RunResult csv =
+                run({"--language", "he", "--format", "csv", "--calendars", "hebrew", leap});
+            EXPECT_EQ(csvFields(lines(csv.out).at(1)).at(9), "אדר א׳");
+            const RunResult text = run({"--language", "he", "--calendars", "hebrew", common, leap});
+            const std::vector<std::string> l = lines(text.out);
+            ASSERT_EQ(l.size(), 5u);
+            // The year length stays in its column whatever the name's width.
+            EXPECT_NE(l[1].find(" 1 אדר [6] 5783"), std::string::npos) << l[1];
+            EXPECT_NE(l[4].find(" 1 אדר א׳ [6] 5784"), std::string::npos) << l[4];
+            const auto column = [](const std::string& line, const char* text) {
+                std::size_t n = 0;
+                for (std::size_t k = 0; k < line.find(text); ++k)
+                    n += (static_cast<unsigned char>(line[k]) & 0xC0) != 0x80;
+                return n;
+            };
+            EXPECT_EQ(column(l[1], "355"), column(l[4], "383")) << text.out;
         }
         const IcuNames weekdays(s.code);
         const RunResult other = run({"--language", s.code, "--calendars", "gregorian", "2451545"});

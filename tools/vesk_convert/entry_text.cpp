@@ -46,6 +46,15 @@ EntryText::EntryText(Variant v, Language language)
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);
     }
+    for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
+        const std::string_view leap = leapMonthNameIn(language, v.calendar, month_name(v, m));
+        if (leap.empty()) continue;
+        leapNamed = m;
+        monthNames[0] = std::string(leap);
+        shownNumbers[0] = shownNumbers[m];
+        jsonMonthNames[0] = json(monthNames[0]);
+        csvMonthNames[0] = csv(monthNames[0]);
+    }
     jsonCalendarName = json(calendarName);
     jsonVariantName = json(variantName);
     jsonEraAfter = json(eraAfter);

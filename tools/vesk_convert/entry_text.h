@@ -21,6 +21,9 @@ struct EntryText {
     // By month position (0 unused): the name and the number the screens show.
     std::array<std::string, 14> monthNames;
     std::array<int, 14> shownNumbers{};
+    // The position whose name differs in leap years (Adar in Hebrew), its
+    // leap-year name at slot 0; 0 for none.
+    int leapNamed = 0;
     // The same words as JSON string literals.
     std::string jsonCalendarName, jsonVariantName, jsonEraAfter, jsonEraBefore;
     std::array<std::string, 14> jsonMonthNames;
@@ -30,6 +33,11 @@ struct EntryText {
 
     const std::string& era(bool before) const { return before ? eraBefore : eraAfter; }
 };
+
+// Where the name of month position `month` is kept, in a leap year or not.
+inline int nameSlot(const EntryText& t, int month, bool leap) {
+    return leap && t.leapNamed != 0 && month == t.leapNamed ? 0 : month;
+}
 
 // The year as its era counts it: 44 for the astronomical -43 (44 before the
 // era) where the calendar counts back; the year itself elsewhere.

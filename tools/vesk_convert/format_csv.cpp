@@ -38,10 +38,10 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (int m = 1; m < 14; ++m) {
+        for (int m = 0; m < 14; ++m) {
             if (text.monthNames[m].empty()) continue;
-            months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
-                        text.csvMonthNames[m];
+            months[m] = "," + std::to_string(m == 0 ? text.leapNamed : m) + "," +
+                        std::to_string(text.shownNumbers[m]) + "," + text.csvMonthNames[m];
         }
         eraAfter = "," + text.csvEraAfter;
         eraBefore = "," + text.csvEraBefore;
@@ -116,7 +116,7 @@ class Cells : public CsvCells {
         w.text(e.head);
         w.ch(',');
         w.number(d.day);
-        w.text(e.months[d.month]);
+        w.text(e.months[nameSlot(t, d.month, r.facts.leap)]);
         w.ch(',');
         w.number(d.year);
         if (t.countsBack) {

@@ -23,9 +23,9 @@ struct EntryFields {
         head += ", \"variantName\": " + text.jsonVariantName;
         absent = head + ", \"representable\": false}";
         present = head + ", \"representable\": true, \"day\": ";
-        for (int m = 1; m < 14; ++m) {
+        for (int m = 0; m < 14; ++m) {
             if (text.monthNames[m].empty()) continue;
-            months[m] = ", \"month\": " + std::to_string(m) +
+            months[m] = ", \"month\": " + std::to_string(m == 0 ? text.leapNamed : m) +
                         ", \"monthNumber\": " + std::to_string(text.shownNumbers[m]) +
                         ", \"monthName\": " + text.jsonMonthNames[m] + ", \"year\": ";
         }
@@ -92,7 +92,7 @@ class JsonFormatter : public Formatter {
         const Date& d = r.date;
         w.text(e.present);
         w.number(d.day);
-        w.text(e.months[d.month]);
+        w.text(e.months[nameSlot(t, d.month, r.facts.leap)]);
         w.number(d.year);
         const bool before = beforeEra(t, d.year);
         if (t.countsBack) {

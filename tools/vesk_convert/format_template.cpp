@@ -83,7 +83,7 @@ class TemplateFormatter : public Formatter {
                     appendInt(out, t->shownNumbers[d.month]);
                     break;
                 case 'B':
-                    out += t->monthNames[d.month];
+                    out += t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)];
                     break;
                 case 'Y':
                     appendInt(out, d.year);

@@ -40,6 +40,10 @@ struct LinePieces {
         for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
             months[m] = monthPiece(v, toggles, m);
             localizeMonthPiece(months[m].text, &months[m].width, language, v, m);
+            if (leapMonthNameIn(language, v.calendar, month_name(v, m)).empty()) continue;
+            leapNamed = m;  // its name of leap years at slot 0
+            months[0] = monthPiece(v, toggles, m);
+            localizeMonthPiece(months[0].text, &months[0].width, language, v, m, true);
         }
         if (kind != Calendar::uighur) return;
         for (int c = 1; c <= 60; ++c) {
@@ -58,6 +62,7 @@ struct LinePieces {
     Calendar kind;
     std::string head, dash;
     std::array<Piece, 14> months;
+    int leapNamed = 0;
     Piece eraAfter, eraBefore;
     // Uighur: by place in the sixty-day and sixty-year cycles, and by yuan.
     std::array<std::string, 61> cycleDays, cycleYears;
@@ -119,7 +124,8 @@ class TextFormatter : public Formatter {
         }
         w.text(p.head);
         w.text(days_(r.date.day));
-        const Piece& month = p.months[r.date.month];
+        const bool leapName = r.facts.leap && p.leapNamed != 0 && r.date.month == p.leapNamed;
+        const Piece& month = p.months[leapName ? 0 : r.date.month];
         w.text(month.text);
         std::size_t width = DateColumn + 1 + month.width;  // of the line so far
         UighurCycleResult cycle;

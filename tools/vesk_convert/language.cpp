@@ -24,10 +24,12 @@ std::string_view monthText(Language l, Variant v, int m) {
     return name.empty() ? english : name;
 }
 
-void localizeMonthPiece(std::string& text, std::size_t* width, Language l, Variant v, int m) {
+void localizeMonthPiece(std::string& text, std::size_t* width, Language l, Variant v, int m,
+                        bool leap) {
     const std::string_view english = month_name(v, m);
-    const std::string_view name = monthText(l, v, m);
-    if (english.empty() || name == english) return;
+    const std::string_view name =
+        leap ? leapMonthNameIn(l, v.calendar, english) : monthText(l, v, m);
+    if (english.empty() || name.empty() || name == english) return;
     const std::size_t at = text.find(english);
     if (at == std::string::npos) return;
     text.replace(at, english.size(), name);

@@ -18,6 +18,8 @@ std::string_view weekdayText(Language l, int weekday);
 std::string_view monthText(Language l, Variant v, int m);
 // The text format's month piece (" March [3] ", UTF-8) with the name in l;
 // width is that of the piece in columns.
-void localizeMonthPiece(std::string& text, std::size_t* width, Language l, Variant v, int m);
+// leap: the name of leap years (leapMonthNameIn).
+void localizeMonthPiece(std::string& text, std::size_t* width, Language l, Variant v, int m,
+                        bool leap = false);
 
 }  // namespace vesk::convert
