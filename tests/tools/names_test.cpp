@@ -256,6 +256,26 @@ TEST(NamesTest, SpellingsBeyondIcuRead) {
     }
 }
 
+// The regions of the Western calendar read the names as the Julian and
+// Gregorian calendars do, double years and style marks too, and write them.
+TEST(NamesTest, WesternRegionsReadAndWriteTheNames) {
+    const char* cases[][2] = {
+        {"5 décembre 1800", "5 December 1800"},
+        {"10 Februarii 1750/51", "10 February 1750/51"},
+        {"15 März 1760", "15 March 1760"},
+        {"1 mensis Ianuarii 1751/52", "1 January 1751/52"},
+    };
+    for (const auto& [text, english] : cases) {
+        const RunResult r = run({"--from", "western/gb", "--to", "jd", text});
+        const RunResult e = run({"--from", "western/gb", "--to", "jd", english});
+        ASSERT_EQ(e.code, 0) << english << ": " << e.err;
+        EXPECT_EQ(r.out, e.out) << text << ": " << r.err;
+    }
+    const RunResult written = run(
+        {"--language", "de", "--from", "western/gb", "--to", "western/gb", "10 February 1750/51"});
+    EXPECT_EQ(written.out, "10 Februar 1750/51\n") << written.err;
+}
+
 // A name of one calendar is no month of another; a shortened name that fits
 // two months of different languages is refused with both; the words around
 // a month are dropped only around one.
@@ -453,6 +473,9 @@ TEST(NamesTest, UnknownLanguageIsAUsageError) {
               std::string::npos)
         << r.err;
     EXPECT_EQ(run({"--language"}).code, 2);
+    const RunResult twice = run({"--language", "fr", "--language", "de", "2451545"});
+    EXPECT_EQ(twice.code, 2);
+    EXPECT_NE(twice.err.find("option --language given twice"), std::string::npos) << twice.err;
     // English is the library's wording, byte for byte.
     EXPECT_EQ(run({"--language", "en", "2451545"}).out, run({"2451545"}).out);
     EXPECT_EQ(run({"--language", "EN", "--format", "json", "2451545"}).out,

@@ -73,6 +73,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool optionsEnded = false;
     bool headerGiven = false;
     bool gedcomVersionGiven = false;
+    bool languageGiven = false;
     // The calendars whose variant --variant chose.
     std::array<bool, extended_calendar_count> variantGiven{};
 
@@ -287,6 +288,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--language") {
             std::string_view v;
             if (!value(v)) return fail("option --language needs one of " + languageCodeList());
+            if (languageGiven) return fail("option --language given twice");
+            languageGiven = true;
             const std::optional<Language> l = findLanguage(v);
             if (!l)
                 return fail("--language: unknown language " + quotedForMessage(v) + " (" +
