@@ -263,7 +263,7 @@ TEST(NamesTest, WesternRegionsReadAndWriteTheNames) {
         {"5 décembre 1800", "5 December 1800"},
         {"10 Februarii 1750/51", "10 February 1750/51"},
         {"15 März 1760", "15 March 1760"},
-        {"1 mensis Ianuarii 1751/52", "1 January 1751/52"},
+        {"1 mensis Ianuarii 1750/51", "1 January 1750/51"},
     };
     for (const auto& [text, english] : cases) {
         const RunResult r = run({"--from", "western/gb", "--to", "jd", text});
