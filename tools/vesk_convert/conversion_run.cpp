@@ -148,6 +148,10 @@ Record Run::rangeRecord(Record r, std::string_view where) {
 
 void Run::one(std::string_view input, std::string_view where) {
     formatter_->record(buffer_, convert(input, where));
+    if (const std::string_view why = formatter_->refusal(); !why.empty()) {
+        failed_ = true;
+        complain(std::string(where) + " " + quotedForMessage(input) + ": " + std::string(why));
+    }
     recordDone();
 }
 

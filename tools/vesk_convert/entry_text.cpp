@@ -2,6 +2,7 @@
 
 #include "parse/calendar_words.h"
 #include "present/variant_names.h"
+#include "tools/vesk_convert/added_words.h"
 #include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -25,6 +26,7 @@ std::string csv(std::string_view text) {
 // Western calendar counts Anno Domini, which the screens word for the Julian
 // calendar.
 std::string eraWords(Variant v, bool before) {
+    if (detail::is_added_calendar(v.calendar)) return std::string(addedEraWord(v));
     if (v.calendar == Calendar::western) v = Variant{Calendar::julian, 1};
     std::string out;
     appendCp437(out, eraText(v, before));
@@ -40,13 +42,14 @@ EntryText::EntryText(Variant v, Language language)
       variantName(variant_name(v)),
       eraAfter(eraWords(v, false)),
       eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
-    for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
-        monthNames[m] = std::string(monthText(language, v, m));
+    const bool added = detail::is_added_calendar(v.calendar);
+    for (int m = 1; m <= month_positions(v.calendar) && m < static_cast<int>(MonthSlots); ++m) {
+        monthNames[m] = added ? addedMonthLabel(v, m) : std::string(monthText(language, v, m));
         shownNumbers[m] = monthNumber(v, m);
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);
     }
-    for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
+    for (int m = 1; m <= month_positions(v.calendar) && m < static_cast<int>(MonthSlots); ++m) {
         const std::string_view leap = leapMonthNameIn(language, v.calendar, month_name(v, m));
         if (leap.empty()) continue;
         leapNamed = m;

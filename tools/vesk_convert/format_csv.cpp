@@ -38,10 +38,11 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (int m = 0; m < 14; ++m) {
+        for (std::size_t m = 0; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
-            months[m] = "," + std::to_string(m == 0 ? text.leapNamed : m) + "," +
-                        std::to_string(text.shownNumbers[m]) + "," + text.csvMonthNames[m];
+            months[m] = "," +
+                        std::to_string(m == 0 ? static_cast<std::size_t>(text.leapNamed) : m) +
+                        "," + std::to_string(text.shownNumbers[m]) + "," + text.csvMonthNames[m];
         }
         eraAfter = "," + text.csvEraAfter;
         eraBefore = "," + text.csvEraBefore;
@@ -55,7 +56,7 @@ struct EntryCells {
     std::string prefix;
     std::vector<std::string_view> columns;
     std::string head, empty;
-    std::array<std::string, 14> months;  // ",3,3,March"
+    std::array<std::string, MonthSlots> months;  // ",3,3,March"
     std::string eraAfter, eraBefore;
     std::size_t most = 0;  // the longest cells of a row
 };
