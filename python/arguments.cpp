@@ -285,44 +285,88 @@ Column column_of(const py::array& a) {
 
 }  // namespace
 
-std::vector<Column> read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs) {
+bool read_errors(py::handle errors) {
+    if (!errors || errors.is_none()) return true;
+    if (PyUnicode_Check(errors.ptr())) {
+        const std::string_view e = utf8_of(errors);
+        if (e == "raise") return true;
+        if (e == "coerce") return false;
+    }
+    throw py::value_error("errors must be 'raise' or 'coerce', not " +
+                          std::string(py::str(py::repr(errors))));
+}
+
+namespace {
+
+// An array numpy made, of integers: read here without Python.
+bool plain_integers(py::handle value) {
+    const auto& api = py::detail::npy_api::get();
+    if (Py_TYPE(value.ptr()) != api.PyArray_Type_) return false;
+    const char kind = py::reinterpret_borrow<py::array>(value).dtype().kind();
+    return kind == 'i' || kind == 'u';
+}
+
+Column native_column(const py::module_& np, py::handle a) {
+    py::object native = np.attr("ascontiguousarray")(a);
+    const py::object dtype = native.attr("dtype");
+    if (!py::bool_(dtype.attr("isnative")))
+        native = native.attr("astype")(dtype.attr("newbyteorder")("="));
+    return column_of(native.cast<py::array>());
+}
+
+}  // namespace
+
+Inputs read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs,
+                    bool raise_errors) {
+    Inputs out;
+    out.index = py::none();
+    bool plain = true;
     for (const auto& [value, name] : inputs) {
         if (value.is_none() || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr()) ||
-            PyFloat_Check(value.ptr()))
+            PyFloat_Check(value.ptr()) || PyBool_Check(value.ptr()))
             throw py::type_error(std::string(name) +
                                  " must be an integer or an array of integers, not " +
                                  type_name(value));
+        plain = plain && (is_integer(value) || plain_integers(value));
     }
     // Only arrays need numpy: the scalar functions work without it.
     const py::module_ np = py::module_::import("numpy");
-    py::list arrays;
-    for (const auto& [value, name] : inputs) {
-        const py::object a = np.attr("asarray")(value);
-        const py::dtype dtype = a.attr("dtype");
-        const char kind = dtype.kind();
-        if (py::int_(a.attr("size")) > py::int_(0) && kind != 'i' && kind != 'u') {
-            const std::string held = std::string(py::str(py::object(dtype)));
-            const std::string what = py::isinstance<py::array>(value) ? "an array of " + held
-                                     : PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())
-                                         ? "a " + type_name(value) + " of " + held
-                                         : type_name(value);
-            throw py::type_error(std::string(name) +
-                                 " must be an integer or an array of integers, not " + what);
+    if (plain) {
+        if (inputs.size() == 1) {
+            out.columns.push_back(native_column(np, inputs.front().first));
+            return out;
         }
-        arrays.append(a);
+        py::list arrays;
+        for (const auto& [value, name] : inputs)
+            arrays.append(value);
+        // numpy raises ValueError for shapes that do not broadcast.
+        for (py::handle a : py::list(np.attr("broadcast_arrays")(*arrays)))
+            out.columns.push_back(native_column(np, a));
+        return out;
     }
-    // numpy raises ValueError for shapes that do not broadcast.
-    const py::list shaped =
-        inputs.size() > 1 ? py::list(np.attr("broadcast_arrays")(*arrays)) : arrays;
-    std::vector<Column> out;
-    for (py::handle a : shaped) {
-        py::object native = np.attr("ascontiguousarray")(a);
-        const py::object dtype = native.attr("dtype");
-        if (!py::bool_(dtype.attr("isnative")))
-            native = native.attr("astype")(dtype.attr("newbyteorder")("="));
-        out.push_back(column_of(native.cast<py::array>()));
+    py::list values, names;
+    for (const auto& [value, name] : inputs) {
+        values.append(value);
+        names.append(name);
     }
+    const py::tuple read = py::module_::import("vesk._inputs")
+                               .attr("columns")(values, names, raise_errors ? "raise" : "coerce");
+    for (py::handle a : py::list(read[0]))
+        out.columns.push_back(column_of(a.cast<py::array>()));
+    if (!read[1].is_none()) {
+        const auto status = read[1].cast<py::array_t<std::int16_t, py::array::c_style>>();
+        out.preset = status.data();
+        out.preset_source = status;
+    }
+    out.index = read[2];
     return out;
+}
+
+py::object date_like_day(py::handle value) {
+    if (is_integer(value) || PyList_Check(value.ptr()) || PyTuple_Check(value.ptr()) ||
+        py::isinstance<py::array>(value) || PyUnicode_Check(value.ptr()) || value.is_none())
+        return py::none();
+    return py::module_::import("vesk._inputs").attr("scalar_day")(value);
 }
 
 }  // namespace vesk::python

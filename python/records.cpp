@@ -115,10 +115,23 @@ void register_records(py::module_& m) {
                      return py::reinterpret_borrow<py::object>(Py_NotImplemented);
                  return py::bool_(same_cycle(a.cycle, b.cast<const CycleRecord&>().cycle));
              })
-        .def("__hash__", [](const CycleRecord& r) {
-            return py::hash(py::make_tuple(r.cycle.cycle_year, r.cycle.yuan, r.cycle.day_cycle,
-                                           r.cycle.year_stem, r.cycle.year_branch));
-        });
+        .def("__hash__",
+             [](const CycleRecord& r) {
+                 return py::hash(py::make_tuple(r.cycle.cycle_year, r.cycle.yuan, r.cycle.day_cycle,
+                                                r.cycle.year_stem, r.cycle.year_branch));
+             })
+        .def(py::pickle(
+            [](const CycleRecord& r) {
+                const UighurCycleResult& c = r.cycle;
+                return py::make_tuple(c.cycle_year, c.yuan, c.day_cycle, c.day_stem, c.day_branch,
+                                      c.animal, c.year_stem, c.year_branch);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 8) throw py::value_error("not the state of a vesk.UighurCycle");
+                const auto at = [&](std::size_t i) { return t[i].cast<int>(); };
+                return CycleRecord{
+                    UighurCycleResult{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)}};
+            }));
 
     py::class_<DateRecord>(
         m, "Date",
@@ -167,10 +180,25 @@ void register_records(py::module_& m) {
                      return py::reinterpret_borrow<py::object>(Py_NotImplemented);
                  return py::bool_(same(a, b.cast<const DateRecord&>()));
              })
-        .def("__hash__", [](const DateRecord& r) {
-            return py::hash(py::make_tuple(static_cast<int>(r.variant.calendar), r.variant.number,
-                                           r.day_number));
-        });
+        .def("__hash__",
+             [](const DateRecord& r) {
+                 return py::hash(py::make_tuple(static_cast<int>(r.variant.calendar),
+                                                r.variant.number, r.day_number));
+             })
+        // A Date is its variant and day: the rest is converted again.
+        .def(py::pickle(
+            [](const DateRecord& r) {
+                return py::make_tuple(text(variant_key(r.variant)), r.day_number);
+            },
+            [](const py::tuple& t) {
+                Variant v{};
+                if (t.size() != 2 || !parse_variant_key(t[0].cast<std::string>(), v))
+                    throw py::value_error("not the state of a vesk.Date");
+                const Day day = t[1].cast<Day>();
+                const DateResult r = to_date(v, day);
+                if (!r.ok()) throw py::value_error("not the state of a vesk.Date");
+                return DateRecord{v, day, r.date, r.facts};
+            }));
 }
 
 }  // namespace vesk::python

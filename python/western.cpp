@@ -3,6 +3,7 @@
 #include <string>
 
 #include "python/arguments.h"
+#include "python/entry.h"
 #include "python/refusal.h"
 #include "vesk/vesk.h"
 
@@ -48,9 +49,10 @@ py::dict western_date_of(py::handle region, py::handle day) {
 }
 
 py::int_ western_day_of(py::handle region, py::handle day, py::handle month, py::handle year,
-                        const std::string& count) {
+                        py::handle count_argument) {
     const Variant v = read_region(region);
-    if (count != "january" && count != "historical")
+    const std::string count = count_argument.is_none() ? "" : py::str(count_argument);
+    if (!count_argument.is_none() && count != "january" && count != "historical")
         throw py::value_error("count must be 'january' or 'historical'");
     const auto part = [](py::handle value, const char* name) {
         const std::int64_t n = read_integer(value, name);
@@ -58,6 +60,14 @@ py::int_ western_day_of(py::handle region, py::handle day, py::handle month, py:
         return static_cast<std::int32_t>(n);
     };
     const Date date{part(day, "day"), part(month, "month"), part(year, "year")};
+    // Where the two counts read the year differently the caller must say
+    // which it means, as vesk-convert asks.
+    if (count.empty() && western_year_is_ambiguous(v.number, date))
+        throw py::value_error("the year " + std::to_string(date.year) + " of " +
+                              std::to_string(date.day) + "/" + std::to_string(date.month) +
+                              " is read differently from 1 January and as " +
+                              std::string(variant_name(v)) +
+                              " counted it: pass count='january' or count='historical'");
     const DayResult r = western_to_day(
         v.number, date, count == "historical" ? YearCount::historical : YearCount::january);
     if (!r.ok()) {
@@ -69,24 +79,32 @@ py::int_ western_day_of(py::handle region, py::handle day, py::handle month, py:
     return py::int_(r.day);
 }
 
+constexpr Signature<2> WesternDateSig{"western_date", {"region", "day"}, 2, 2};
+constexpr Signature<5> WesternDaySig{
+    "western_day", {"region", "day", "month", "year", "count"}, 4, 5};
+
 }  // namespace
 
 void register_western(py::module_& m) {
-    m.def("western_date", &western_date_of, py::arg("region"), py::arg("day"),
-          "western_date(region, day)\n--\n\n"
-          "The date of a day as the region wrote it ('gb', 'se', ... or 'western/gb'):\n"
-          "a dict of day, month, year (from 1 January), historical_year (as the region\n"
-          "counted it), double_dated, style ('julian', 'swedish', 'gregorian') and\n"
-          "variant.\n\n"
-          ">>> vesk.western_date('gb', 2360651)['historical_year']\n"
-          "1750");
-    m.def("western_day", &western_day_of, py::arg("region"), py::arg("day"), py::arg("month"),
-          py::arg("year"), py::arg("count") = "january",
-          "western_day(region, day, month, year, count='january')\n--\n\n"
-          "The day of a date written in the region; count='historical' reads the year\n"
-          "as the region counted it. A skipped day raises vesk.DateError.\n\n"
-          ">>> vesk.western_day('gb', 10, 2, 1750, count='historical')\n"
-          "2360651");
+    add_function<WesternDateSig, &spread<&western_date_of, 2>>(
+        m,
+        "western_date(region, day)\n--\n\n"
+        "The date of a day as the region wrote it ('gb', 'se', ... or 'western/gb'):\n"
+        "a dict of day, month, year (from 1 January), historical_year (as the region\n"
+        "counted it), double_dated, style ('julian', 'swedish', 'gregorian') and\n"
+        "variant.\n\n"
+        ">>> vesk.western_date('gb', 2360651)['historical_year']\n"
+        "1750");
+    add_function<WesternDaySig, &spread<&western_day_of, 5>>(
+        m,
+        "western_day(region, day, month, year, count=None)\n--\n\n"
+        "The day of a date written in the region; count='historical' reads the year\n"
+        "as the region counted it, count='january' from 1 January. Without count, a\n"
+        "date whose year the two counts read differently (1 January to 24 March\n"
+        "where the year began on 25 March) raises ValueError. A skipped day raises\n"
+        "vesk.DateError.\n\n"
+        ">>> vesk.western_day('gb', 10, 2, 1750, count='historical')\n"
+        "2360651");
 }
 
 }  // namespace vesk::python

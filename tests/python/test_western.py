@@ -22,7 +22,10 @@ def test_the_reform_edges_follow_each_other(region, last, first):
 
 def test_double_dating_in_britain():
     day = vesk.western_day("gb", 10, 2, 1750, count="historical")
-    assert day == vesk.western_day("gb", 10, 2, 1751)
+    assert day == vesk.western_day("gb", 10, 2, 1751, count="january")
+    # Without a count the year is ambiguous, as vesk-convert says.
+    with pytest.raises(ValueError, match="count"):
+        vesk.western_day("gb", 10, 2, 1751)
     date = vesk.western_date("gb", day)
     assert (date["year"], date["historical_year"], date["double_dated"]) == (1751, 1750, True)
     assert tuple(vesk.to_date("gregorian", day)) == (21, 2, 1751)

@@ -2,7 +2,7 @@
 
 import enum
 from collections.abc import Iterable, Iterator
-from typing import Literal, SupportsIndex, TypedDict, overload
+from typing import Any, Literal, SupportsIndex, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -95,6 +95,7 @@ class Status(enum.IntEnum):
     MONTH_OF_29_DAYS = 9
     NO_SUCH_DAY_EARLIER = 10
     SKIPPED_DAY = 11
+    MISSING = -32768
 
 class Unit(enum.IntEnum):
     DAY = 0
@@ -112,7 +113,10 @@ CalendarLike = str | Calendar | Variant
 VariantLike = None | int | str | Variant
 UnitLike = Unit | int | Literal["day", "week", "month", "year", "ten_years", "century"]
 Integer = int | SupportsIndex
+# A column: a numpy array, a list, a pandas Series, a masked array.
 IntegerArray = numpy.typing.ArrayLike
+Errors = Literal["raise", "coerce"]
+Threads = int | None
 
 class DateError(ValueError):
     """A refused date or day; the message is the program's own sentence."""
@@ -182,33 +186,59 @@ class Date:
 class DateColumns:
     """The dates of an array of days, with a status per element."""
 
-    day: numpy.typing.NDArray[numpy.int32]
-    month: numpy.typing.NDArray[numpy.int32]
-    year: numpy.typing.NDArray[numpy.int32]
-    leap: numpy.typing.NDArray[numpy.bool_]
-    hebrew_year_length: numpy.typing.NDArray[numpy.int16] | None
+    @property
+    def day(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def month(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def year(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def leap(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.bool_]]: ...
+    @property
+    def hebrew_year_length(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int16]] | None: ...
     status: numpy.typing.NDArray[numpy.int16]
     ok: numpy.typing.NDArray[numpy.bool_]
     @property
     def variant(self) -> str: ...
+    index: Any
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    @property
+    def size(self) -> int: ...
     def __len__(self) -> int: ...
-    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[Any]]: ...
+    def to_pandas(self) -> Any: ...
 
 class DayColumns:
-    """The day numbers of arrays of dates or of jumps; day is -1 where refused."""
+    """The day numbers of arrays of dates or of jumps; day is masked where refused."""
 
-    day: numpy.typing.NDArray[numpy.int32]
+    @property
+    def day(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    def to_datetime64(self) -> numpy.typing.NDArray[numpy.datetime64]: ...
     status: numpy.typing.NDArray[numpy.int16]
     ok: numpy.typing.NDArray[numpy.bool_]
     @property
     def variant(self) -> str: ...
+    index: Any
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    @property
+    def size(self) -> int: ...
     def __len__(self) -> int: ...
-    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[Any]]: ...
+    def to_pandas(self) -> Any: ...
 
 @overload
 def to_date(calendar: CalendarLike, day: Integer, variant: VariantLike = None) -> Date: ...
 @overload
-def to_date(calendar: CalendarLike, day: IntegerArray, variant: VariantLike = None) -> DateColumns: ...
+def to_date(
+    calendar: CalendarLike,
+    day: IntegerArray,
+    variant: VariantLike = None,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
+) -> DateColumns: ...
 @overload
 def to_day(
     calendar: CalendarLike, day: Integer, month: Integer, year: Integer, variant: VariantLike = None
@@ -220,6 +250,9 @@ def to_day(
     month: IntegerArray,
     year: IntegerArray,
     variant: VariantLike = None,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
 ) -> DayColumns: ...
 @overload
 def jump(
@@ -232,6 +265,9 @@ def jump(
     unit: UnitLike,
     count: int = 1,
     variant: VariantLike = None,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
 ) -> DayColumns: ...
 @overload
 def convert_all(
@@ -239,7 +275,12 @@ def convert_all(
 ) -> dict[str, Date | None]: ...
 @overload
 def convert_all(
-    day: IntegerArray, variants: Iterable[str] | None = None, every_variant: bool = False
+    day: IntegerArray,
+    variants: Iterable[str] | None = None,
+    every_variant: bool = False,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
 ) -> dict[str, DateColumns]: ...
 def calendars(extended: bool = False) -> list[str]: ...
 def variants(calendar: CalendarLike | None = None, extended: bool = False) -> list[str]: ...
@@ -259,6 +300,8 @@ def month_length(
 def year_length(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> int: ...
 def era_first_day(calendar: CalendarLike, variant: VariantLike = None) -> int: ...
 def uighur_cycle(day: Integer, year: Integer) -> UighurCycle: ...
+def set_threads(threads: int | None) -> None: ...
+def get_threads() -> int: ...
 
 class WesternDate(TypedDict):
     day: int
@@ -275,5 +318,5 @@ def western_day(
     day: Integer,
     month: Integer,
     year: Integer,
-    count: Literal["january", "historical"] = "january",
+    count: Literal["january", "historical"] | None = None,
 ) -> int: ...
