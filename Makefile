@@ -103,14 +103,18 @@ storm: build
 
 # The programs and the library without the tests: no GoogleTest, Google
 # Benchmark or ICU needed. Configured on every run, so that PREFIX is always
-# the one given.
+# the one given. The Python package comes along wherever Python's headers
+# and pybind11 are installed (scripts/python-module.sh says which).
 programs:
 	@$(PACKAGES) build
-	cmake -S . -B $(PROGRAMS_BUILD) $(call generator,$(PROGRAMS_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(WARNINGS) $(CMAKE_ARGS)
+	cmake -S . -B $(PROGRAMS_BUILD) $(call generator,$(PROGRAMS_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $$(bash scripts/python-module.sh) $(WARNINGS) $(CMAKE_ARGS)
 	cmake --build $(PROGRAMS_BUILD) -j $(JOBS)
 
 install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(PROGRAMS_BUILD) --prefix $(PREFIX)
+	@grep -q '^VESK_PYTHON:BOOL=ON' $(PROGRAMS_BUILD)/CMakeCache.txt \
+	  && echo "Installed the Python package vesk under $(DESTDIR)$(PREFIX)" \
+	  || echo "The Python package was left out (scripts/python-module.sh says why)"
 
 # A Debian package of the programs, the library, its headers and package files
 # and the manual pages, checked by lintian.
