@@ -6,6 +6,7 @@
 #include "python/columns.h"
 #include "python/conversions.h"
 #include "python/names.h"
+#include "python/parsing.h"
 #include "python/records.h"
 #include "python/refusal.h"
 #include "python/threads.h"
@@ -86,6 +87,7 @@ PYBIND11_MODULE(_vesk, m) {
     vesk::python::register_names(m);
     vesk::python::register_western(m);
     vesk::python::register_threads(m);
+    vesk::python::register_parsing(m);
     // The types are vesk's: their reprs and pickles name them there.
     for (const char* type : {"Date", "UighurCycle", "DateColumns", "DayColumns"})
         m.attr(type).attr("__module__") = "vesk";

@@ -164,6 +164,9 @@ void register_records(py::module_& m) {
                                "The day's and year's places in the Uighur cycles (a "
                                "vesk.UighurCycle); None for the other calendars.")
         .def_property_readonly(
+            "day_number", [](const DateRecord& r) { return r.day_number; },
+            "The Julian Day Number of the date.")
+        .def_property_readonly(
             "calendar", [](const DateRecord& r) { return text(calendar_key(r.variant.calendar)); },
             "Key of the calendar ('islamic').")
         .def_property_readonly(

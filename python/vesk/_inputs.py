@@ -246,3 +246,43 @@ def scalar_day(value: object) -> Optional[int]:
     if isinstance(value, np.datetime64) and np.isnat(value):
         return None
     return gregorian_day(value)
+
+
+def texts(value: object) -> Tuple[np.ndarray, np.ndarray, Any]:
+    """A column of texts as a contiguous object array, which rows are missing,
+    and the Series' index."""
+    index = None
+    if is_series(value):
+        pandas = _pandas()
+        index = value.index if not isinstance(value, pandas.Index) else None
+        array = np.asarray(value.astype(object))
+    elif isinstance(value, np.ma.MaskedArray):
+        array = np.ma.getdata(value).astype(object)
+        array[np.ma.getmaskarray(value)] = None
+    elif isinstance(value, (str, bytes, dict)) or value is None or not isinstance(
+            value, (np.ndarray, list, tuple)):
+        raise TypeError(f"text must be a str or a column of str, not {type(value).__name__}")
+    else:
+        array = np.asarray(value, dtype=object)
+    array = np.ascontiguousarray(array, dtype=object)
+    missing = np.fromiter((_is_missing(item) for item in array.reshape(-1)), bool,
+                          count=array.size).reshape(array.shape)
+    return array, missing, index
+
+
+def refuse_text(value: object, flat: int, missing: bool, reason: str = "") -> None:
+    """Raises the error of the first text that has no day, by row and label."""
+    index = value.index if is_series(value) and not isinstance(
+        value, _pandas().Index) else None  # type: ignore[attr-defined]
+    shape = np.shape(value)
+    position = tuple(int(p) for p in np.unravel_index(flat, shape)) if shape else ()
+    where = f"row {position[0]}" if len(position) == 1 else f"element {position}"
+    if index is not None:
+        where += f" (index {index[flat]!r})"
+    if missing:
+        raise ValueError(f"text: {where} is missing; errors='coerce' gives missing rows instead")
+    item = np.asarray(value, dtype=object).reshape(-1)[flat]
+    if not isinstance(item, str):
+        raise ValueError(f"text: {where} holds {item!r}, which is no text; errors='coerce' "
+                         f"gives missing rows instead")
+    raise ValueError(f"text: {where}, {item!r}: {reason}")

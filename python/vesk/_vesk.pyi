@@ -1,7 +1,7 @@
 """Conversions between historical calendars (type hints of the vesk module)."""
 
 import enum
-from collections.abc import Iterable, Iterator
+from collections.abc import Iterable, Iterator, Sequence
 from typing import Any, Literal, SupportsIndex, TypedDict, overload
 
 import numpy
@@ -176,6 +176,8 @@ class Date:
     @property
     def uighur_cycle(self) -> UighurCycle | None: ...
     @property
+    def day_number(self) -> int: ...
+    @property
     def calendar(self) -> str: ...
     @property
     def variant(self) -> str: ...
@@ -301,6 +303,26 @@ def year_length(calendar: CalendarLike, year: Integer, variant: VariantLike = No
 def era_first_day(calendar: CalendarLike, variant: VariantLike = None) -> int: ...
 def uighur_cycle(day: Integer, year: Integer) -> UighurCycle: ...
 def set_threads(threads: int | None) -> None: ...
+@overload
+def parse(
+    calendar: CalendarLike,
+    text: str,
+    variant: VariantLike = None,
+    count: Literal["january", "historical"] | None = None,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
+) -> Date: ...
+@overload
+def parse(
+    calendar: CalendarLike,
+    text: Sequence[str | None] | numpy.typing.NDArray[Any] | Any,
+    variant: VariantLike = None,
+    count: Literal["january", "historical"] | None = None,
+    *,
+    errors: Errors = "raise",
+    threads: Threads = None,
+) -> DayColumns: ...
 def get_threads() -> int: ...
 
 class WesternDate(TypedDict):

@@ -35,6 +35,12 @@ class VeskAccessor:
         return _vesk.jump(calendar, self._series, unit, count, variant, errors=errors,
                           threads=threads).to_pandas()
 
+    def parse(self, calendar: Any, variant: Any = None, count: Any = None, *,
+              errors: str = "raise", threads: Any = None) -> pandas.DataFrame:
+        """The days the Series' texts name, read as vesk-convert reads them."""
+        return _vesk.parse(calendar, self._series, variant, count, errors=errors,
+                           threads=threads).to_pandas()
+
     def weekday(self) -> pandas.Series:
         """0 Monday .. 6 Sunday, <NA> where a day is missing."""
         return _vesk.weekday(self._series)

@@ -50,8 +50,9 @@ def test_pip_install_into_a_fresh_environment(tmp_path):
     environment = dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="3", PIP_NO_INDEX="1",
                        PYTHONPATH="")
     pip = [python, "-m", "pip", "--disable-pip-version-check"]
-    subprocess.run([*pip, "install", "--no-build-isolation", str(source)], check=True,
-                   cwd=elsewhere, env=environment, capture_output=True)
+    built = subprocess.run([*pip, "install", "--no-build-isolation", str(source)],
+                           cwd=elsewhere, env=environment, capture_output=True, text=True)
+    assert built.returncode == 0, built.stdout[-3000:] + built.stderr[-3000:]
     probe = """
 import importlib.metadata, pathlib, vesk, vesk._vesk
 print(importlib.metadata.version("vesk"), vesk.__version__)

@@ -65,3 +65,12 @@ def test_timestamps_in_and_datetime64_out():
     back = vesk.to_day("jd", days.day, 0, 0, errors="coerce").to_datetime64()
     assert list(back[:2]) == list(stamps[:2].to_numpy().astype("datetime64[D]"))
     assert np.isnat(back[2])
+
+
+def test_the_accessor_parses_a_column_of_texts():
+    frame = pandas.DataFrame({"d": ["10 February 1750/51", None, "1 January 1753"]},
+                             index=[7, 8, 9])
+    days = frame["d"].vesk.parse("western/gb", errors="coerce")
+    assert list(days.index) == [7, 8, 9]
+    assert days.loc[7, "day"] == 2360651 and pandas.isna(days.loc[8, "day"])
+    assert list(days["status"]) == [0, vesk.Status.MISSING, 0]
