@@ -198,11 +198,11 @@ void register_columns(py::module_& m) {
         .def("__len__", [](const DateColumns& c) { return first_axis(c.status); })
         .def(
             "as_dict", [](const DateColumns& c) { return helper("date_dict")(c); },
-            "as_dict()\n--\n\nThe columns by name: day, month, year, leap,\n"
+            "as_dict(self, /)\n--\n\nThe columns by name: day, month, year, leap,\n"
             "(hebrew_year_length), status, ok; masked where refused.")
         .def(
             "to_pandas", [](const DateColumns& c) { return helper("date_frame")(c); },
-            "to_pandas()\n--\n\n"
+            "to_pandas(self, /)\n--\n\n"
             "A pandas.DataFrame of day, month, year (Int64), month_name (category), leap\n"
             "(boolean), hebrew_year_length (Int64, Hebrew only), status (int16) and ok\n"
             "(bool); refused rows are <NA>, never a value. Indexed like the input Series.")
@@ -249,15 +249,15 @@ void register_columns(py::module_& m) {
         .def("__len__", [](const DayColumns& c) { return first_axis(c.status); })
         .def(
             "as_dict", [](const DayColumns& c) { return helper("day_dict")(c); },
-            "as_dict()\n--\n\nThe columns by name: day (masked where refused), status, ok.")
+            "as_dict(self, /)\n--\n\nThe columns by name: day (masked where refused), status, ok.")
         .def(
             "to_pandas", [](const DayColumns& c) { return helper("day_frame")(c); },
-            "to_pandas()\n--\n\n"
+            "to_pandas(self, /)\n--\n\n"
             "A pandas.DataFrame of day (Int64, <NA> where refused), status (int16) and ok\n"
             "(bool), indexed like the input Series.")
         .def(
             "to_datetime64", [](const DayColumns& c) { return helper("datetime64")(c); },
-            "to_datetime64()\n--\n\n"
+            "to_datetime64(self, /)\n--\n\n"
             "The days as numpy.datetime64[D] (their proleptic Gregorian dates), NaT where\n"
             "refused.")
         .def("__repr__", [](const DayColumns& c) { return summary("DayColumns", c); })

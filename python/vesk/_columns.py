@@ -11,7 +11,7 @@ import numpy as np
 from vesk import _inputs, _vesk
 
 
-def masked(values: np.ndarray, ok: np.ndarray) -> np.ma.MaskedArray:
+def masked(values: np.ndarray[Any, Any], ok: np.ndarray[Any, Any]) -> np.ma.MaskedArray[Any, Any]:
     """values, masked where not ok."""
     return np.ma.MaskedArray(values, mask=~ok)
 
@@ -35,7 +35,7 @@ def _flat(columns: Any) -> None:
         raise ValueError(f"to_pandas() needs a result of one dimension, not {columns.shape}")
 
 
-def _nullable(values: np.ma.MaskedArray, dtype: str) -> Any:
+def _nullable(values: np.ma.MaskedArray[Any, Any], dtype: str) -> Any:
     """A pandas nullable array (Int64 or boolean) of a masked array."""
     import pandas
 
@@ -74,10 +74,10 @@ def day_frame(columns: Any) -> Any:
     return _frame(columns, {"day": _nullable(columns.day, "Int64")})
 
 
-def datetime64(columns: Any) -> np.ndarray:
+def datetime64(columns: Any) -> np.ndarray[Any, Any]:
     """The days as datetime64[D], NaT where refused."""
     days = np.ma.getdata(columns.day).astype(np.int64) - _inputs.UNIX_EPOCH_DAY
-    out = days.astype("datetime64[D]")
+    out: np.ndarray[Any, Any] = days.astype("datetime64[D]")
     out[~columns.ok] = np.datetime64("NaT")
     return out
 
@@ -160,8 +160,8 @@ def month_lengths(calendar: Any, months: Any, years: Any, variant: Any) -> Any:
                          "month", length, np.int32)
 
 
-def _series(values: np.ndarray, status: np.ndarray, index: Any) -> Any:
+def _series(values: np.ndarray[Any, Any], status: np.ndarray[Any, Any], index: Any) -> Any:
     import pandas
 
-    masked_values = np.ma.MaskedArray(np.where(status == 0, values, 0), mask=status != 0)
+    masked_values: Any = np.ma.MaskedArray(np.where(status == 0, values, 0), mask=status != 0)
     return pandas.Series(_nullable(masked_values, "Int64"), index=index)

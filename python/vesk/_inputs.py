@@ -28,7 +28,7 @@ UNIX_EPOCH_DAY = 2440588
 # to them keeps the casts defined.
 FAR = 2**40
 
-Status = Optional[np.ndarray]
+Status = Optional[np.ndarray[Any, Any]]
 
 
 def _pandas() -> Any:
@@ -79,7 +79,7 @@ class _Reading:
     """One argument read: values, the status of the rows without one, and
     the pandas index it came with."""
 
-    def __init__(self, values: np.ndarray, status: Status, index: Any) -> None:
+    def __init__(self, values: np.ndarray[Any, Any], status: Status, index: Any) -> None:
         self.values = values
         self.status = status
         self.index = index
@@ -90,7 +90,7 @@ def _type_error(name: str, what: str) -> TypeError:
                      f"allowed), not {what}")
 
 
-def _from_objects(values: np.ndarray, missing: np.ndarray) -> _Reading:
+def _from_objects(values: np.ndarray[Any, Any], missing: np.ndarray[Any, Any]) -> _Reading:
     out = np.zeros(values.shape, np.int64)
     status = np.where(missing, MISSING, 0).astype(np.int16)
     flat_values, flat_out, flat_status = values.reshape(-1), out.reshape(-1), status.reshape(-1)
@@ -108,7 +108,7 @@ def _from_objects(values: np.ndarray, missing: np.ndarray) -> _Reading:
     return _Reading(out, status, None)
 
 
-def _read(value: object, name: str) -> _Reading:
+def _read(value: Any, name: str) -> _Reading:
     index = None
     missing = None
     if is_series(value):
@@ -205,14 +205,14 @@ def _describe(name: str, position: Tuple[int, ...], index: Any, status: int,
 
 
 def columns(values: Sequence[object], names: Sequence[str], errors: str
-            ) -> Tuple[list[np.ndarray], Status, Any]:
+            ) -> Tuple[list[np.ndarray[Any, Any]], Status, Any]:
     """The arguments as int64 columns of one shape, the status of each row
     (None when every row has its values) and the index of the result."""
     readings = [_read(value, name) for value, name in zip(values, names)]
     index = _aligned(readings, names)
     arrays = np.broadcast_arrays(*[r.values for r in readings])
     shape = arrays[0].shape if arrays else ()
-    status = None
+    status: Status = None
     for reading, name, original in zip(readings, names, values):
         if reading.status is None or not reading.status.any():
             continue
@@ -248,7 +248,7 @@ def scalar_day(value: object) -> Optional[int]:
     return gregorian_day(value)
 
 
-def texts(value: object) -> Tuple[np.ndarray, np.ndarray, Any]:
+def texts(value: Any) -> Tuple[np.ndarray[Any, Any], np.ndarray[Any, Any], Any]:
     """A column of texts as a contiguous object array, which rows are missing,
     and the Series' index."""
     index = None
@@ -270,10 +270,10 @@ def texts(value: object) -> Tuple[np.ndarray, np.ndarray, Any]:
     return array, missing, index
 
 
-def refuse_text(value: object, flat: int, missing: bool, reason: str = "") -> None:
+def refuse_text(value: Any, flat: int, missing: bool, reason: str = "") -> None:
     """Raises the error of the first text that has no day, by row and label."""
     index = value.index if is_series(value) and not isinstance(
-        value, _pandas().Index) else None  # type: ignore[attr-defined]
+        value, _pandas().Index) else None
     shape = np.shape(value)
     position = tuple(int(p) for p in np.unravel_index(flat, shape)) if shape else ()
     where = f"row {position[0]}" if len(position) == 1 else f"element {position}"

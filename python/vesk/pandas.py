@@ -8,11 +8,13 @@ indexed like it.
 
 from __future__ import annotations
 
-from typing import Any
+from typing import Any, Literal
 
 import pandas
 
 from vesk import _vesk
+
+Errors = Literal["raise", "coerce"]
 
 
 @pandas.api.extensions.register_series_accessor("vesk")
@@ -23,20 +25,20 @@ class VeskAccessor:
     def __init__(self, series: pandas.Series) -> None:
         self._series = series
 
-    def to_date(self, calendar: Any, variant: Any = None, *, errors: str = "raise",
+    def to_date(self, calendar: Any, variant: Any = None, *, errors: Errors = "raise",
                 threads: Any = None) -> pandas.DataFrame:
         """The dates of the day numbers (or datetime64 days) of the Series."""
         return _vesk.to_date(calendar, self._series, variant, errors=errors,
                              threads=threads).to_pandas()
 
     def jump(self, calendar: Any, unit: Any, count: int = 1, variant: Any = None, *,
-             errors: str = "raise", threads: Any = None) -> pandas.DataFrame:
+             errors: Errors = "raise", threads: Any = None) -> pandas.DataFrame:
         """The day numbers count steps of unit away."""
         return _vesk.jump(calendar, self._series, unit, count, variant, errors=errors,
                           threads=threads).to_pandas()
 
     def parse(self, calendar: Any, variant: Any = None, count: Any = None, *,
-              errors: str = "raise", threads: Any = None) -> pandas.DataFrame:
+              errors: Errors = "raise", threads: Any = None) -> pandas.DataFrame:
         """The days the Series' texts name, read as vesk-convert reads them."""
         return _vesk.parse(calendar, self._series, variant, count, errors=errors,
                            threads=threads).to_pandas()

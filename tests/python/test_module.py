@@ -93,7 +93,7 @@ def test_the_stub_lists_each_member_once_in_the_module_order():
 
 def test_the_stub_spells_the_units_as_the_module_reads_them():
     alias = next(node.value for node in stub().body if isinstance(node, ast.Assign)
-                 and any(getattr(t, "id", None) == "UnitLike" for t in node.targets))
+                 and any(getattr(t, "id", None) == "_UnitLike" for t in node.targets))
     literal = next(n for n in ast.walk(alias) if isinstance(n, ast.Subscript)
                    and getattr(n.value, "id", None) == "Literal")
     words = [ast.literal_eval(e) for e in literal.slice.elts]
