@@ -2,7 +2,7 @@
 
 import enum
 from collections.abc import Iterable, Iterator
-from typing import Any, Literal, Protocol, SupportsIndex, TypedDict, overload
+from typing import Any, Literal, Protocol, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -112,7 +112,8 @@ _CalendarLike = str | Calendar | Variant
 # names), a number from 1, a part ("civil-15") or a full key.
 _VariantLike = None | int | str | Variant
 _UnitLike = Unit | int | Literal["day", "week", "month", "year", "ten_years", "century"]
-_Integer = int | SupportsIndex
+# Not SupportsIndex: numpy declares __index__ on arrays too.
+_Integer = int | numpy.integer[Any]
 
 class _Column(Protocol):
     """A numpy array, a masked array, a pandas Series: sized, and an array to numpy."""

@@ -27,3 +27,6 @@ threads: int = vesk.get_threads()
 vesk.set_threads(None)
 frame = columns.to_pandas()
 western_year: int = vesk.western_date("gb", 2360651)["historical_year"]
+
+# An array is never typed as a scalar.
+not_a_date: vesk.DateColumns = vesk.to_date("hebrew", np.arange(3))
