@@ -2,6 +2,7 @@
 
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -135,6 +136,9 @@ Calendar read_calendar(py::handle calendar) {
 
 bool is_integer(py::handle value) {
     PyObject* p = value.ptr();
+    // An array numpy made: an integer when it has no dimensions.
+    if (Py_TYPE(p) == py::detail::npy_api::get().PyArray_Type_)
+        return py::detail::array_proxy(p)->nd == 0 && PyIndex_Check(p);
     // True is an int to Python, but no day, month, year or count.
     if (PyBool_Check(p)) return false;
     if (PyLong_Check(p)) return true;
@@ -314,6 +318,46 @@ Column native_column(const py::module_& np, py::handle a) {
     return column_of(native.cast<py::array>());
 }
 
+// Arrays in C order and the machine's byte order, all of one shape, with
+// integers among them: read without broadcasting. False, out untouched,
+// for anything else.
+bool read_same_shape(const std::vector<std::pair<py::handle, const char*>>& inputs, Inputs& out) {
+    std::vector<py::array> arrays(inputs.size());
+    std::vector<bool> integer(inputs.size(), false);
+    std::size_t first = inputs.size();
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const py::handle value = inputs[k].first;
+        if (is_integer(value)) {
+            integer[k] = true;
+            continue;
+        }
+        arrays[k] = py::reinterpret_borrow<py::array>(value);
+        const char order = arrays[k].dtype().byteorder();
+        if (!(arrays[k].flags() & py::array::c_style) || order == '>' || order == '!') return false;
+        if (first == inputs.size()) first = k;
+    }
+    if (first == inputs.size()) return false;
+    const py::array& model = arrays[first];
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        if (!integer[k] &&
+            (arrays[k].ndim() != model.ndim() ||
+             !std::equal(arrays[k].shape(), arrays[k].shape() + model.ndim(), model.shape())))
+            return false;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (!integer[k]) {
+            out.columns.push_back(column_of(arrays[k]));
+            continue;
+        }
+        Column c;
+        c.shape.assign(model.shape(), model.shape() + model.ndim());
+        c.size = static_cast<std::size_t>(model.size());
+        c.constant = true;
+        c.value = read_integer(inputs[k].first, inputs[k].second);
+        out.columns.push_back(std::move(c));
+    }
+    return true;
+}
+
 }  // namespace
 
 Inputs read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs,
@@ -329,6 +373,17 @@ Inputs read_columns(const std::vector<std::pair<py::handle, const char*>>& input
                                  type_name(value));
         plain = plain && (is_integer(value) || plain_integers(value));
     }
+    // Most arrays are read as they are, without numpy's help: one in C
+    // order, of the machine's byte order.
+    if (plain && inputs.size() == 1 && !is_integer(inputs.front().first)) {
+        const auto array = py::reinterpret_borrow<py::array>(inputs.front().first);
+        const char order = array.dtype().byteorder();
+        if ((array.flags() & py::array::c_style) && order != '>' && order != '!') {
+            out.columns.push_back(column_of(array));
+            return out;
+        }
+    }
+    if (plain && inputs.size() > 1 && read_same_shape(inputs, out)) return out;
     // Only arrays need numpy: the scalar functions work without it.
     const py::module_ np = py::module_::import("numpy");
     if (plain) {

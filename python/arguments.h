@@ -71,8 +71,13 @@ struct Column {
     const std::int32_t* narrow = nullptr;
     std::vector<std::int64_t> widened;
     py::object source;
+    // An integer argument beside arrays: the same value at every index.
+    bool constant = false;
+    std::int64_t value = 0;
 
-    std::int64_t operator[](std::size_t i) const { return wide ? wide[i] : narrow[i]; }
+    std::int64_t operator[](std::size_t i) const {
+        return constant ? value : wide ? wide[i] : narrow[i];
+    }
 
     Column() = default;
     Column(Column&&) = default;

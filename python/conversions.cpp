@@ -50,26 +50,26 @@ py::object day_argument(py::handle day) {
 
 constexpr Signature<5> ToDate{"to_date", {"calendar", "day", "variant", "errors", "threads"}, 2, 3};
 
-py::object to_date_of(const Arguments<5>& a) {
+py::object to_date_of(const Arguments<5>& a, py::handle module) {
     const Variant v = read_variant(a[0], given_or(a[2], py::none()));
     const py::object day = day_argument(a[1]);
     if (!is_integer(day))
         return py::cast(
-            dates_of(v, day_column(day, a[3]), threads_for(given_or(a[4], py::none()))));
+            dates_of(v, day_column(day, a[3]), threads_for(given_or(a[4], py::none()), module)));
     const auto [n, r] = read_day(v, day);
-    return py::cast(DateRecord{v, n, r.date, r.facts});
+    return make_date(DateRecord{v, n, r.date, r.facts});
 }
 
 constexpr Signature<7> ToDay{
     "to_day", {"calendar", "day", "month", "year", "variant", "errors", "threads"}, 4, 5};
 
-py::object to_day_of(const Arguments<7>& a) {
+py::object to_day_of(const Arguments<7>& a, py::handle module) {
     const Variant v = read_variant(a[0], given_or(a[4], py::none()));
     const py::handle day = a[1], month = a[2], year = a[3];
     if (!is_integer(day) || !is_integer(month) || !is_integer(year)) {
         const Inputs c =
             read_columns({{day, "day"}, {month, "month"}, {year, "year"}}, read_errors(a[5]));
-        return py::cast(days_of(v, c, threads_for(given_or(a[6], py::none()))));
+        return py::cast(days_of(v, c, threads_for(given_or(a[6], py::none()), module)));
     }
     const Date date{read_date_part(v, day, "day"), read_date_part(v, month, "month"),
                     read_date_part(v, year, "year")};
@@ -81,14 +81,14 @@ py::object to_day_of(const Arguments<7>& a) {
 constexpr Signature<7> Jump{
     "jump", {"calendar", "day", "unit", "count", "variant", "errors", "threads"}, 3, 5};
 
-py::object jump_of(const Arguments<7>& a) {
+py::object jump_of(const Arguments<7>& a, py::handle module) {
     const Variant v = read_variant(a[0], given_or(a[4], py::none()));
     const Unit u = read_unit(a[2]);
     const std::int32_t steps = a[3] ? read_count(a[3]) : 1;
     const py::object day = day_argument(a[1]);
     if (!is_integer(day))
-        return py::cast(
-            jumps_of(v, day_column(day, a[5]), u, steps, threads_for(given_or(a[6], py::none()))));
+        return py::cast(jumps_of(v, day_column(day, a[5]), u, steps,
+                                 threads_for(given_or(a[6], py::none()), module)));
     const auto [from, start] = read_day(v, day);
     const JumpResult r = jump(v, from, start.date, u, steps);
     if (!r.ok())
@@ -128,7 +128,7 @@ std::vector<Variant> variants_for_all(py::handle variants, bool every_variant) {
 constexpr Signature<5> ConvertAll{
     "convert_all", {"day", "variants", "every_variant", "errors", "threads"}, 1, 3};
 
-py::object convert_all_of(const Arguments<5>& a) {
+py::object convert_all_of(const Arguments<5>& a, py::handle module) {
     const py::object day = day_argument(a[0]);
     const py::handle variants = given_or(a[1], py::none());
     if (a[2] && !PyBool_Check(a[2].ptr()))
@@ -141,7 +141,7 @@ py::object convert_all_of(const Arguments<5>& a) {
     py::dict out;
     if (!is_integer(day)) {
         const Inputs days = day_column(day, a[3]);
-        const std::size_t threads = threads_for(given_or(a[4], py::none()));
+        const std::size_t threads = threads_for(given_or(a[4], py::none()), module);
         for (Variant v : all)
             out[key(v)] = py::cast(dates_of(v, days, threads));
         return out;
@@ -150,7 +150,7 @@ py::object convert_all_of(const Arguments<5>& a) {
     (void)counted;
     for (Variant v : all) {
         const DateResult r = to_date(v, n);
-        out[key(v)] = r.ok() ? py::cast(DateRecord{v, n, r.date, r.facts}) : py::none();
+        out[key(v)] = r.ok() ? make_date(DateRecord{v, n, r.date, r.facts}) : py::none();
     }
     return out;
 }

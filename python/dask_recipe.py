@@ -13,12 +13,18 @@ worker reaches.
 """
 
 import argparse
+import os
 import pathlib
 import sys
 import tempfile
 import time
 
 import numpy as np
+
+# This folder holds the package's sources, without its compiled part: the
+# package is the installed one, or the build's (PYTHONPATH=build/python).
+sys.path[:] = [p for p in sys.path
+               if os.path.realpath(p or ".") != os.path.dirname(os.path.realpath(__file__))]
 import pandas
 
 import vesk

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace vesk::python {
@@ -45,13 +46,18 @@ bool bind(const char* function, const char* const* names, std::size_t count, std
 void set_error_of_current_exception();
 
 template <const auto& S, auto Body>
-PyObject* call(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* call(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     Arguments<S.names.size()> bound{};
     if (!bind(S.function, S.names.data(), S.names.size(), S.required, S.positional, args,
               PyVectorcall_NARGS(nargs), kwnames, bound.data()))
         return nullptr;
     try {
-        return Body(bound).release().ptr();
+        // A body may ask for the module, whose attributes hold its settings.
+        if constexpr (std::is_invocable_v<decltype(Body), const Arguments<S.names.size()>&,
+                                          py::handle>)
+            return Body(bound, py::handle(module)).release().ptr();
+        else
+            return Body(bound).release().ptr();
     } catch (...) {
         set_error_of_current_exception();
         return nullptr;
@@ -63,7 +69,8 @@ void add(py::module_& m, const char* name, const char* doc,
 
 }  // namespace entry_detail
 
-// Adds Body as the function S.function of m. doc begins with the signature
+// Adds Body as the function S.function of m; Body(arguments) or
+// Body(arguments, module). doc begins with the signature
 // line and "--" (the text signature that inspect reads).
 template <const auto& S, auto Body>
 void add_function(py::module_& m, const char* doc) {

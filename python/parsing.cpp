@@ -98,12 +98,12 @@ py::object parse_column(Variant v, py::handle texts, const ParseOptions& options
     return py::cast(std::move(c));
 }
 
-py::object parse_of(const Arguments<6>& a) {
+py::object parse_of(const Arguments<6>& a, py::handle module) {
     const Variant v = read_variant(a[0], given_or(a[2], py::none()));
     const ParseOptions options = read_options(given_or(a[3], py::none()));
     if (PyUnicode_Check(a[1].ptr())) return parse_one(v, a[1], options);
     return parse_column(v, a[1], options, read_errors(a[4]),
-                        threads_for(given_or(a[5], py::none())));
+                        threads_for(given_or(a[5], py::none()), module));
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ bool same_cycle(const UighurCycleResult& a, const UighurCycleResult& b) {
 
 }  // namespace
 
+py::object make_date(const DateRecord& r) {
+    // Looked up once the type is registered; it lives as long as the module.
+    static const py::detail::type_info* const info =
+        py::detail::get_type_info(typeid(DateRecord), true);
+    auto made = py::reinterpret_steal<py::object>(py::detail::make_new_instance(info->type));
+    auto* instance = reinterpret_cast<py::detail::instance*>(made.ptr());
+    instance->get_value_and_holder().value_ptr() = new DateRecord(r);
+    instance->owned = true;
+    info->init_instance(instance, nullptr);
+    return made;
+}
+
 void register_records(py::module_& m) {
     py::class_<CycleRecord>(
         m, "UighurCycle",

@@ -54,14 +54,13 @@ std::size_t read_thread_count(py::handle value, const char* name) {
 constexpr Signature<1> SetThreads{"set_threads", {"threads"}, 1, 1};
 constexpr Signature<0> GetThreads{"get_threads", {}, 0, 0};
 
-py::object set_threads_of(const Arguments<1>& a) {
-    const py::module_ m = py::module_::import("vesk._vesk");
-    m.attr(Setting) = py::int_(read_thread_count(a[0], "threads"));
+py::object set_threads_of(const Arguments<1>& a, py::handle module) {
+    module.attr(Setting) = py::int_(read_thread_count(a[0], "threads"));
     return py::none();
 }
 
-py::object get_threads_of(const Arguments<0>&) {
-    return py::int_(threads_for(py::none()));
+py::object get_threads_of(const Arguments<0>&, py::handle module) {
+    return py::int_(threads_for(py::none(), module));
 }
 
 }  // namespace
@@ -75,12 +74,9 @@ std::size_t available_cpus() {
     return cpus;
 }
 
-std::size_t threads_for(py::handle threads) {
+std::size_t threads_for(py::handle threads, py::handle module) {
     std::size_t n = read_thread_count(threads, "threads");
-    if (n == 0) {
-        const py::module_ m = py::module_::import("vesk._vesk");
-        n = py::cast<std::size_t>(m.attr(Setting));
-    }
+    if (n == 0) n = py::cast<std::size_t>(module.attr(Setting));
     return n == 0 ? available_cpus() : n;
 }
 

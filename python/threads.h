@@ -15,9 +15,9 @@ namespace py = pybind11;
 // the cgroup's CPU quota (rounded up) where it has one. At least 1.
 std::size_t available_cpus();
 
-// The threads of one call: its threads= argument (None: the module's
-// setting, which is available_cpus() unless vesk.set_threads chose).
-std::size_t threads_for(py::handle threads);
+// The threads of one call: its threads= argument (None: the setting of
+// module, vesk._vesk, which is available_cpus() unless vesk.set_threads chose).
+std::size_t threads_for(py::handle threads, py::handle module);
 
 void register_threads(py::module_& m);
 
