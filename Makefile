@@ -35,7 +35,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb python bench-python \
         test-arm64 clean
 
 all: build
@@ -126,6 +126,14 @@ deb:
 	cpack --config $(DEB_BUILD)/CPackConfig.cmake -B $(DEB_BUILD)
 	lintian --fail-on error $(DEB_BUILD)/*.deb
 	@echo "Package: $$(ls $(DEB_BUILD)/*.deb)"
+
+# The Python package's speed beside convertdate and numpy, and the Dask
+# recipe on DASK_ROWS rows (10^7 by default; DASK_ROWS=0 leaves it out).
+DASK_ROWS    ?= 10000000
+DASK_WORKERS ?= 4
+bench-python: python
+	PYTHONPATH=$(PYTHON_BUILD)/python /usr/bin/python3 python/bench_vesk.py \
+	  --dask-rows $(DASK_ROWS) --dask-workers $(DASK_WORKERS) $(BENCH_ARGS)
 
 python:
 	@$(PACKAGES) build tests python

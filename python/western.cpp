@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include <pybind11/numpy.h>
+
 #include "python/arguments.h"
 #include "python/entry.h"
+#include "python/parallel.h"
 #include "python/refusal.h"
+#include "python/threads.h"
 #include "vesk/vesk.h"
 
 namespace vesk::python {
@@ -27,8 +31,56 @@ Variant read_region(py::handle region) {
     return v;
 }
 
-py::dict western_date_of(py::handle region, py::handle day) {
-    const Variant v = read_region(region);
+// The dates of a column of days: a dict of arrays, masked where refused.
+py::dict western_dates_of(Variant v, py::handle days, py::handle errors, std::size_t threads) {
+    const Inputs inputs = read_columns({{days, "day"}}, read_errors(errors));
+    const Column& in = inputs.columns.front();
+    const auto column = [&](auto zero) { return py::array_t<decltype(zero)>(in.shape); };
+    auto day = column(std::int32_t{}), month = column(std::int32_t{}),
+         year = column(std::int32_t{}), historical = column(std::int32_t{});
+    auto style = column(std::int8_t{});
+    auto status = column(std::int16_t{});
+    auto ok = column(bool{});
+    std::int32_t *d = day.mutable_data(), *m = month.mutable_data(), *y = year.mutable_data(),
+                 *h = historical.mutable_data();
+    std::int8_t* st = style.mutable_data();
+    std::int16_t* s = status.mutable_data();
+    bool* o = ok.mutable_data();
+    const std::int16_t* preset = inputs.preset;
+    without_interpreter([&] {
+        split_work(in.size, threads, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const bool given = preset == nullptr || preset[i] == 0;
+                WesternDateResult r;
+                if (given && fits_32_bits(in[i]))
+                    r = western_to_date(v.number, static_cast<Day>(in[i]));
+                if (!r.ok()) r.value = WesternDate{Date{0, 0, 0}, Style::gregorian, 0};
+                d[i] = r.value.date.day;
+                m[i] = r.value.date.month;
+                y[i] = r.value.date.year;
+                h[i] = r.value.historical_year;
+                st[i] = static_cast<std::int8_t>(r.value.style);
+                s[i] = given ? static_cast<std::int16_t>(r.status) : preset[i];
+                o[i] = r.ok();
+            }
+        });
+    });
+    py::list styles;
+    for (int k = 0; k <= static_cast<int>(Style::gregorian); ++k)
+        styles.append(text(style_key(static_cast<Style>(k))));
+    return py::module_::import("vesk._columns")
+        .attr("western_dict")(day, month, year, historical, style, styles, status, ok,
+                              text(variant_key(v)), inputs.index);
+}
+
+constexpr Signature<4> WesternDateSig{"western_date", {"region", "day", "errors", "threads"}, 2,
+                                      2};
+
+py::object western_date_of(const Arguments<4>& a, py::handle module) {
+    const Variant v = read_region(a[0]);
+    const py::handle day = a[1];
+    if (!is_integer(day))
+        return western_dates_of(v, day, a[2], threads_for(given_or(a[3], py::none()), module));
     const std::int64_t n = read_integer(day, "day");
     const WesternDateResult r =
         fits_32_bits(n) ? western_to_date(v.number, static_cast<Day>(n)) : WesternDateResult{};
@@ -79,20 +131,21 @@ py::int_ western_day_of(py::handle region, py::handle day, py::handle month, py:
     return py::int_(r.day);
 }
 
-constexpr Signature<2> WesternDateSig{"western_date", {"region", "day"}, 2, 2};
 constexpr Signature<5> WesternDaySig{
     "western_day", {"region", "day", "month", "year", "count"}, 4, 5};
 
 }  // namespace
 
 void register_western(py::module_& m) {
-    add_function<WesternDateSig, &spread<&western_date_of, 2>>(
+    add_function<WesternDateSig, &western_date_of>(
         m,
-        "western_date(region, day)\n--\n\n"
+        "western_date(region, day, *, errors='raise', threads=None)\n--\n\n"
         "The date of a day as the region wrote it ('gb', 'se', ... or 'western/gb'):\n"
         "a dict of day, month, year (from 1 January), historical_year (as the region\n"
         "counted it), double_dated, style ('julian', 'swedish', 'gregorian') and\n"
-        "variant.\n\n"
+        "variant. For a column of days the same keys hold arrays, masked where a day\n"
+        "is refused or missing (style an array of keys, None there), with status and\n"
+        "ok; errors= and threads= as for vesk.to_date.\n\n"
         ">>> vesk.western_date('gb', 2360651)['historical_year']\n"
         "1750");
     add_function<WesternDaySig, &spread<&western_day_of, 5>>(

@@ -165,3 +165,23 @@ def _series(values: np.ndarray[Any, Any], status: np.ndarray[Any, Any], index: A
 
     masked_values: Any = np.ma.MaskedArray(np.where(status == 0, values, 0), mask=status != 0)
     return pandas.Series(_nullable(masked_values, "Int64"), index=index)
+
+
+def western_dict(day: Any, month: Any, year: Any, historical: Any, style: Any, styles: Any,
+                 status: Any, ok: Any, variant: str, index: Any) -> dict[str, Any]:
+    """The Western dates of a column: masked arrays (Series with the input's
+    index), a key of the style per row."""
+    refused = ~ok
+    keys = np.array(list(styles) + [None], dtype=object)[np.where(ok, style, len(styles))]
+    out = {"day": masked(day, ok), "month": masked(month, ok), "year": masked(year, ok),
+           "historical_year": masked(historical, ok),
+           "double_dated": np.ma.MaskedArray(historical != year, mask=refused),
+           "style": keys, "variant": variant, "status": status, "ok": ok}
+    if index is not None and np.ndim(status) == 1:
+        import pandas
+
+        for name in ("day", "month", "year", "historical_year", "double_dated"):
+            out[name] = _with_index(out[name], index)
+        for name in ("style", "status", "ok"):
+            out[name] = pandas.Series(out[name], index=index)
+    return out

@@ -370,7 +370,12 @@ class _WesternDate(TypedDict):
     style: Literal["julian", "swedish", "gregorian"]
     variant: str
 
+@overload
 def western_date(region: str, day: _Integer) -> _WesternDate: ...
+@overload
+def western_date(
+    region: str, day: _IntegerArray, *, errors: _Errors = "raise", threads: _Threads = None
+) -> dict[str, Any]: ...
 def western_day(
     region: str,
     day: _Integer,
