@@ -1,8 +1,8 @@
 #include "python/western.h"
 
-#include <string>
-
 #include <pybind11/numpy.h>
+
+#include <string>
 
 #include "python/arguments.h"
 #include "python/entry.h"
@@ -73,8 +73,7 @@ py::dict western_dates_of(Variant v, py::handle days, py::handle errors, std::si
                               text(variant_key(v)), inputs.index);
 }
 
-constexpr Signature<4> WesternDateSig{"western_date", {"region", "day", "errors", "threads"}, 2,
-                                      2};
+constexpr Signature<4> WesternDateSig{"western_date", {"region", "day", "errors", "threads"}, 2, 2};
 
 py::object western_date_of(const Arguments<4>& a, py::handle module) {
     const Variant v = read_region(a[0]);
