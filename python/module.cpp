@@ -41,6 +41,9 @@ Dates: the month is its position in the calendar's year (Hebrew 1 Tishri ..
 Egyptian, Coptic, Persian and Maliki years and the Uighur leap month); the
 year is astronomical (0 is the year before 1, -1 the year before that).
 
+vesk.parse reads a written date ('23 Tebeth 5760', '10 February 1750/51')
+as vesk-convert reads it.
+
 A refused date raises vesk.DateError, a ValueError whose message is the
 program's own sentence and whose status attribute is a vesk.Status:
 
