@@ -63,9 +63,6 @@ py::object parse_column(Variant v, py::handle texts, const ParseOptions& options
             views[i] = utf8_of(items[i]);
         else
             preset[i] = static_cast<std::int16_t>(Status::not_representable);
-        if (raise && preset[i] != 0)
-            py::module_::import("vesk._inputs")
-                .attr("refuse_text")(texts, i, preset[i] == MissingStatus);
     }
     const std::vector<py::ssize_t> shape(objects.shape(), objects.shape() + objects.ndim());
     DayColumns c{v, py::array_t<std::int32_t>(shape), py::array_t<std::int16_t>(shape),
@@ -90,11 +87,12 @@ py::object parse_column(Variant v, py::handle texts, const ParseOptions& options
             }
         });
     });
+    // The first row without a day raises, whichever way it lacks one.
     if (raise)
         for (std::size_t i = 0; i < n; ++i)
-            if (status[i] == static_cast<std::int16_t>(Status::not_representable))
+            if (preset[i] != 0 || status[i] == static_cast<std::int16_t>(Status::not_representable))
                 py::module_::import("vesk._inputs")
-                    .attr("refuse_text")(texts, i, false, text(reasons[i]));
+                    .attr("refuse_text")(texts, i, preset[i] == MissingStatus, text(reasons[i]));
     return py::cast(std::move(c));
 }
 

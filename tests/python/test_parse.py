@@ -57,6 +57,9 @@ def test_missing_and_unreadable_rows():
         vesk.parse("gregorian", ["2000-01-01", None])
     with pytest.raises(ValueError, match="row 1, 'x'"):
         vesk.parse("gregorian", ["2000-01-01", "x"])
+    # The first row without a day is named, whichever way it lacks one.
+    with pytest.raises(ValueError, match="row 0, 'x'"):
+        vesk.parse("gregorian", ["x", None])
     with pytest.raises(TypeError):
         vesk.parse("gregorian", 2451545)
 
