@@ -36,15 +36,15 @@ bool usable(Calendar c) {
 std::string calendar_list() {
     std::string out;
     for (Calendar c : known_calendars(true))
-        out += (out.empty() ? "" : ", ") + std::string(calendar_key(c));
+        out.append(out.empty() ? "" : ", ").append(calendar_key(c));
     return out;
 }
 
 std::string variant_list(Calendar c) {
     std::string out;
     for (int n = 1; n <= variant_count(c); ++n)
-        out += (out.empty() ? "" : ", ") +
-               std::string(variant_key(Variant{c, static_cast<std::uint8_t>(n)}));
+        out.append(out.empty() ? "" : ", ")
+            .append(variant_key(Variant{c, static_cast<std::uint8_t>(n)}));
     return out;
 }
 
@@ -196,7 +196,7 @@ Unit read_unit(py::handle unit) {
     if (parse_unit_key(key, u)) return u;
     std::string list;
     for (Unit known : units)
-        list += (list.empty() ? "" : ", ") + std::string(unit_key(known));
+        list.append(list.empty() ? "" : ", ").append(unit_key(known));
     throw py::value_error("unknown unit '" + key + "'; the units are " + list);
 }
 

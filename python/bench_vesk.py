@@ -134,27 +134,38 @@ def main() -> int:
 
 
 def scalars(options, scalar_days):
-    """ns per call of the scalar forms, convertdate's beside them."""
+    """ns per call of the scalar forms, convertdate's beside them: each a
+    plain loop of calls (its own cost, about 10 ns, included), best of three."""
+    import timeit
+
     days = scalar_days[:200_000]
     if not days:
         return
-    dates = [(vesk.to_date("islamic/civil-16", d)) for d in days[:len(days)]]
+    dates = [tuple(vesk.to_date("islamic/civil-16", d)) for d in days]
+    jds = [d - 0.5 for d in days]  # convertdate reads Julian Dates, which begin at noon
+    ymd = [(y, m, d) for d, m, y in dates]
+    space = {"vesk": vesk, "days": days, "dates": dates, "jds": jds, "ymd": ymd,
+             "gregorian": gregorian if convertdate else None,
+             "islamic": islamic if convertdate else None}
     rows = [
-        ("to_date gregorian", lambda d: vesk.to_date("gregorian", d), days,
-         (lambda d: gregorian.from_jd(d - 0.5)) if convertdate else None),
-        ("to_date islamic", lambda d: vesk.to_date("islamic/civil-16", d), days,
-         (lambda d: islamic.from_jd(d - 0.5)) if convertdate else None),
-        ("to_day islamic", lambda t: vesk.to_day("islamic/civil-16", t[0], t[1], t[2]),
-         [tuple(x) for x in dates],
-         (lambda t: islamic.to_jd(t[2], t[1], t[0])) if convertdate else None),
-        ("weekday", vesk.weekday, days, None),
+        ("to_date gregorian", "for d in days: vesk.to_date('gregorian', d)",
+         "for j in jds: gregorian.from_jd(j)"),
+        ("to_date islamic", "for d in days: vesk.to_date('islamic/civil-16', d)",
+         "for j in jds: islamic.from_jd(j)"),
+        ("to_day islamic", "for d, m, y in dates: vesk.to_day('islamic/civil-16', d, m, y)",
+         "for y, m, d in ymd: islamic.to_jd(y, m, d)"),
+        ("to_day gregorian", "for d, m, y in dates: vesk.to_day('gregorian', d, m, 2000)",
+         "for y, m, d in ymd: gregorian.to_jd(2000, m, d)"),
+        ("weekday", "for d in days: vesk.weekday(d)", None),
     ]
-    print(f"\nscalar calls, ns per call ({len(days):,} calls)")
+    print(f"\nscalar calls, ns per call ({len(days):,} calls; islamic: civil-16, convertdate's)")
     print(f"{'call':20} {'vesk':>8} {'convertdate':>12}")
-    for name, ours, values, theirs in rows:
-        ours_ns = min(loop_time(ours, values) for _ in range(3)) / len(values) * 1e9
-        theirs_ns = (loop_time(theirs, values[:options.oracle_days]) /
-                     len(values[:options.oracle_days]) * 1e9) if theirs else float("nan")
+    for name, ours, theirs in rows:
+        ours_ns = min(timeit.repeat(ours, globals=space, number=1, repeat=3)) / len(days) * 1e9
+        theirs_ns = float("nan")
+        if theirs and convertdate:
+            theirs_ns = min(timeit.repeat(theirs, globals=space, number=1, repeat=3)) / len(
+                days) * 1e9
         print(f"{name:20} {ours_ns:8.0f} {theirs_ns:12.0f}")
 
 
