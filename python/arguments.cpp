@@ -105,10 +105,13 @@ Variant read_variant(py::handle calendar, py::handle variant) {
     Variant named;
     const bool names_variant = key.find('/') != std::string_view::npos;
     if (names_variant) {
-        Calendar c{};
-        if (!parse_calendar_key(key.substr(0, key.find('/')), c) || !usable(c))
-            unknown_calendar(key);
-        if (!parse_variant_key(key, named)) unknown_variant(c, key);
+        // The key read once where it names a variant; the errors say which part fails.
+        if (!parse_variant_key(key, named) || !usable(named.calendar)) {
+            Calendar c{};
+            if (!parse_calendar_key(key.substr(0, key.find('/')), c) || !usable(c))
+                unknown_calendar(key);
+            unknown_variant(c, key);
+        }
     } else {
         named = Variant{read_calendar(calendar), 1};
         // The reform's date is the region's: none is the western calendar's own.

@@ -37,3 +37,16 @@ def test_a_local_cluster_converts_and_writes_the_table(tmp_path):
     given = ~missing
     assert (written.loc[given, "hebrew_year"].to_numpy() ==
             expected.loc[given, "year"].to_numpy()).all()
+
+
+def test_delayed_functions_under_the_processes_scheduler():
+    import dask
+    import numpy as np
+
+    days = np.arange(2451545, 2451555)
+    dates, columns, weekday = dask.compute(
+        dask.delayed(vesk.to_date)("hebrew", 2451545),
+        dask.delayed(vesk.to_date)("coptic", days),
+        dask.delayed(vesk.weekday)(2451545), scheduler="processes", num_workers=2)
+    assert dates == vesk.to_date("hebrew", 2451545) and weekday == 5
+    assert columns.day.tolist() == vesk.to_date("coptic", days).day.tolist()
