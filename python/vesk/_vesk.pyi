@@ -24,6 +24,14 @@ class Calendar(enum.StrEnum):
     UIGHUR = "uighur"
     JD = "jd"
     WESTERN = "western"
+    FRENCH = "french"
+    SOLAR_HIJRI = "solar-hijri"
+    ETHIOPIAN = "ethiopian"
+    ARMENIAN = "armenian"
+    MAYAN = "mayan"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI = "bahai"
+    ISO_WEEK = "iso-week"
 
 class Variant(enum.StrEnum):
     GREGORIAN = "gregorian"
@@ -81,6 +89,21 @@ class Variant(enum.StrEnum):
     WESTERN_RU = "western/ru"
     WESTERN_RO = "western/ro"
     WESTERN_GR = "western/gr"
+    FRENCH_EQUINOX = "french/equinox"
+    FRENCH_ROMME = "french/romme"
+    SOLAR_HIJRI_ASTRONOMICAL = "solar-hijri/astronomical"
+    SOLAR_HIJRI_33_YEAR = "solar-hijri/33-year"
+    SOLAR_HIJRI_2820 = "solar-hijri/2820"
+    ETHIOPIAN_AMETE_MIHRET = "ethiopian/amete-mihret"
+    ETHIOPIAN_AMETE_ALEM = "ethiopian/amete-alem"
+    ARMENIAN = "armenian"
+    MAYAN_584283 = "mayan/584283"
+    MAYAN_584285 = "mayan/584285"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI_OBSERVED = "bahai/observed"
+    BAHAI_WESTERN = "bahai/western"
+    BAHAI_TEHRAN = "bahai/tehran"
+    ISO_WEEK = "iso-week"
 
 class Status(enum.IntEnum):
     NOT_REPRESENTABLE = -1
@@ -383,3 +406,54 @@ def western_day(
     year: _Integer,
     count: Literal["january", "historical"] | None = None,
 ) -> int: ...
+
+# Dates as records give them: partial, qualified and ranged dates, GEDCOM.
+class DateRange:
+    @property
+    def kind(self) -> Literal[
+        "exact", "partial", "approximate", "calculated", "estimated", "before", "after",
+        "between", "from_to", "from", "to", "interpreted", "phrase",
+    ]: ...
+    @property
+    def first(self) -> int | None: ...
+    @property
+    def last(self) -> int | None: ...
+    @property
+    def calendar(self) -> str: ...
+    @property
+    def phrase(self) -> str | None: ...
+    @property
+    def precision(self) -> Literal["day", "month", "year", ""]: ...
+
+class _RangeColumns(TypedDict):
+    first: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    last: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    ok: numpy.ndarray[Any, numpy.dtype[numpy.bool_]]
+    status: numpy.ndarray[Any, numpy.dtype[numpy.int16]]
+    kind: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+    message: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+
+@overload
+def read_gedcom(text: str) -> DateRange: ...
+@overload
+def read_gedcom(text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any]) -> _RangeColumns: ...
+@overload
+def read_date_range(
+    calendar: _CalendarLike,
+    text: str,
+    variant: _VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> DateRange: ...
+@overload
+def read_date_range(
+    calendar: _CalendarLike,
+    text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any],
+    variant: _VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> _RangeColumns: ...
+def gedcom_date(
+    calendar: _CalendarLike,
+    day: _Integer,
+    variant: _VariantLike = None,
+    version: Literal["5.5.1", "7.0"] = "5.5.1",
+) -> str: ...

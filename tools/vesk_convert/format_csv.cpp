@@ -6,6 +6,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -36,7 +37,7 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (int m = 1; m < 14; ++m) {
+        for (std::size_t m = 1; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
             months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
                         text.csvMonthNames[m];
@@ -53,7 +54,7 @@ struct EntryCells {
     std::string prefix;
     std::vector<std::string_view> columns;
     std::string head, empty;
-    std::array<std::string, 14> months;  // ",3,3,March"
+    std::array<std::string, MonthSlots> months;  // ",3,3,March"
     std::string eraAfter, eraBefore;
     std::size_t most = 0;  // the longest cells of a row
 };
@@ -178,7 +179,8 @@ class CsvFormatter : public Formatter {
 
 }  // namespace
 
-std::unique_ptr<CsvCells> makeCsvCells(const Options& options, const std::vector<Variant>& shown) {
+std::unique_ptr<CsvCells> makePlainCsvCells(const Options& options,
+                                            const std::vector<Variant>& shown) {
     return std::make_unique<Cells>(options, shown);
 }
 
@@ -189,8 +191,8 @@ std::unique_ptr<Formatter> makeTextFormatter(const Options& options,
 std::unique_ptr<Formatter> makeTemplateFormatter(const Options& options,
                                                  const std::vector<Variant>& shown);
 
-std::unique_ptr<Formatter> makeFormatter(const Options& options,
-                                         const std::vector<Variant>& shown) {
+std::unique_ptr<Formatter> makePlainFormatter(const Options& options,
+                                              const std::vector<Variant>& shown) {
     switch (options.format) {
         case Format::Json:
             return makeJsonFormatter(options, shown);
