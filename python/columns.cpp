@@ -1,8 +1,12 @@
 #include "python/columns.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <string>
 
 #include "python/parallel.h"
+#include "vesk/batch.h"
 
 namespace vesk::python {
 
@@ -51,6 +55,19 @@ Variant variant_of_key(const std::string& key) {
     return v;
 }
 
+// The batch kernels take 32-bit columns: a slice is handed over in chunks
+// that fit on the stack, its values narrowed (a value beyond 32 bits, or a
+// row without a value, as one the library refuses) and its statuses fixed
+// up after.
+constexpr std::size_t Chunk = 1024;
+
+// A value as the kernels read it; `beyond` marks one of more than 32 bits.
+std::int32_t narrowed(std::int64_t value, bool& beyond) {
+    if (fits_32_bits(value)) return static_cast<std::int32_t>(value);
+    beyond = true;
+    return INT32_MIN;
+}
+
 }  // namespace
 
 DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
@@ -81,18 +98,38 @@ DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const std::int16_t* preset = inputs.preset;
     without_interpreter([&] {
         split_work(days.size, threads, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                DateResult r;
-                const bool given = preset == nullptr || preset[i] == 0;
-                if (given && fits_32_bits(in[i])) r = to_date(v, static_cast<Day>(in[i]));
-                if (!r.ok()) r.date = Date{0, 0, 0}, r.facts = YearFacts{};
-                day[i] = r.date.day;
-                month[i] = r.date.month;
-                year[i] = r.date.year;
-                leap[i] = r.facts.leap;
-                if (length != nullptr) length[i] = r.facts.hebrew_year_length;
-                status[i] = given ? code(r.status) : preset[i];
-                ok[i] = r.ok();
+            std::array<Day, Chunk> chunk;
+            std::array<Status, Chunk> statuses;
+            for (std::size_t at = begin; at < end; at += Chunk) {
+                const std::size_t n = std::min(Chunk, end - at);
+                for (std::size_t k = 0; k < n; ++k) {
+                    bool beyond = false;
+                    chunk[k] = narrowed(in[at + k], beyond);
+                    if (preset != nullptr && preset[at + k] != 0) chunk[k] = INT32_MIN;
+                }
+                to_dates(
+                    v, {chunk.data(), n},
+                    vesk::DateColumns{{day + at, n},
+                                      {month + at, n},
+                                      {year + at, n},
+                                      {statuses.data(), n},
+                                      {leap + at, n},
+                                      {},
+                                      length != nullptr ? std::span<std::int16_t>(length + at, n)
+                                                        : std::span<std::int16_t>()});
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::size_t i = at + k;
+                    const bool given = preset == nullptr || preset[i] == 0;
+                    const bool converted = given && statuses[k] == Status::valid;
+                    // A refused row's fields are no date: zeros under the mask.
+                    if (!converted) {
+                        day[i] = month[i] = year[i] = 0;
+                        leap[i] = false;
+                        if (length != nullptr) length[i] = 0;
+                    }
+                    status[i] = given ? code(statuses[k]) : preset[i];
+                    ok[i] = converted;
+                }
             }
         });
     });
@@ -112,16 +149,30 @@ DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const std::int16_t* preset = inputs.preset;
     without_interpreter([&] {
         split_work(d.size, threads, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                DayResult r;
-                const bool given = preset == nullptr || preset[i] == 0;
-                if (given && fits_32_bits(dd[i]) && fits_32_bits(mm[i]) && fits_32_bits(yy[i]))
-                    r = to_day(
-                        v, Date{static_cast<std::int32_t>(dd[i]), static_cast<std::int32_t>(mm[i]),
-                                static_cast<std::int32_t>(yy[i])});
-                out[i] = r.ok() ? r.day : 0;
-                status[i] = given ? code(r.status) : preset[i];
-                ok[i] = r.ok();
+            std::array<std::int32_t, Chunk> cd, cm, cy;
+            std::array<bool, Chunk> beyond;
+            std::array<Status, Chunk> statuses;
+            for (std::size_t at = begin; at < end; at += Chunk) {
+                const std::size_t n = std::min(Chunk, end - at);
+                for (std::size_t k = 0; k < n; ++k) {
+                    bool b = false;
+                    cd[k] = narrowed(dd[at + k], b);
+                    cm[k] = narrowed(mm[at + k], b);
+                    cy[k] = narrowed(yy[at + k], b);
+                    beyond[k] = b;
+                }
+                to_days(v, DateColumnsView{{cd.data(), n}, {cm.data(), n}, {cy.data(), n}},
+                        {out + at, n}, {statuses.data(), n});
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::size_t i = at + k;
+                    const bool given = preset == nullptr || preset[i] == 0;
+                    // Values beyond 32 bits are no date the library could be asked for.
+                    const Status s = beyond[k] ? Status::not_representable : statuses[k];
+                    const bool converted = given && s == Status::valid;
+                    if (!converted) out[i] = 0;
+                    status[i] = given ? code(s) : preset[i];
+                    ok[i] = converted;
+                }
             }
         });
     });
