@@ -158,6 +158,8 @@ def scalars(options, scalar_days):
          "for y, m, d in ymd: gregorian.to_jd(2000, m, d)"),
         ("weekday", "for d in days: vesk.weekday(d)", None),
     ]
+    # The first loop of calls runs slower whichever it is: one untimed.
+    timeit.timeit(rows[0][1], globals=space, number=1)
     print(f"\nscalar calls, ns per call ({len(days):,} calls; islamic: civil-16, convertdate's)")
     print(f"{'call':20} {'vesk':>8} {'convertdate':>12}")
     for name, ours, theirs in rows:

@@ -13,8 +13,9 @@
 namespace vesk::python {
 
 // The shortest slice given a thread of its own: starting one costs tens of
-// microseconds, a small part of this many conversions.
-inline constexpr std::size_t SliceMinimum = 32768;
+// microseconds, a small part of this many conversions even by the batch
+// kernels (about 2 ns each for the arithmetic calendars).
+inline constexpr std::size_t SliceMinimum = 131072;
 
 // Runs work(begin, end) over [0, n) in at most `threads` slices, the first
 // on the calling thread; arrays shorter than two slices stay on it. work must not touch Python

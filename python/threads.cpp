@@ -87,7 +87,7 @@ void register_threads(py::module_& m) {
         "set_threads(threads)\n--\n\n"
         "The threads an array call uses from now on: 1 .. 4096, or 0 or None for every\n"
         "CPU the process may use (its CPU affinity, and its cgroup's CPU quota where one\n"
-        "is set). A call's threads= argument overrides it. Arrays of fewer than 32768\n"
+        "is set). A call's threads= argument overrides it. Arrays of fewer than 262144\n"
         "elements convert on the calling thread.");
     add_function<GetThreads, &get_threads_of>(
         m,
