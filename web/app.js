@@ -26,6 +26,7 @@ const STEP_REFUSALS = {
     month_of_29_days: 'That month has only 29 days.',
     no_such_day_earlier: 'No earlier month has this day.',
     skipped_day: 'The region skipped that day at its reform.',
+    not_representable: 'That step leaves the days this calendar can show.',
 };
 
 const SAVED_MOST = 10;
