@@ -14,6 +14,8 @@ PYTHON_BUILD   ?= build-python
 # The page: em++'s build tree in $(WEB_BUILD)/cmake, the site in $(WEB_BUILD)/site.
 WEB_BUILD      ?= build-web
 WEB_PORT       ?= 8000
+# Debian's python3, which has python3-selenium, before any other on the PATH.
+WEB_PYTHON     ?= $(if $(wildcard /usr/bin/python3),/usr/bin/python3,python3)
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX         ?= /usr/local
 DESTDIR        ?=
@@ -160,11 +162,11 @@ serve: web
 WEB_SAMPLE ?= 1200
 test-web: web programs
 	node tests/web/module_test.mjs $(WEB_BUILD)/site $(PROGRAMS_BUILD)/vesk-convert $(WEB_SAMPLE)
-	python3 tests/web/browser_test.py $(WEB_BUILD)/site $(PROGRAMS_BUILD)/vesk-convert $(WEB_BUILD)/screenshots
+	WEB_SAMPLE=$(WEB_SAMPLE) $(WEB_PYTHON) tests/web/browser_test.py $(WEB_BUILD)/site $(PROGRAMS_BUILD)/vesk-convert $(WEB_BUILD)/screenshots
 
 # First render and the recomputed screen of a keystroke in headless Chromium.
 bench-web: web
-	python3 bench/web/bench_web.py $(WEB_BUILD)/site
+	$(WEB_PYTHON) bench/web/bench_web.py $(WEB_BUILD)/site
 
 test-arm64:
 	JOBS=$(JOBS) bash tools/test-arm64.sh

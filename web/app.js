@@ -339,14 +339,20 @@ class Page {
         }
     }
 
+    // The address bar follows the view a moment after it settles: a browser
+    // stops a page that rewrites its address hundreds of times a second (a
+    // key held down).
     renderLink() {
         const query = `?day=${this.day}&cal=${encodeURIComponent(this.cal)}`;
         $('permalink').href = query;
-        try {
-            history.replaceState(null, '', query);
-        } catch {
-            // A file:// page may not change its address: the link still says it.
-        }
+        clearTimeout(this.linkTimer);
+        this.linkTimer = setTimeout(() => {
+            try {
+                history.replaceState(null, '', query);
+            } catch {
+                // A page from file:// may not change its address: the link says it.
+            }
+        }, 300);
     }
 }
 
