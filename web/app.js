@@ -176,14 +176,23 @@ class Page {
 
     typed() {
         const text = $('date').value;
-        const r = this.vesk.read(this.cal, text);
-        if (r.ok) {
-            this.day = r.day;
-            $('refusal').textContent = '';
-            this.render();
-        } else {
-            $('refusal').textContent = r.status === 'Empty' ? 'Type a date.' : sentence(r.error);
+        if (text.trim() === '') {
+            $('refusal').textContent = 'Type a date.';
+            return;
         }
+        const r = this.vesk.read(this.cal, text);
+        if (!r.ok) {
+            $('refusal').textContent = sentence(r.error);
+            return;
+        }
+        // Era words may name another variant of the calendar ("1420 AH").
+        if (r.variant !== this.cal) {
+            this.cal = r.variant;
+            this.chosen.set(this.calendarOf(r.variant), r.variant);
+        }
+        this.day = r.day;
+        $('refusal').textContent = '';
+        this.render();
     }
 
     choose(key) {

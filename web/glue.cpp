@@ -13,6 +13,7 @@
 #include "tools/vesk_convert/io.h"
 #include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "vesk/parse.h"
 #include "vesk/vesk.h"
 
 namespace {
@@ -118,6 +119,35 @@ EMSCRIPTEN_KEEPALIVE int vesk_web_jump(const char* key, int key_len, int day, in
     appendJsonString(s, vesk::status_key(r.status));
     s += ", \"day\": ";
     appendInt(s, r.ok() ? r.day : day);
+    s += '}';
+    return answer(s, out, cap);
+}
+
+// text read as a date of the variant key names, by the library's reader:
+// {"status": "ok", "day": ..., "variant": ...}, or the status with the
+// sentence that says why ("message") and, for a date that names no day,
+// the refusal's key ("dateStatus").
+EMSCRIPTEN_KEEPALIVE int vesk_web_parse(const char* key, int key_len, const char* text,
+                                        int text_len, char* out, int cap) noexcept {
+    constexpr std::string_view statuses[] = {"ok", "unreadable", "no_such_day", "out_of_memory"};
+    vesk::Variant v;
+    vesk::ParseResult r;
+    if (vesk::parse_variant_key(bytes(key, key_len), v)) {
+        r = vesk::parse_date(v, bytes(text, text_len));
+    } else {
+        r.message = "no such calendar";
+    }
+    const auto at = static_cast<std::size_t>(r.status);
+    std::string s = "{\"status\": ";
+    appendJsonString(s, at < std::size(statuses) ? statuses[at] : "unreadable");
+    s += ", \"day\": ";
+    appendInt(s, r.day);
+    s += ", \"variant\": ";
+    appendJsonString(s, r.ok() ? vesk::variant_key(r.variant) : std::string_view{});
+    s += ", \"dateStatus\": ";
+    appendJsonString(s, vesk::status_key(r.date_status));
+    s += ", \"message\": ";
+    appendJsonString(s, r.message);
     s += '}';
     return answer(s, out, cap);
 }

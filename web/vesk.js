@@ -4,7 +4,7 @@
 // it: nothing of the calendars is written again here.
 //
 //   const vesk = await loadVesk(createVeskWasm);  // the factory vesk-wasm.js defines
-//   vesk.read('hebrew', '12 Tishri 5760')         // {ok, day, record} or {ok: false, error}
+//   vesk.read('hebrew', '12 Tishri 5760')         // {ok, day, ...} or {ok: false, error}
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8');
@@ -123,18 +123,34 @@ export class Vesk {
         return shown.length > 0 ? ['--calendars', shown.join(',')] : [];
     }
 
-    // text read as a date of the calendar key names, the way vesk-convert
-    // reads its inputs: {ok: true, day, record} with record vesk-convert's
-    // JSON of the day, or {ok: false, error, status} with the sentence that
-    // says why. A text of several lines is read as one line.
-    read(key, text, shown = []) {
-        const line = String(text).replace(/[\r\n]+/g, ' ');
-        const r = this.convert(['--from', key, '--format', 'json', ...Vesk.shownArgs(shown)], line + '\n');
-        if (r.status === 2) return { ok: false, error: firstLine(r.err), status: 'Usage' };
-        if (r.out === '') return { ok: false, error: '', status: 'Empty' };
-        const record = JSON.parse(r.out);
-        if (record.error !== undefined) return { ok: false, error: record.error, status: record.status };
-        return { ok: true, day: record.jd, record };
+    // text read as a date of the variant key names by the library's reader
+    // (vesk/parse.h, the one vesk-convert reads with): {ok: true, day,
+    // variant, record} with variant the one the text's era named and, where
+    // shown is given ([] for vesk-convert's default calendars), record
+    // vesk-convert's JSON of the day for those keys; or {ok: false, error,
+    // status} with the sentence that says why.
+    read(key, text, shown = null) {
+        const r = this.parse(key, text);
+        if (r.status !== 'ok') {
+            const status = r.status === 'no_such_day' ? r.dateStatus : r.status;
+            return { ok: false, error: r.message, status };
+        }
+        const record = shown === null ? undefined : this.record(r.day, shown);
+        return { ok: true, day: r.day, variant: r.variant, record };
+    }
+
+    // The library's answer for text in the variant key names: {status, day,
+    // variant, dateStatus, message}.
+    parse(key, text) {
+        const [k, t] = this.calls.strings([String(key), String(text)]);
+        try {
+            const bytes = this.calls.text((b, c) =>
+                this.calls.wasm._vesk_web_parse(k.at, k.length, t.at, t.length, b, c)
+            );
+            return JSON.parse(decoder.decode(bytes));
+        } finally {
+            this.calls.release([k, t]);
+        }
     }
 
     // The day in vesk-convert's format ('text', 'csv' or 'json') for the
