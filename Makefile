@@ -160,13 +160,20 @@ serve: web
 # The ES module against the C++ library in Node, then the page in headless
 # Chromium (skipped, and said so, where Chromium or its driver is missing).
 WEB_SAMPLE ?= 1200
-test-web: web programs
-	node tests/web/module_test.mjs $(WEB_BUILD)/site $(PROGRAMS_BUILD)/vesk-convert $(WEB_SAMPLE)
-	WEB_SAMPLE=$(WEB_SAMPLE) $(WEB_PYTHON) tests/web/browser_test.py $(WEB_BUILD)/site $(PROGRAMS_BUILD)/vesk-convert $(WEB_BUILD)/screenshots
+test-web: web
+	@$(PACKAGES) build tests python
+	@$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target vesk-convert
+	node tests/web/module_test.mjs $(WEB_BUILD)/site $(BUILD)/vesk-convert $(WEB_SAMPLE)
+	WEB_SAMPLE=$(WEB_SAMPLE) $(WEB_PYTHON) tests/web/browser_test.py $(WEB_BUILD)/site $(BUILD)/vesk-convert \
+	  $(WEB_BUILD)/screenshots
 
-# First render and the recomputed screen of a keystroke in headless Chromium.
+# First render and the recomputed screen of a keystroke in headless Chromium,
+# medians of WEB_LOADS loads and WEB_KEYS keystrokes.
+WEB_LOADS ?= 30
+WEB_KEYS  ?= 2000
 bench-web: web
-	$(WEB_PYTHON) bench/web/bench_web.py $(WEB_BUILD)/site
+	$(WEB_PYTHON) bench/web/bench_web.py $(WEB_BUILD)/site $(WEB_LOADS) $(WEB_KEYS)
 
 test-arm64:
 	JOBS=$(JOBS) bash tools/test-arm64.sh

@@ -46,7 +46,7 @@ class Page {
         this.base = this.day;
         this.saved = [];
         this.backAt = 0;
-        this.jumps = 0;
+        this.savedDrawn = '';
     }
 
     calendarOf(key) {
@@ -220,7 +220,6 @@ class Page {
 
     moveTo(day) {
         this.day = day;
-        this.jumps += 1;
         $('refusal').textContent = '';
         this.render();
         this.writeField();
@@ -333,7 +332,12 @@ class Page {
         this.renderLink();
     }
 
+    // Drawn again only when the days or the calendar change: each label is
+    // a conversion.
     renderSaved() {
+        const drawn = `${this.cal} ${this.saved.join(' ')}`;
+        if (drawn === this.savedDrawn) return;
+        this.savedDrawn = drawn;
         const list = $('saved-days');
         list.replaceChildren();
         for (const d of this.saved) {
@@ -385,6 +389,7 @@ async function start() {
         page.build();
         page.open(location.search);
         window.veskPage = page;
+        performance.mark('vesk-first-render');
     } catch (e) {
         const p = $('loading');
         if (p) p.textContent = `The calendars could not be loaded: ${e && e.message ? e.message : e}.`;
