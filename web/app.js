@@ -278,7 +278,18 @@ class Page {
 
     key(e) {
         const t = e.target;
-        const inField = t instanceof HTMLInputElement || t instanceof HTMLSelectElement || t instanceof HTMLTextAreaElement;
+        const inField =
+            (t instanceof HTMLInputElement && t.type !== 'checkbox') ||
+            t instanceof HTMLSelectElement ||
+            t instanceof HTMLTextAreaElement;
+        // Up and down move among the lines, as the selection of the result
+        // screen does.
+        if (t instanceof HTMLElement && t.classList.contains('row') && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+            const li = e.key === 'ArrowDown' ? t.parentElement.nextElementSibling : t.parentElement.previousElementSibling;
+            if (li) li.firstElementChild.focus();
+            e.preventDefault();
+            return;
+        }
         const f = { F4: () => this.save(), F5: () => this.backToSaved(), F6: () => this.resetTotal() }[e.key];
         if (f) {
             e.preventDefault();

@@ -328,6 +328,10 @@ class Checks:
         assert self.d.find_element(By.ID, "date").get_attribute("value") == "22 Kiyahk 1716"
         assert self.d.find_element(By.CSS_SELECTOR, coptic).get_attribute("aria-pressed") == "true"
         assert self.d.switch_to.active_element.get_attribute("data-key") == "coptic/diocletian", "focus lost"
+        self.d.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        assert self.d.switch_to.active_element.get_attribute("data-key") == "islamic/astronomical-16"
+        self.d.switch_to.active_element.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
+        assert self.d.switch_to.active_element.get_attribute("data-key") == "byzantine/alexander-tishrin"
         self.open("?day=100&cal=gregorian")
         self.d.find_element(By.CSS_SELECTOR, "#rows .row[data-key='hebrew']").click()
         assert self.js("return window.veskPage.cal") == "gregorian" and self.text("walk-status")
