@@ -246,8 +246,9 @@ class Page {
         $('walk-status').textContent = 'There is no other saved day.';
     }
 
+    // A saved day the current calendar cannot show is shown by its Day
+    // Number.
     jumpToSaved(day) {
-        if (!this.dateOf(this.cal)) this.cal = 'jd';
         $('walk-status').textContent = '';
         this.moveTo(day);
         if (!this.dateOf(this.cal)) this.choose('jd');

@@ -255,6 +255,17 @@ class Checks:
         assert len(saved) == 1 and "1 January 2000" in saved[0].text, [s.text for s in saved]
         saved[0].click()
         assert self.day() == 2451545
+        # A saved day before the current calendar's first: shown by its Day Number.
+        self.open("?day=100&cal=julian/anno-domini")
+        body = self.d.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.F4)
+        self.choose("jd")
+        self.type_date("2451545")
+        self.choose("hebrew")
+        body = self.d.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.F5)
+        assert self.day() == 100 and self.js("return window.veskPage.cal") == "jd"
+        assert self.d.find_element(By.ID, "date").get_attribute("value") == "100"
 
     def permalinks(self):
         self.open("?day=2361222&cal=Western/GB")
@@ -339,7 +350,7 @@ class Checks:
     def field_reads_back(self):
         # Every calendar, variant and region: the date the page writes into
         # the field is read back as the same day.
-        for day in (1000000, 1448638, 2299161, 2361221, 2451545, 3000000):
+        for day in (1000000, 1448638, 2299161, 2360651, 2361221, 2451545, 3000000):
             self.open(f"?day={day}&cal=jd")
             bad = self.js("""
                 const page = window.veskPage, bad = [];
