@@ -143,10 +143,11 @@ python:
 # script with the WebAssembly inside it, and the static site beside it.
 # Debian's emscripten runs its JavaScript tools with the node on the PATH,
 # which finds Debian's node modules (acorn) only through NODE_PATH.
+# -Wno-dev: CMake's note that emscripten builds the shared library static.
 WEB_ENV := NODE_PATH=$${NODE_PATH:+$$NODE_PATH:}/usr/share/nodejs
 web:
 	@$(PACKAGES) build web
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake $(call generator,$(WEB_BUILD)/cmake) \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake $(call generator,$(WEB_BUILD)/cmake) -Wno-dev \
 	  -DCMAKE_BUILD_TYPE=MinSizeRel -DVESK_TESTS=OFF -DVESK_BENCH=OFF -DVESK_PROGRAMS=OFF \
 	  -DVESK_CONVERT=ON -DVESK_INSTALL=OFF -DVESK_PYTHON=OFF \
 	  -DVESK_WEB_SITE=$(abspath $(WEB_BUILD))/site $(WARNINGS) $(CMAKE_ARGS)
