@@ -142,8 +142,8 @@ python:
 # The library, the converter and the page's glue compiled by em++ into one
 # script with the WebAssembly inside it, and the static site beside it.
 # Debian's emscripten runs its JavaScript tools with the node on the PATH,
-# which finds Debian's node modules (acorn) only through NODE_PATH.
-# -Wno-dev: CMake's note that emscripten builds the shared library static.
+# which finds Debian's node modules (acorn) only through NODE_PATH. -Wno-dev
+# silences CMake's note that emscripten builds the shared library static.
 WEB_ENV := NODE_PATH=$${NODE_PATH:+$$NODE_PATH:}/usr/share/nodejs
 web:
 	@$(PACKAGES) build web
