@@ -97,6 +97,7 @@ class Page {
         }
         $('calendar').addEventListener('change', () => this.guard(() => this.choose(select.value)));
         $('date').addEventListener('input', () => this.guard(() => this.typed()));
+        $('year-start').addEventListener('change', () => this.guard(() => this.typed()));
         for (const id of ['month-numbers', 'astronomical', 'negative'])
             $(id).addEventListener('change', () => this.guard(() => this.render()));
         $('save').addEventListener('click', () => this.guard(() => this.save()));
@@ -180,7 +181,7 @@ class Page {
             $('refusal').textContent = 'Type a date.';
             return;
         }
-        const r = this.vesk.read(this.cal, text);
+        const r = this.vesk.read(this.cal, text, null, $('year-start').value || null);
         if (!r.ok) {
             $('refusal').textContent = sentence(r.error);
             return;
@@ -278,6 +279,7 @@ class Page {
     }
 
     key(e) {
+        if (typeof e.key !== 'string') return;
         const t = e.target;
         const inField =
             (t instanceof HTMLInputElement && t.type !== 'checkbox') ||

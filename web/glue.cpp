@@ -126,14 +126,21 @@ EMSCRIPTEN_KEEPALIVE int vesk_web_jump(const char* key, int key_len, int day, in
 // text read as a date of the variant key names, by the library's reader:
 // {"status": "ok", "day": ..., "variant": ...}, or the status with the
 // sentence that says why ("message") and, for a date that names no day,
-// the refusal's key ("dateStatus").
+// the refusal's key ("dateStatus"). year_count: how a plain Western year
+// counts, 0 from 1 January, 1 as the region's legal year, else unsaid.
 EMSCRIPTEN_KEEPALIVE int vesk_web_parse(const char* key, int key_len, const char* text,
-                                        int text_len, char* out, int cap) noexcept {
+                                        int text_len, int year_count, char* out, int cap) noexcept {
     constexpr std::string_view statuses[] = {"ok", "unreadable", "no_such_day", "out_of_memory"};
     vesk::Variant v;
     vesk::ParseResult r;
+    vesk::ParseOptions options;
+    if (year_count == 0 || year_count == 1) {
+        options.has_year_count = true;
+        options.year_count =
+            year_count == 0 ? vesk::YearCount::january : vesk::YearCount::historical;
+    }
     if (vesk::parse_variant_key(bytes(key, key_len), v)) {
-        r = vesk::parse_date(v, bytes(text, text_len));
+        r = vesk::parse_date(v, bytes(text, text_len), options);
     } else {
         r.message = "no such calendar";
     }

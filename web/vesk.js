@@ -129,8 +129,8 @@ export class Vesk {
     // shown is given ([] for vesk-convert's default calendars), record
     // vesk-convert's JSON of the day for those keys; or {ok: false, error,
     // status} with the sentence that says why.
-    read(key, text, shown = null) {
-        const r = this.parse(key, text);
+    read(key, text, shown = null, yearStart = null) {
+        const r = this.parse(key, text, yearStart);
         if (r.status !== 'ok') {
             const status = r.status === 'no_such_day' ? r.dateStatus : r.status;
             return { ok: false, error: r.message, status };
@@ -140,12 +140,15 @@ export class Vesk {
     }
 
     // The library's answer for text in the variant key names: {status, day,
-    // variant, dateStatus, message}.
-    parse(key, text) {
+    // variant, dateStatus, message}. yearStart: how a plain Western year
+    // counts, 'january' or 'legal' as vesk-convert's --year-start, or null
+    // to refuse a year the two read differently.
+    parse(key, text, yearStart = null) {
+        const count = { january: 0, legal: 1 }[yearStart] ?? -1;
         const [k, t] = this.calls.strings([String(key), String(text)]);
         try {
             const bytes = this.calls.text((b, c) =>
-                this.calls.wasm._vesk_web_parse(k.at, k.length, t.at, t.length, b, c)
+                this.calls.wasm._vesk_web_parse(k.at, k.length, t.at, t.length, count, b, c)
             );
             return JSON.parse(decoder.decode(bytes));
         } finally {

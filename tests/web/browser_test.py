@@ -196,6 +196,13 @@ class Checks:
             said = self.text("refusal")
             assert said and want["error"][:20].lower() in said.lower(), (text, said, want["error"])
             assert self.rows() == before, "a refused date changed the rows"
+        # An ambiguous Western year, then read by the count chosen.
+        self.choose("western/gb")
+        self.type_date("10 February 1751")
+        assert "ambiguous" in self.text("refusal")
+        Select(self.d.find_element(By.ID, "year-start")).select_by_value("january")
+        assert self.text("refusal") == "" and self.day() == 2360651, (self.text("refusal"), self.day())
+        Select(self.d.find_element(By.ID, "year-start")).select_by_value("")
         self.type_date("")
         assert self.text("refusal") == "Type a date."
         self.shot("refusal")

@@ -156,6 +156,19 @@ check(`read: ${inputs.length} typed texts as vesk-convert --from reads them`, ()
     }
 });
 
+check('read: a plain Western year by the count --year-start names', () => {
+    for (const text of ['10 February 1751', '10 February 1750', '24 March 1700', '25 March 1700', '1 January 1753']) {
+        for (const start of [null, 'january', 'legal']) {
+            const got = vesk.read('western/gb', text, null, start);
+            const args = ['--from', 'western/gb', '--format', 'json', ...(start ? ['--year-start', start] : [])];
+            const want = JSON.parse(native(args, text + '\n').out);
+            const label = `${text} ${start}`;
+            if (want.error !== undefined) assert.deepEqual([got.ok, got.error], [false, want.error], label);
+            else assert.deepEqual([got.ok, got.day], [true, want.jd], label);
+        }
+    }
+});
+
 check("read: the refusal's key and the variant the era names", () => {
     assert.equal(vesk.read('gregorian', '30 February 2000').status, 'day_beyond_month');
     assert.equal(vesk.read('western/gb', '5 September 1752').status, 'skipped_day');
