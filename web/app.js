@@ -106,7 +106,7 @@ class Page {
         for (const b of document.querySelectorAll('[data-format]'))
             b.addEventListener('click', () => this.guard(() => this.copy(b.dataset.format)));
         document.addEventListener('keydown', (e) => this.guard(() => this.key(e)));
-        for (const id of ['entry', 'walk', 'day', 'share']) $(id).hidden = false;
+        for (const id of ['entry', 'day', 'walk', 'options', 'share']) $(id).hidden = false;
         $('loading').remove();
     }
 

@@ -390,7 +390,7 @@ class Checks:
         for want in ["calendar", "date", "month-numbers", "day1", "century-1", "save", "back", "reset",
                      "jd", "gregorian", "western/gb", "permalink", "text", "json", "copy-out"]:
             assert want in seen, f"{want} is not reached by Tab: {seen}"
-        order = [seen.index(w) for w in ["calendar", "date", "day-1", "save", "jd", "permalink", "copy-out"]]
+        order = [seen.index(w) for w in ["calendar", "date", "jd", "day-1", "save", "year-start", "permalink", "copy-out"]]
         assert order == sorted(order), seen
 
     def accessibility(self):
