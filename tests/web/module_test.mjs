@@ -212,6 +212,24 @@ check('jump: every unit both ways on sampled days agrees with the dates', () => 
     assert.equal(bad.length, 0, bad.slice(0, 10).join('\n'));
 });
 
+check('any text in the field: a day or a sentence, never an exception', () => {
+    const alphabet = ['1', '2', '0', '9', ' ', '-', '/', ',', '.', 'January', 'Tishri', 'AH', 'BC', 'O.S.',
+        '1750/51', '\u0000', '\u00ff', '\ud800', '🙂', '%', '"', '\\', '\n', 'x', '99999999999'];
+    let seed = 7;
+    const keysToTry = ['gregorian', 'hebrew', 'uighur', 'western/gb', 'jd', 'islamic/civil-15'];
+    for (let i = 0; i < 3000; ++i) {
+        let text = '';
+        const n = i % 12;
+        for (let j = 0; j < n; ++j) {
+            seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+            text += alphabet[seed % alphabet.length];
+        }
+        const r = vesk.read(keysToTry[i % keysToTry.length], text);
+        if (r.ok) assert.ok(r.day >= catalog.firstDay && r.day <= catalog.lastDay, text);
+        else assert.ok(typeof r.error === 'string' && r.error !== '', JSON.stringify(text));
+    }
+});
+
 check('bad arguments give a refusal or null, never an exception', () => {
     for (const key of ['', 'nope', 'western', 'gregorian/x', '\u0000', 'x'.repeat(100000)]) {
         assert.equal(vesk.variantKey(key), null, key.slice(0, 20));
