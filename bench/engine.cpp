@@ -143,6 +143,37 @@ void publicDateToDay(benchmark::State& state, Variant v, Day first) {
     batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
 }
 
+// The calendars of the library only, on the days each serves: the whole
+// range, or for the equinox variants the years of their tables.
+std::vector<Day> servedDays(Variant v) {
+    Day first = first_day, last = last_day;
+    while (!to_date(v, first).ok() && first < last_day)
+        first += 1000;
+    while (!to_date(v, last).ok() && last > first)
+        last -= 1000;
+    while (first > first_day && to_date(v, first - 1).ok())
+        --first;
+    while (last < last_day && to_date(v, last + 1).ok())
+        ++last;
+    std::vector<Day> days(DayCount);
+    const std::int64_t span = last - first + 1;
+    for (int i = 0; i < DayCount; ++i)
+        days[i] = static_cast<Day>(first + (std::int64_t{i} * 2654435761u) % span);
+    return days;
+}
+
+void addedDayToDate(benchmark::State& state, Variant v) {
+    const auto days = placed(servedDays(v));
+    const auto variants = variantsOf(v);
+    batch(state, [&](std::size_t k) { return to_date(variants[k], days[k]); });
+}
+
+void addedDateToDay(benchmark::State& state, Variant v) {
+    const auto dates = placed(datesOf(v, servedDays(v)));
+    const auto variants = variantsOf(v);
+    batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
+}
+
 // f inlined into the loop, as a caller that knows the calendar has it.
 template <class F>
 void inlineDayToDate(benchmark::State& state, Day first, F f) {
@@ -437,6 +468,23 @@ const bool registered = [] {
                                      std::string(which), first);
         benchmark::RegisterBenchmark((std::string("IcuDateToDay/") + which).c_str(), icuDateToDay,
                                      std::string(which), first);
+    }
+    // The calendars of the library only, and ICU's counterparts of some.
+    for (int k = static_cast<int>(Calendar::french); k < all_calendar_count; ++k) {
+        for (int n = 1; n <= variant_count(static_cast<Calendar>(k)); ++n) {
+            const Variant v{static_cast<Calendar>(k), static_cast<std::uint8_t>(n)};
+            const std::string key(variant_key(v));
+            benchmark::RegisterBenchmark(("Calendars/" + key + "/DayToDate").c_str(),
+                                         addedDayToDate, v);
+            benchmark::RegisterBenchmark(("Calendars/" + key + "/DateToDay").c_str(),
+                                         addedDateToDay, v);
+        }
+    }
+    for (const char* which : {"ethiopic", "ethiopic-amete-alem", "persian", "indian"}) {
+        benchmark::RegisterBenchmark((std::string("IcuDayToDate/") + which).c_str(), icuDayToDate,
+                                     std::string(which), first_day);
+        benchmark::RegisterBenchmark((std::string("IcuDateToDay/") + which).c_str(), icuDateToDay,
+                                     std::string(which), first_day);
     }
     return true;
 }();
