@@ -168,11 +168,7 @@ class Page {
     }
 
     fieldText(key, day) {
-        if (this.calendarOf(key) === 'jd') return String(day);
-        const d = this.vesk.record(day, [key]).dates[0];
-        if (!d || !d.representable) return '';
-        const year = d.doubleDated ? `${d.historicalYear}/${d.year}` : String(d.year);
-        return `${d.day} ${d.monthName} ${year}`;
+        return this.vesk.dateText(key, day) ?? '';
     }
 
     typed() {

@@ -165,6 +165,15 @@ export class Vesk {
         return r.out;
     }
 
+    // The day's date in the variant key names as vesk-convert --to writes
+    // it, a text read() reads back; null where the calendar has no date
+    // for the day.
+    dateText(key, day) {
+        const r = this.convert(['--to', String(key)], `${day | 0}\n`);
+        const line = r.out.replace(/\n$/, '');
+        return r.status === 0 && line !== '' && line !== '-' ? line : null;
+    }
+
     // The day's record (vesk-convert's JSON) for the variant keys shown.
     record(day, shown = []) {
         return JSON.parse(this.format(day, 'json', shown));

@@ -71,7 +71,7 @@ function sampleDays(n) {
 const days = sampleDays(sampleSize);
 
 check('the catalog holds what vesk-convert shows with --all-variants', () => {
-    const r = JSON.parse(native(['--all-variants', '--format', 'json', '2451545'], '').out);
+    const r = JSON.parse(native(['--all-variants', '--calendars', everyCalendar.join(','), '--format', 'json', '2451545'], '').out);
     const nativeKeys = r.dates.map((d) => `${d.calendar}/${d.variant}`);
     const ours = catalog.calendars
         .filter((c) => c.key !== 'western' && c.key !== 'jd')
@@ -183,7 +183,11 @@ check("read: the refusal's key and the variant the era names", () => {
 check('jump: every unit both ways on sampled days agrees with the dates', () => {
     const bad = [];
     const few = days.filter((_, i) => i % 10 === 0);
-    for (const key of ['gregorian', 'julian', 'hebrew', 'islamic', 'coptic', 'persian', 'maliki', 'uighur', 'western/gb', 'jd']) {
+    // The Mayan count and the ISO week have no months to keep the day of.
+    const jumpKeys = ['gregorian', 'julian', 'hebrew', 'islamic', 'coptic', 'persian', 'maliki', 'uighur', 'western/gb', 'jd',
+        'french', 'solar-hijri', 'ethiopian', 'armenian', 'indian-national', 'bahai'];
+    for (const key of jumpKeys) {
+        let held = 0;
         for (const day of few) {
             for (const unit of UNITS) {
                 for (const sign of [1, -1]) {
@@ -192,6 +196,7 @@ check('jump: every unit both ways on sampled days agrees with the dates', () => 
                         if (r.day !== day) bad.push(`${key} ${day} ${unit} ${sign}: moved on a refusal`);
                         continue;
                     }
+                    held += 1;
                     if (unit === 'day' || unit === 'week') {
                         const step = key === 'jd' ? { day: 1, week: 10 }[unit] : { day: 1, week: 7 }[unit];
                         if (r.day !== day + sign * step) bad.push(`${key} ${day} ${unit} ${sign}: ${r.day}`);
@@ -208,6 +213,7 @@ check('jump: every unit both ways on sampled days agrees with the dates', () => 
                 }
             }
         }
+        if (held < 12) bad.push(`${key}: only ${held} steps held`);
     }
     assert.equal(bad.length, 0, bad.slice(0, 10).join('\n'));
 });
@@ -228,6 +234,24 @@ check('any text in the field: a day or a sentence, never an exception', () => {
         if (r.ok) assert.ok(r.day >= catalog.firstDay && r.day <= catalog.lastDay, text);
         else assert.ok(typeof r.error === 'string' && r.error !== '', JSON.stringify(text));
     }
+});
+
+check('dateText: the date as --to writes it reads back as the day, in every variant and region', () => {
+    const bad = [];
+    for (const key of keys) {
+        let shown = 0;
+        for (const day of days.filter((_, i) => i % 12 === 0)) {
+            const text = vesk.dateText(key, day);
+            if (text === null) continue;
+            shown += 1;
+            const r = vesk.read(key, text);
+            if (!r.ok || r.day !== day) bad.push(`${key} ${day} "${text}": ${r.ok ? r.day : r.error}`);
+        }
+        if (shown === 0) bad.push(`${key}: no day shown`);
+    }
+    assert.equal(bad.length, 0, bad.slice(0, 8).join('\n'));
+    assert.equal(vesk.dateText('hebrew', 0), null);
+    assert.equal(vesk.dateText('nonsense', 2451545), null);
 });
 
 check('bad arguments give a refusal or null, never an exception', () => {
