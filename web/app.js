@@ -47,6 +47,8 @@ class Page {
         this.saved = [];
         this.backAt = 0;
         this.savedDrawn = '';
+        this.rowKeys = '';
+        this.rowButtons = [];
     }
 
     calendarOf(key) {
@@ -303,43 +305,56 @@ class Page {
         this.walk(unit, e.shiftKey || e.altKey ? -1 : 1);
     }
 
+    // The lines are made once for the calendars shown and then only their
+    // texts change: a keystroke redraws text, not the list.
     render() {
         const shown = this.shown();
         const view = this.vesk.rows(this.day, shown, this.textOptions());
-        const list = $('rows');
-        const focused = document.activeElement && document.activeElement.dataset ? document.activeElement.dataset.key : undefined;
-        list.replaceChildren();
         const keys = ['jd', ...shown];
+        if (this.rowKeys !== keys.join(',')) this.makeRows(keys);
         const lines = [[view.head], ...view.rows];
-        lines.forEach((row, i) => {
+        this.rowButtons.forEach((b, i) => {
+            const row = lines[i] ?? [''];
             const key = keys[i];
-            const li = document.createElement('li');
-            const b = document.createElement('button');
-            b.type = 'button';
-            b.className = 'row';
-            b.dataset.key = key;
             b.dataset.text = row.join('\n');
             b.setAttribute('aria-pressed', String(key === this.cal));
-            const name = this.catalog.calendars.find((c) => c.key === this.calendarOf(key));
-            const variant = name.variants.find((v) => v.key === key);
-            b.setAttribute('aria-label', `${name.name}${name.variants.length > 1 ? `, ${variant.name}` : ''}: ${row.map((l) => l.trim().replace(/\s+/g, ' ')).join('; ')}`);
-            const title = document.createElement('span');
-            title.className = 'name';
-            title.textContent = name.name;
-            const text = document.createElement('span');
-            text.className = 'text';
-            text.textContent = i === 0 ? view.head : row.map((l, j) => (j === 0 ? l.slice(21) : l.trim())).join('\n').replace(/\s+$/, '');
-            b.append(title, text);
-            b.addEventListener('click', () => this.guard(() => this.choose(key)));
-            li.append(b);
-            list.append(li);
-            if (key === focused) b.focus();
+            b.setAttribute('aria-label', `${b.dataset.name}: ${row.map((l) => l.trim().replace(/\s+/g, ' ')).join('; ')}`);
+            b.lastElementChild.textContent =
+                i === 0 ? view.head : row.map((l, j) => (j === 0 ? l.slice(21) : l.trim())).join('\n').replace(/\s+$/, '');
         });
         $('calendar').value = this.cal;
         const total = this.day - this.base;
         $('total').textContent = `${total > 0 ? '+' : ''}${total} day${Math.abs(total) === 1 ? '' : 's'}`;
         this.renderSaved();
         this.renderLink();
+    }
+
+    makeRows(keys) {
+        const list = $('rows');
+        const focused = document.activeElement && document.activeElement.dataset ? document.activeElement.dataset.key : undefined;
+        list.replaceChildren();
+        this.rowButtons = keys.map((key) => {
+            const li = document.createElement('li');
+            const b = document.createElement('button');
+            b.type = 'button';
+            b.className = 'row';
+            b.dataset.key = key;
+            const calendar = this.catalog.calendars.find((c) => c.key === this.calendarOf(key));
+            const variant = calendar.variants.find((v) => v.key === key);
+            b.dataset.name = calendar.variants.length > 1 ? `${calendar.name}, ${variant.name}` : calendar.name;
+            const title = document.createElement('span');
+            title.className = 'name';
+            title.textContent = calendar.name;
+            const text = document.createElement('span');
+            text.className = 'text';
+            b.append(title, text);
+            b.addEventListener('click', () => this.guard(() => this.choose(key)));
+            li.append(b);
+            list.append(li);
+            if (key === focused) b.focus();
+            return b;
+        });
+        this.rowKeys = keys.join(',');
     }
 
     // Drawn again only when the days or the calendar change: each label is
