@@ -97,6 +97,14 @@ class Page {
                 $('units').append(b);
             }
         }
+        const reckoning = $('reckoning');
+        for (const [value, label] of this.reckonings()) {
+            const o = document.createElement('option');
+            o.value = value;
+            o.textContent = label;
+            reckoning.append(o);
+        }
+        reckoning.addEventListener('change', () => this.guard(() => this.renderFeasts()));
         $('calendar').addEventListener('change', () => this.guard(() => this.choose(select.value)));
         $('date').addEventListener('input', () => this.guard(() => this.typed()));
         $('year-start').addEventListener('change', () => this.guard(() => this.typed()));
@@ -108,7 +116,7 @@ class Page {
         for (const b of document.querySelectorAll('[data-format]'))
             b.addEventListener('click', () => this.guard(() => this.copy(b.dataset.format)));
         document.addEventListener('keydown', (e) => this.guard(() => this.key(e)));
-        for (const id of ['entry', 'day', 'walk', 'options', 'share']) $(id).hidden = false;
+        for (const id of ['entry', 'day', 'feasts', 'walk', 'options', 'share']) $(id).hidden = false;
         $('loading').remove();
     }
 
@@ -260,7 +268,8 @@ class Page {
     }
 
     copy(format) {
-        const options = format === 'text' ? this.textOptions() : [];
+        // Text has no feasts; CSV and JSON carry them as vesk-convert --feasts writes them.
+        const options = format === 'text' ? this.textOptions() : ['--feasts', $('reckoning').value || 'gregorian'];
         const text = this.vesk.format(this.day, format, this.shown(), options);
         const out = $('copy-out');
         out.value = text;
@@ -326,6 +335,7 @@ class Page {
         const total = this.day - this.base;
         $('total').textContent = `${total > 0 ? '+' : ''}${total} day${Math.abs(total) === 1 ? '' : 's'}`;
         this.renderSaved();
+        this.renderFeasts();
         this.renderLink();
     }
 
@@ -355,6 +365,59 @@ class Page {
             return b;
         });
         this.rowKeys = keys.join(',');
+    }
+
+    // The reckonings of vesk-convert's --feasts: the two tables and the
+    // Western regions, each by the reckoning in force there.
+    reckonings() {
+        const western = this.catalog.calendars.find((c) => c.key === 'western');
+        return [
+            ['gregorian', 'Gregorian tables'],
+            ['julian', 'Julian tables'],
+            ...(western ? western.variants.map((v) => [v.key, `Western: ${v.name}`]) : []),
+        ];
+    }
+
+    // The day's feasts by the chosen reckoning, their days written in the
+    // current calendar (Easter in the reckoning's own).
+    renderFeasts() {
+        const reckoning = $('reckoning').value || 'gregorian';
+        const f = this.vesk.feasts(this.day, reckoning);
+        const list = $('feast-facts');
+        list.replaceChildren();
+        const add = (term, text) => {
+            const dt = document.createElement('dt');
+            dt.textContent = term;
+            const dd = document.createElement('dd');
+            dd.textContent = text;
+            list.append(dt, dd);
+        };
+        if (f === null) {
+            add('Feasts', 'This reckoning has no feasts for the day.');
+            return;
+        }
+        const named = (n, latin) => (latin ? `${n} (${latin})` : n);
+        const when = (day) => {
+            const text = this.fieldText(this.cal, day);
+            return text && this.calendarOf(this.cal) !== 'jd' ? `${text}, Day ${day}` : `Day ${day}`;
+        };
+        const feast = (x) => (x ? `${named(x.name, x.latin)}: ${when(x.jd)}` : 'none within the range');
+        const calendarOfEaster = reckoning === 'julian' ? 'julian/anno-domini' : reckoning;
+        add('Feasts of the day', f.on.length ? f.on.map((x) => named(x.name, x.latin)).join('; ') : 'none');
+        add('Sunday', f.sunday ? named(f.sunday, f.sundayLatin) : 'not a named Sunday');
+        add('Previous feast', feast(f.previous));
+        add('Next feast', feast(f.next));
+        add('Roman date', f.roman);
+        add(`Easter of ${f.year}`, `${this.fieldText(calendarOfEaster, f.easter) || '-'}, Day ${f.easter}`);
+        add('Golden number', String(f.goldenNumber));
+        add('Epact, Julian and Gregorian', `${f.julianEpact}, ${f.gregorianEpact}`);
+        add('Solar cycle', String(f.solarCycle));
+        add('Dominical letters', f.dominicalLetters);
+        add('Concurrent', String(f.concurrent));
+        const i = f.indiction;
+        add('Indiction: January, Greek, Bede, Roman', `${i.january}, ${i.greek}, ${i.bede}, ${i.roman}`);
+        add('Year of Rome (AUC)', String(f.auc));
+        add('Olympiad and its year', `${f.olympiad}, ${f.olympiadYear}`);
     }
 
     // Drawn again only when the days or the calendar change: each label is

@@ -174,6 +174,16 @@ export class Vesk {
         return r.status === 0 && line !== '' && line !== '-' ? line : null;
     }
 
+    // The day's feasts, Sunday name, Roman date and the year's computus
+    // figures by the reckoning ('julian', 'gregorian' or 'western/REGION'),
+    // as vesk-convert --feasts gives them in JSON; null for a reckoning it
+    // does not know.
+    feasts(day, reckoning) {
+        const r = this.convert(['--format', 'json', '--feasts', String(reckoning), '--calendars', 'jd'], `${day | 0}\n`);
+        if (r.status !== 0) return null;
+        return JSON.parse(r.out).feasts ?? null;
+    }
+
     // The day's record (vesk-convert's JSON) for the variant keys shown.
     record(day, shown = []) {
         return JSON.parse(this.format(day, 'json', shown));

@@ -331,12 +331,41 @@ class Checks:
         for fmt in ("text", "csv", "json"):
             self.d.find_element(By.CSS_SELECTOR, f"[data-format='{fmt}']").click()
             got = self.d.find_element(By.ID, "copy-out").get_attribute("value")
-            assert got == native(["--format", fmt, "--calendars", shown], "2451545\n"), fmt
+            feasts = [] if fmt == "text" else ["--feasts", "gregorian"]
+            assert got == native(["--format", fmt, *feasts, "--calendars", shown], "2451545\n"), fmt
             assert self.text("copy-status"), fmt
         self.d.find_element(By.ID, "month-numbers").click()
         self.d.find_element(By.CSS_SELECTOR, "[data-format='text']").click()
         got = self.d.find_element(By.ID, "copy-out").get_attribute("value")
         assert got == native(["--format", "text", "--no-month-numbers", "--calendars", shown], "2451545\n")
+
+    def feasts(self):
+        self.open("?day=2451658&cal=gregorian")  # Easter Sunday 2000
+        facts = lambda: dict(zip([e.text for e in self.d.find_elements(By.CSS_SELECTOR, "#feast-facts dt")],
+                                 [e.text for e in self.d.find_elements(By.CSS_SELECTOR, "#feast-facts dd")]))
+        want = json.loads(native(["--format", "json", "--feasts", "gregorian", "--calendars", "jd"], "2451658\n"))["feasts"]
+        got = facts()
+        assert got["Sunday"] == f"{want['sunday']} ({want['sundayLatin']})", got
+        assert got["Roman date"] == want["roman"] and got["Golden number"] == str(want["goldenNumber"]), got
+        assert got["Easter of 2000"] == "23 April 2000, Day 2451658", got
+        assert got["Dominical letters"] == want["dominicalLetters"], got
+        Select(self.d.find_element(By.ID, "reckoning")).select_by_value("julian")
+        want = json.loads(native(["--format", "json", "--feasts", "julian", "--calendars", "jd"], "2451658\n"))["feasts"]
+        got = facts()
+        assert got["Easter of 2000"] == f"{self.key_text('julian/anno-domini', want['easter'])}, Day {want['easter']}", got
+        assert got["Sunday"] == "not a named Sunday" if want["sunday"] is None else want["sunday"] in got["Sunday"], got
+        # A Western region by the reckoning in force there, walking on.
+        Select(self.d.find_element(By.ID, "reckoning")).select_by_value("western/gb")
+        self.d.find_element(By.CSS_SELECTOR, "#units [data-unit='century'][data-sign='-1']").click()
+        day = self.day()
+        want = json.loads(native(["--format", "json", "--feasts", "western/gb", "--calendars", "jd"], f"{day}\n"))["feasts"]
+        got = facts()
+        assert got[f"Easter of {want['year']}"].endswith(f"Day {want['easter']}"), got
+        assert got["Roman date"] == want["roman"], got
+        self.d.find_element(By.ID, "feasts").screenshot(os.path.join(SHOTS, "feasts.png"))
+
+    def key_text(self, key, day):
+        return native(["--to", key], f"{day}\n").strip()
 
     def rows_select(self):
         self.open("?day=2451545&cal=gregorian")
@@ -458,6 +487,7 @@ def main():
             ("permalinks, good and bad", checks.permalinks),
             (f"rows of {SAMPLE} days against vesk-convert", checks.thousand_days),
             ("copy as text, CSV and JSON in vesk-convert's formats", checks.copying),
+            ("the day's feasts and the year's computus by each reckoning", checks.feasts),
             ("a row makes its calendar the current one", checks.rows_select),
             ("the field's date reads back as the day in every calendar", checks.field_reads_back),
             ("keyboard only: every control by Tab, in order, focus visible", checks.keyboard),

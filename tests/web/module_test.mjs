@@ -254,6 +254,17 @@ check('dateText: the date as --to writes it reads back as the day, in every vari
     assert.equal(vesk.dateText('nonsense', 2451545), null);
 });
 
+check('feasts: the day by each reckoning as vesk-convert --feasts gives it', () => {
+    const few = days.filter((_, i) => i % 8 === 0);
+    for (const reckoning of ['gregorian', 'julian', 'western/gb', 'western/ru', 'western/se']) {
+        const out = native(['--format', 'json', '--feasts', reckoning, '--calendars', 'jd'], few.join('\n') + '\n').out;
+        const want = out.trim().split('\n').map((l) => JSON.parse(l).feasts);
+        few.forEach((d, i) => assert.deepEqual(vesk.feasts(d, reckoning), want[i], `${reckoning} ${d}`));
+    }
+    assert.equal(vesk.feasts(2451545, 'western/xx'), null);
+    assert.equal(vesk.feasts(2451545, ''), null);
+});
+
 check('bad arguments give a refusal or null, never an exception', () => {
     for (const key of ['', 'nope', 'western', 'gregorian/x', '\u0000', 'x'.repeat(100000)]) {
         assert.equal(vesk.variantKey(key), null, key.slice(0, 20));
