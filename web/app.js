@@ -192,6 +192,8 @@ class Page {
             $('refusal').textContent = sentence(r.error);
             return;
         }
+        $('refusal').textContent = '';
+        if (r.day === this.day && r.variant === this.cal) return;
         // Era words may name another variant of the calendar ("1420 AH").
         if (r.variant !== this.cal) {
             this.cal = r.variant;
@@ -383,19 +385,27 @@ class Page {
     renderFeasts() {
         const reckoning = $('reckoning').value || 'gregorian';
         const f = this.vesk.feasts(this.day, reckoning);
-        const list = $('feast-facts');
-        list.replaceChildren();
-        const add = (term, text) => {
-            const dt = document.createElement('dt');
-            dt.textContent = term;
-            const dd = document.createElement('dd');
-            dd.textContent = text;
-            list.append(dt, dd);
-        };
+        const facts = [];
+        const add = (term, text) => facts.push([term, text]);
         if (f === null) {
             add('Feasts', 'This reckoning has no feasts for the day.');
-            return;
+        } else {
+            this.feastFacts(f, reckoning, add);
         }
+        // The terms stay from day to day: only their texts change.
+        const list = $('feast-facts');
+        if (list.children.length !== facts.length * 2) {
+            list.replaceChildren(
+                ...facts.flatMap(() => [document.createElement('dt'), document.createElement('dd')])
+            );
+        }
+        facts.forEach(([term, text], i) => {
+            list.children[2 * i].textContent = term;
+            list.children[2 * i + 1].textContent = text;
+        });
+    }
+
+    feastFacts(f, reckoning, add) {
         const named = (n, latin) => (latin ? `${n} (${latin})` : n);
         const when = (day) => {
             const text = this.fieldText(this.cal, day);
