@@ -84,6 +84,10 @@ class Checks:
         self.server = server
         self.failures = 0
         os.makedirs(SHOTS, exist_ok=True)
+        # A failure's screenshot of an earlier run would read as this one's.
+        for name in os.listdir(SHOTS):
+            if name.startswith("fail-"):
+                os.remove(os.path.join(SHOTS, name))
 
     def run(self, name, f):
         try:
