@@ -11,6 +11,11 @@ RELEASE_BUILD  ?= build-release
 PROGRAMS_BUILD ?= build-programs
 DEB_BUILD      ?= build-deb
 PYTHON_BUILD   ?= build-python
+# The page: em++'s build tree in $(WEB_BUILD)/cmake, the site in $(WEB_BUILD)/site.
+WEB_BUILD      ?= build-web
+WEB_PORT       ?= 8000
+# Debian's python3, which has python3-selenium, before any other on the PATH.
+WEB_PYTHON     ?= $(if $(wildcard /usr/bin/python3),/usr/bin/python3,python3)
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX         ?= /usr/local
 DESTDIR        ?=
@@ -36,7 +41,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
 TSAN_BUILD ?= build-tsan
 
 .PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch storm programs install deb python bench-python \
-        test-arm64 clean
+        test-arm64 web serve test-web bench-web clean
 
 all: build
 
@@ -127,6 +132,11 @@ install: programs
 	@grep -q '^VESK_PYTHON:BOOL=ON' $(PROGRAMS_BUILD)/CMakeCache.txt \
 	  && echo "Installed the Python package vesk under $(DESTDIR)$(PREFIX)" \
 	  || echo "The Python package was left out (scripts/python-module.sh says why)"
+	@if [ -f $(WEB_BUILD)/site/index.html ]; then \
+	  echo "-- Installing the page (make web) into $(DESTDIR)$(PREFIX)/share/vesk/web"; \
+	  install -d "$(DESTDIR)$(PREFIX)/share/vesk/web" && \
+	  install -m 644 $(WEB_BUILD)/site/* "$(DESTDIR)$(PREFIX)/share/vesk/web/"; \
+	fi
 
 # A Debian package of the programs, the library, its headers and package files
 # and the manual pages, checked by lintian.
@@ -153,8 +163,45 @@ python:
 	cmake --build $(PYTHON_BUILD) -j $(JOBS) --target vesk_python vesk_python_probe
 	ctest --test-dir $(PYTHON_BUILD) -R '^python_' --output-on-failure
 
+# The library, the converter and the page's glue compiled by em++ into one
+# script with the WebAssembly inside it, and the static site beside it.
+# Debian's emscripten runs its JavaScript tools with the node on the PATH,
+# which finds Debian's node modules (acorn) only through NODE_PATH. -Wno-dev
+# silences CMake's note that emscripten builds the shared library static.
+WEB_ENV := NODE_PATH=$${NODE_PATH:+$$NODE_PATH:}/usr/share/nodejs
+web:
+	@$(PACKAGES) build web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake $(call generator,$(WEB_BUILD)/cmake) -Wno-dev \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel -DVESK_TESTS=OFF -DVESK_BENCH=OFF -DVESK_PROGRAMS=OFF \
+	  -DVESK_CONVERT=ON -DVESK_INSTALL=OFF -DVESK_PYTHON=OFF \
+	  -DVESK_WEB_SITE=$(abspath $(WEB_BUILD))/site $(WARNINGS) $(CMAKE_ARGS)
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS) --target vesk_site
+	@du -cb $(WEB_BUILD)/site/* | tail -n 1 | awk '{ printf "The page: %d bytes in $(WEB_BUILD)/site\n", $$1 }'
+
+# The site on http://127.0.0.1:$(WEB_PORT)/, this machine only.
+serve: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The ES module against the C++ library in Node, then the page in headless
+# Chromium (skipped, and said so, where Chromium or its driver is missing).
+WEB_SAMPLE ?= 1200
+test-web: web
+	@$(PACKAGES) build tests python
+	@$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target vesk-convert
+	node tests/web/module_test.mjs $(WEB_BUILD)/site $(BUILD)/vesk-convert $(WEB_SAMPLE)
+	WEB_SAMPLE=$(WEB_SAMPLE) $(WEB_PYTHON) tests/web/browser_test.py $(WEB_BUILD)/site $(BUILD)/vesk-convert \
+	  $(WEB_BUILD)/screenshots
+
+# First render and the recomputed screen of a keystroke in headless Chromium,
+# medians of WEB_LOADS loads and WEB_KEYS keystrokes.
+WEB_LOADS ?= 30
+WEB_KEYS  ?= 2000
+bench-web: web
+	$(WEB_PYTHON) bench/web/bench_web.py $(WEB_BUILD)/site $(WEB_LOADS) $(WEB_KEYS)
+
 test-arm64:
 	JOBS=$(JOBS) bash tools/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) build-arm64
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) build-arm64 $(WEB_BUILD)

@@ -2,7 +2,7 @@
 # Checks that the Debian packages a job needs are installed and installs the
 # missing ones with apt-get (through sudo when not root).
 #
-#   scripts/packages.sh GROUP...          GROUP: build tests e2e python package all
+#   scripts/packages.sh GROUP...          GROUP: build tests e2e python package web all
 #   scripts/packages.sh --list GROUP...   only print the packages
 #
 # Exit status 0 when everything is there (or was installed), 1 when packages
@@ -38,6 +38,11 @@ group_reason[x11]="for the tests in real terminal windows"
 group_packages[package]="dpkg-dev lintian file"
 group_reason[package]="to build and check the Debian package"
 
+# The page: em++ (Debian's emscripten) and node build it and test its module;
+# headless Chromium, its driver and Selenium test it in a real browser.
+group_packages[web]="emscripten nodejs chromium chromium-driver python3-selenium"
+group_reason[web]="for the page (make web, make test-web)"
+
 # The fuzz targets: clang with its libFuzzer runtime.
 group_packages[fuzz]="clang libclang-rt-14-dev"
 group_reason[fuzz]="for the fuzz targets"
@@ -46,7 +51,7 @@ group_reason[fuzz]="for the fuzz targets"
 group_packages[format]="clang-format"
 group_reason[format]="to check the formatting"
 
-all_groups=(build tests e2e x11 python package fuzz format)
+all_groups=(build tests e2e x11 python package web fuzz format)
 
 list_only=0
 if [[ ${1:-} == --list ]]; then
