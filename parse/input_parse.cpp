@@ -85,6 +85,16 @@ std::string_view withoutOrdinal(std::string_view text) {
     return suffix == wanted ? digits : text;
 }
 
+// The leading number of text is a year by itself: it has a sign, or three
+// digits or more.
+bool yearFirst(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) return true;
+    std::size_t digits = 0;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    return digits >= 3;
+}
+
 // A year, alone or with its era glued on ("44BC", "1420AH", "44B.C.").
 bool isYearToken(std::string_view text) {
     std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
@@ -152,7 +162,13 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 InputParser::InputParser(Calendar from, std::optional<YearCount> yearStart)
-    : from_(from), yearStart_(yearStart), names_(from) {}
+    : InputParser(from, ReadingRules{yearStart, DateOrder::unstated, std::nullopt}) {}
+
+InputParser::InputParser(Calendar from, const ReadingRules& rules)
+    : from_(from), rules_(rules), own_(std::in_place, from), names_(*own_) {}
+
+InputParser::InputParser(const NameIndex& names, Calendar from, const ReadingRules& rules)
+    : from_(from), rules_(rules), names_(names) {}
 
 bool InputParser::isYear(std::string_view text) const {
     return isYearToken(text) || (from_ == Calendar::western && isDoubleYearToken(text));
@@ -184,10 +200,25 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
     if (first.find('/') != std::string_view::npos) return separated(first, rest, '/', variant);
     if (isDigit(first[0]) && std::count(first.begin(), first.end(), '.') == 2)
         return separated(first, rest, '.', variant);
+    if (first.find('-', 1) != std::string_view::npos) {
+        // A year first, by its sign or its digits, is YEAR-MONTH-DAY; else
+        // the date reads as with slashes ("10-Mar-1750", "Mar-10-1750").
+        if (yearFirst(first)) return iso(first, rest, variant);
+        if (startsNumber(first) || startsNumber(first.substr(first.rfind('-') + 1)))
+            return separated(first, rest, '-', variant);
+    }
     if (tokens.size() == 1) return iso(first, {}, variant);
-    if (startsNumber(first) && first.find('-', 1) != std::string_view::npos)
-        return iso(first, rest, variant);
     if (tokens.size() < 3) return failure(std::string(ExpectedForms));
+    if (rules_.order != DateOrder::unstated && startsNumber(tokens[0]) && isDigits(tokens[1]) &&
+        startsNumber(tokens[2])) {
+        if (yearFirst(tokens[0])) {
+            Pieces p{withoutComma(tokens[2]), tokens[1], tokens[0], after(tokens, 3)};
+            return finish(p, variant, false);
+        }
+        if (isDigits(tokens[0]))
+            return inOrder(tokens[0], tokens[1], withoutComma(tokens[2]), after(tokens, 3),
+                           variant);
+    }
     if (!startsNumber(first)) {
         const ParsedInput p = monthFirst(tokens, variant);
         if (p.kind != ParsedInput::Kind::Error || !p.error.empty()) return p;
@@ -247,8 +278,62 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const std::string malformed = std::string("malformed date (expected DAY") + separator +
                                   "MONTH" + separator +
                                   "YEAR with the month's name, DAY MONTH YEAR or YEAR-MONTH-DAY)";
+    // A month name may hold hyphens ("10-Ve-Adar-5760", "Dhu-l-Hijja-10-1420").
+    if (separator == '-' && parts.size() > 3) {
+        const std::size_t n = parts.size();
+        if (startsNumber(parts[0]) && startsNumber(parts[n - 1])) {
+            parts = {parts[0], span(parts[1], parts[n - 2]), parts[n - 1]};
+        } else if (startsNumber(parts[n - 2]) && startsNumber(parts[n - 1])) {
+            parts = {span(parts[0], parts[n - 3]), parts[n - 2], parts[n - 1]};
+        }
+    }
     if (parts.size() != 3 || parts[0].empty() || parts[1].empty() || parts[2].empty())
         return failure(malformed);
+    const bool numbers = isDigits(parts[0]) && isDigits(parts[1]) && isDigits(parts[2]);
+    if (numbers && rules_.order != DateOrder::unstated && !yearFirst(parts[0]))
+        return inOrder(parts[0], parts[1], parts[2], era, variant);
+    // Three numbers of one or two digits: the year may be the first or the
+    // last. Taken where only one reading names a date, or all name the same.
+    if (numbers && parts[0].size() <= 2 && parts[2].size() <= 2) {
+        const std::int32_t a = digitsValue(parts[0]), b = digitsValue(parts[1]),
+                           c = digitsValue(parts[2]);
+        const int months = month_positions(from_);
+        struct Reading {
+            DateOrder order;
+            std::int32_t day, month, year;
+        };
+        const Reading readings[] = {
+            {DateOrder::dmy, a, b, c}, {DateOrder::mdy, b, a, c}, {DateOrder::ymd, c, b, a}};
+        const Reading* found = nullptr;
+        bool several = false;
+        for (const Reading& r : readings) {
+            if (r.day < 1 || r.day > 31 || r.month < 1 || r.month > months) continue;
+            if (found != nullptr &&
+                (found->day != r.day || found->month != r.month || found->year != r.year))
+                several = true;
+            if (found == nullptr) found = &r;
+        }
+        if (several)
+            return failure(
+                "the order of day, month and year is unclear: give it with --order dmy, mdy "
+                "or ymd, or write the month's name and the year in full");
+        if (found != nullptr && found->order == DateOrder::ymd && separator != '-')
+            return failure("write a date of numbers as YEAR-MONTH-DAY, with hyphens: " +
+                           std::string(parts[0]) + "-" + std::string(parts[1]) + "-" +
+                           std::string(parts[2]) + (era.empty() ? "" : " " + std::string(era)));
+        // None names a date: refused as the YEAR-MONTH-DAY it looks like.
+        if (found == nullptr && separator == '-') return iso(date, era, variant);
+        if (found != nullptr) {
+            Pieces p;
+            p.era = era;
+            p.day = parts[found->order == DateOrder::dmy   ? 0
+                          : found->order == DateOrder::mdy ? 1
+                                                           : 2];
+            p.month = parts[found->order == DateOrder::mdy ? 0 : 1];
+            p.year = parts[found->order == DateOrder::ymd ? 0 : 2];
+            return finish(p, variant, false);
+        }
+    }
     Pieces p;
     p.era = era;
     const std::string eraText = era.empty() ? "" : " " + std::string(era);
@@ -306,6 +391,25 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const std::int32_t day = dayFirst ? a : b, month = dayFirst ? b : a;
     return failure("the order of day and month is not written out: write " + written(day, month) +
                    ", or " + iso(day, month));
+}
+
+// Three numbers in the order the caller stated.
+ParsedInput InputParser::inOrder(std::string_view a, std::string_view b, std::string_view c,
+                                 std::string_view era, std::uint8_t variant) const {
+    Pieces p;
+    p.era = era;
+    switch (rules_.order) {
+        case DateOrder::mdy:
+            p.month = a, p.day = b, p.year = c;
+            break;
+        case DateOrder::ymd:
+            p.year = a, p.month = b, p.day = c;
+            break;
+        default:
+            p.day = a, p.month = b, p.year = c;
+            break;
+    }
+    return finish(p, variant, false);
 }
 
 // YEAR-MONTH-DAY; the month may itself hold hyphens ("Ve-Adar").
@@ -416,6 +520,21 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         }
         month = m.value;
     }
+    // "10 Mar 12": the century is not written. A stated order takes the
+    // year as written.
+    if (!doubled && era.empty() && yearText.size() == 2 && isDigits(yearText)) {
+        if (rules_.century) {
+            year += *rules_.century;
+        } else if (rules_.order == DateOrder::unstated) {
+            return failure("the year " + quotedForMessage(yearText) +
+                           " has two digits, which do not say its century: write the year in "
+                           "full (00" +
+                           std::string(yearText) + " for the year " + std::to_string(year) +
+                           "), or give the century with --century (--century 1900 reads " +
+                           std::string(yearText) + " as 19" + std::string(yearText) + ")");
+        }
+    }
+
     ParsedInput result;
     result.kind = ParsedInput::Kind::Date;
     // The year after the legal year, astronomically, however it was written.
@@ -424,7 +543,7 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     if (from_ == Calendar::western) {
         writing.eraText = era;
         const std::string problem =
-            westernProblem(v, result.date, writing, yearStart_, result.count);
+            westernProblem(v, result.date, writing, rules_.yearStart, result.count);
         if (!problem.empty()) return failure(problem);
     }
     return result;

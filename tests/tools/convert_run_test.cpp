@@ -394,11 +394,15 @@ TEST(ConvertRunTest, DatesReadBackToTheirDay) {
                 const std::string byName = std::to_string(d) + " " +
                                            cp437ToUtf8(monthName(s, kind, m)) + " " +
                                            std::to_string(y);
-                const std::string iso = std::to_string(y) + "-" +
-                                        std::to_string(monthNumber(s, kind, m)) + "-" +
-                                        std::to_string(d);
-                const RunResult r = run({"--from", calendarName(kind), "--variant", variant,
-                                         "--format", "csv", byNumber, byName, iso});
+                // A year of fewer than three digits is the ISO form's four.
+                std::string year = std::to_string(y);
+                if (y >= 0 && y < 100) year.insert(0, 4 - year.size(), '0');
+                const std::string iso =
+                    year + "-" + std::to_string(monthNumber(s, kind, m)) + "-" + std::to_string(d);
+                // Two-digit years are read as written only in a stated order.
+                const RunResult r =
+                    run({"--from", calendarName(kind), "--variant", variant, "--order", "dmy",
+                         "--format", "csv", byNumber, byName, iso});
                 ASSERT_EQ(r.code, 0) << variant << " " << byName << ": " << r.out << r.err;
                 const std::vector<std::string> l = lines(r.out);
                 ASSERT_EQ(l.size(), 4u);

@@ -265,6 +265,33 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                             " is neither legal (the year as the region counted it) nor january "
                             "(the year from 1 January)");
             }
+        } else if (name == "--order") {
+            std::string_view v;
+            if (!value(v)) return fail("option --order needs dmy, mdy or ymd");
+            if (o.order != DateOrder::unstated) return fail("option --order given twice");
+            if (v == "dmy") {
+                o.order = DateOrder::dmy;
+            } else if (v == "mdy") {
+                o.order = DateOrder::mdy;
+            } else if (v == "ymd") {
+                o.order = DateOrder::ymd;
+            } else {
+                return fail("--order: " + quotedForMessage(v) +
+                            " is none of dmy (day, month, year), mdy and ymd");
+            }
+        } else if (name == "--century") {
+            std::string_view v;
+            if (!value(v)) return fail("option --century needs a year such as 1900");
+            if (o.hasCentury) return fail("option --century given twice");
+            std::int32_t year = -1;
+            if (!v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == v.npos)
+                year = static_cast<std::int32_t>(std::stoi(std::string(v)));
+            if (year < 0 || year % 100 != 0)
+                return fail("--century: " + quotedForMessage(v) +
+                            " is not the first year of a century (1900 reads a two-digit year "
+                            "12 as 1912; a multiple of 100 from 0 to 9900)");
+            o.hasCentury = true;
+            o.century = year;
         } else {
             return fail("unknown option " + quotedForMessage(name));
         }

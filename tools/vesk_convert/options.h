@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vesk/parse.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -47,6 +48,11 @@ struct Options {
     // without it a year that the two counts read differently is refused.
     bool hasYearStart = false;
     YearCount yearStart = YearCount::january;
+    // --order: the order of a date of numbers alone; --century: the century
+    // of a two-digit year, by its first year (1900).
+    DateOrder order = DateOrder::unstated;
+    bool hasCentury = false;
+    std::int32_t century = 0;
     // --style-marks: O.S. and N.S. after western years in text.
     bool styleMarks = false;
     // --csv-column: the column by number (from 1) or by its header's name.

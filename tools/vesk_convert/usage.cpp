@@ -45,6 +45,9 @@ Options:
   --year-start legal|january
                           western input: a plain year is the region's legal
                           year, or the year from 1 January
+  --order dmy|mdy|ymd     the order of a date of numbers alone (05/11/1605)
+  --century YEAR          a two-digit year lies in the century from YEAR
+                          (1900 reads 12 as 1912)
   -h, --help              show this help and exit
   -V, --version           show the version and exit
 
