@@ -85,6 +85,15 @@ std::string_view withoutOrdinal(std::string_view text) {
     return suffix == wanted ? digits : text;
 }
 
+// A date read names a day of its calendar (a day number always does).
+bool namesDay(const ParsedInput& p) {
+    if (p.kind != ParsedInput::Kind::Date) return p.kind == ParsedInput::Kind::Day;
+    const DayResult r = p.variant.calendar == Calendar::western
+                            ? western_to_day(p.variant.number, p.date, p.count)
+                            : to_day(p.variant, p.date);
+    return r.ok();
+}
+
 // The leading number of text is a year by itself: it has a sign, or three
 // digits or more.
 bool yearFirst(std::string_view text) {
@@ -358,12 +367,22 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     }
     const std::int32_t a = digitsValue(parts[0]), b = digitsValue(parts[1]);
     const int months = month_positions(from_);
-    const bool dayFirst = a >= 1 && a <= 31 && b >= 1 && b <= months;
-    const bool monthFirst = b >= 1 && b <= 31 && a >= 1 && a <= months;
+    // A reading is offered only where it names a day.
+    auto reading = [&](std::string_view day, std::string_view month) {
+        Pieces q = p;
+        q.day = day;
+        q.month = month;
+        return finish(q, variant, false);
+    };
+    const bool dayFirst =
+        a >= 1 && a <= 31 && b >= 1 && b <= months && namesDay(reading(parts[0], parts[1]));
+    const bool monthFirst =
+        b >= 1 && b <= 31 && a >= 1 && a <= months && namesDay(reading(parts[1], parts[0]));
     if (!dayFirst && !monthFirst) {
-        p.day = parts[0];  // refused for its day or month
-        p.month = parts[1];
-        return finish(p, variant, false);
+        // Refused for its day or month, or as the date that names no day.
+        const bool swapped = !(a >= 1 && a <= 31 && b >= 1 && b <= months) && b >= 1 && b <= 31 &&
+                             a >= 1 && a <= months;
+        return swapped ? reading(parts[1], parts[0]) : reading(parts[0], parts[1]);
     }
     if (!era.empty()) {
         const EraMatch e = names_.era(variant, era);
@@ -542,8 +561,12 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     result.variant = v;
     if (from_ == Calendar::western) {
         writing.eraText = era;
-        const std::string problem =
-            westernProblem(v, result.date, writing, rules_.yearStart, result.count);
+        std::string problem;
+        if (readStyleMarked(v, writing, rules_.yearStart, result.variant, result.date, problem)) {
+            if (!problem.empty()) return failure(problem);
+            return result;
+        }
+        problem = westernProblem(v, result.date, writing, rules_.yearStart, result.count);
         if (!problem.empty()) return failure(problem);
     }
     return result;

@@ -82,9 +82,11 @@ TEST(HostileInputTest, EveryMessageIsPrintable) {
                               "a,b\nx,1/2/3" + Hostile + "\n");
     EXPECT_EQ(csv.code, 1);
     expectDiagnostics(csv.err);
-    EXPECT_NE(csv.err.find("write 1 February 3\\x1b]2;PWNED\\x07\\x1b[2J\\x03\\x7f"),
+    // The bytes are quoted escaped; no reading of them is offered.
+    EXPECT_NE(csv.err.find("malformed year \"3\\x1b]2;PWNED\\x07\\x1b[2J\\x03\\x7f"),
               std::string::npos)
         << csv.err;
+    EXPECT_EQ(csv.err.find("write "), std::string::npos) << csv.err;
 }
 
 // A template's own text goes out as the output's other bytes: printable
