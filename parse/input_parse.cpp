@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/name_tables.h"
+#include "parse/calendar_words.h"
 #include "parse/text_keys.h"
 #include "parse/western_input.h"
 
@@ -85,13 +86,40 @@ std::string_view withoutOrdinal(std::string_view text) {
     return suffix == wanted ? digits : text;
 }
 
-// A date read names a day of its calendar (a day number always does).
-bool namesDay(const ParsedInput& p) {
-    if (p.kind != ParsedInput::Kind::Date) return p.kind == ParsedInput::Kind::Day;
+// The day a date read names, or -1.
+Day dayOf(const ParsedInput& p) {
+    if (p.kind == ParsedInput::Kind::Day) return p.day;
+    if (p.kind != ParsedInput::Kind::Date) return -1;
     const DayResult r = p.variant.calendar == Calendar::western
                             ? western_to_day(p.variant.number, p.date, p.count)
                             : to_day(p.variant, p.date);
-    return r.ok();
+    return r.ok() ? r.day : -1;
+}
+
+// "Sunday", "sun", "Thu.": the weekday (0 Monday), or -1. Three letters at
+// least, and the start of one weekday's name only.
+int weekdayOf(std::string_view text) {
+    const std::string key = compactKey(text);
+    if (key.size() < 3) return -1;
+    int found = -1;
+    for (int w = 0; w < 7; ++w) {
+        const std::string name = compactKey(weekday_name(w));
+        if (name.compare(0, key.size(), key) != 0) continue;
+        if (found >= 0) return -1;
+        found = w;
+    }
+    return found;
+}
+
+// A day as Europe wrote it: Julian before 15 October 1582, Gregorian after.
+std::string commonDate(Day day) {
+    const bool julian = day < 2299161;
+    const Variant v{julian ? Calendar::julian : Calendar::gregorian, 1};
+    const DateResult r = to_date(v, day);
+    std::string text = julian ? "Julian " : "Gregorian ";
+    text += std::to_string(r.date.day) + " " + std::string(month_name(v, r.date.month)) + " " +
+            std::to_string(r.date.year <= 0 ? 1 - r.date.year : r.date.year);
+    return r.date.year <= 0 ? text + " BC" : text;
 }
 
 // The leading number of text is a year by itself: it has a sign, or three
@@ -206,6 +234,12 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
     }
     const std::string_view first = tokens.front();
     const std::string_view rest = after(tokens, 1);
+    // "Sunday 5 March 1750/51", "Fri., 27 Rajab 583": the weekday checks the
+    // date.
+    if (tokens.size() >= 2 && !startsNumber(first)) {
+        const int named = weekdayOf(withoutComma(first));
+        if (named >= 0) return withWeekday(named, rest, variant);
+    }
     if (first.find('/') != std::string_view::npos) return separated(first, rest, '/', variant);
     if (isDigit(first[0]) && std::count(first.begin(), first.end(), '.') == 2)
         return separated(first, rest, '.', variant);
@@ -375,9 +409,9 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
         return finish(q, variant, false);
     };
     const bool dayFirst =
-        a >= 1 && a <= 31 && b >= 1 && b <= months && namesDay(reading(parts[0], parts[1]));
+        a >= 1 && a <= 31 && b >= 1 && b <= months && dayOf(reading(parts[0], parts[1])) >= 0;
     const bool monthFirst =
-        b >= 1 && b <= 31 && a >= 1 && a <= months && namesDay(reading(parts[1], parts[0]));
+        b >= 1 && b <= 31 && a >= 1 && a <= months && dayOf(reading(parts[1], parts[0])) >= 0;
     if (!dayFirst && !monthFirst) {
         // Refused for its day or month, or as the date that names no day.
         const bool swapped = !(a >= 1 && a <= 31 && b >= 1 && b <= months) && b >= 1 && b <= 31 &&
@@ -410,6 +444,31 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const std::int32_t day = dayFirst ? a : b, month = dayFirst ? b : a;
     return failure("the order of day and month is not written out: write " + written(day, month) +
                    ", or " + iso(day, month));
+}
+
+// A date given with its weekday: read, then checked against the weekday;
+// where another variant of the calendar has the weekday, the message says
+// so.
+ParsedInput InputParser::withWeekday(int weekday, std::string_view date,
+                                     std::uint8_t variant) const {
+    const ParsedInput p = parse(date, variant);
+    const Day day = dayOf(p);
+    if (day < 0 || vesk::weekday(day) == weekday) return p;
+    const std::string_view named = weekday_name(weekday);
+    std::string message = std::string(trimBlanks(date)) + " is a " +
+                          std::string(weekday_name(vesk::weekday(day))) + ", " + commonDate(day) +
+                          ", not a " + std::string(named);
+    for (int n = 1; n <= variant_count(from_) && from_ != Calendar::western; ++n) {
+        const auto other = static_cast<std::uint8_t>(n);
+        if (other == p.variant.number) continue;
+        const ParsedInput q = parse(date, other);
+        const Day d = dayOf(q);
+        if (d < 0 || q.variant.number != other || vesk::weekday(d) != weekday) continue;
+        const Variant v{from_, other};
+        message += "; " + std::string(named) + " fits " + std::string(variant_key(v)) + " (" +
+                   std::string(variant_name(v)) + "): " + commonDate(d);
+    }
+    return failure(message);
 }
 
 // Three numbers in the order the caller stated.
@@ -490,14 +549,17 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         const EraMatch e = names_.era(variant, era);
         if (!e.ok) return failure(e.error);
         variant = e.variant;
+        // A plain count (the Uighur years) has no years counted back: its
+        // words name the variant, and the year keeps its sign.
+        const bool countsBack = calendarWords(from_).countsBack;
         const auto hasSign = [](std::string_view t) { return t[0] == '-' || t[0] == '+'; };
-        if (hasSign(yearText) || (doubled && hasSign(lastText))) {
+        if (countsBack && (hasSign(yearText) || (doubled && hasSign(lastText)))) {
             std::string years(yearText.substr(hasSign(yearText) ? 1 : 0));
             if (doubled) years += "/" + std::string(lastText.substr(hasSign(lastText) ? 1 : 0));
             return failure("a year with an era takes no sign: write " + years + " " + era +
                            ", or the astronomical year without an era");
         }
-        if (year == 0)
+        if (year == 0 && countsBack)
             return failure("an era has no year 0: its first year is 1, and the year before it is " +
                            std::string(e.before ? "1 before the era" : "0 without an era"));
         before = e.before;

@@ -65,6 +65,7 @@ class InputParser {
     ParsedInput inOrder(std::string_view a, std::string_view b, std::string_view c,
                         std::string_view era, std::uint8_t variant) const;
     ParsedInput finish(const Pieces& p, std::uint8_t variant, bool mayPeelEra) const;
+    ParsedInput withWeekday(int weekday, std::string_view date, std::uint8_t variant) const;
 
     bool isYear(std::string_view text) const;
 

@@ -82,6 +82,12 @@ ParseResult read(Variant v, std::string_view text, const ParseOptions& options) 
 
 }  // namespace
 
+Variant default_variant(Calendar c) noexcept {
+    Variant civil;
+    if (c == Calendar::islamic && parse_variant_key("islamic/civil-16", civil)) return civil;
+    return Variant{c, 1};
+}
+
 ParseResult parse_date(Variant v, std::string_view text, const ParseOptions& options) noexcept {
     try {
         return read(v, text, options);

@@ -79,16 +79,25 @@ struct ParseResult {
     bool ok() const noexcept { return status == ParseStatus::ok; }
 };
 
+// The variant meant by a calendar named alone, in the converter, the Python
+// module and the reader: the calendar's first, but for the Islamic calendar
+// the civil reckoning (islamic/civil-16: epoch Friday 16 July 622, the leap
+// years of the 16 scheme), as ICU, convertdate and Calendrical Calculations
+// reckon it. The screens keep the program's order of variants. Western:
+// region 1, which a caller names instead. A value outside the enumeration:
+// variant 1 of it (invalid).
+VESK_API Variant default_variant(Calendar c) noexcept;
+
 // text as a date of variant v (blanks around it ignored), or as a Julian Day
 // Number where v is Day Number. Western: v.number is the region.
 // Precondition: none; an invalid variant is unreadable.
 VESK_API ParseResult parse_date(Variant v, std::string_view text,
                                 const ParseOptions& options = {}) noexcept;
-// The calendar's first variant. The Western calendar has no first region:
+// The calendar's default_variant. The Western calendar has no first region:
 // name it with a Variant.
 inline ParseResult parse_date(Calendar c, std::string_view text,
                               const ParseOptions& options = {}) noexcept {
-    return parse_date(Variant{c, 1}, text, options);
+    return parse_date(default_variant(c), text, options);
 }
 
 // A calendar as users name it: by key ("gregorian", "jd"), by name or a

@@ -63,11 +63,12 @@ TEST(ConvertModesTest, ToGivesOneDateALineThatReadsBack) {
     }
     EXPECT_EQ(run({"--to", "jd", "--from", "gregorian", "2000-01-01"}).out, "2451545\n");
     // The variant of --to is the output's: the Spanish era runs 38 years
-    // ahead of Anno Domini.
+    // ahead of Anno Domini; the lines of a calendar of several variants name
+    // theirs.
     EXPECT_EQ(run({"--from", "julian/spanish-era", "--to", "julian/anno-domini", "1 1 2000"}).out,
-              "1 January 1962\n");
+              "1 January 1962 Anno Domini\n");
     EXPECT_EQ(run({"--from", "julian", "--to", "julian/spanish-era", "1 1 1962"}).out,
-              "1 January 2000\n");
+              "1 January 2000 Spanish era\n");
     // A day the calendar cannot give is "-".
     EXPECT_EQ(run({"--to", "hebrew", "0"}).out, "-\n");
 }

@@ -46,6 +46,9 @@ TEST(ConvertRunTest, TextIsTheResultScreenWording) {
     // Each calendar line is the composed line, name at 3, date at 22.
     SessionState s{};
     initCalendarEngine(s);
+    // The converter's default variants, the Islamic civil reckoning among them.
+    for (int k = 0; k < indexOf(Calendar::day_number); ++k)
+        s.variantOf[k] = default_variant(static_cast<Calendar>(k)).number;
     for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
         const auto kind = static_cast<Calendar>(k);
         std::int32_t d = 0, m = 0, y = 0;

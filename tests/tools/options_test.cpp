@@ -25,8 +25,13 @@ TEST(ConvertOptionsTest, Defaults) {
     EXPECT_FALSE(p.options.hasRange);
     EXPECT_FALSE(p.options.csvColumn);
     EXPECT_TRUE(p.options.calendars.empty());
-    for (int k = 0; k < calendar_count; ++k)
-        EXPECT_EQ(p.options.variants[k], 1);
+    // The first variants, but the Islamic civil reckoning of ICU and
+    // convertdate.
+    for (int k = 0; k < calendar_count; ++k) {
+        const auto c = static_cast<Calendar>(k);
+        EXPECT_EQ(variant_key(Variant{c, p.options.variants[k]}),
+                  c == Calendar::islamic ? "islamic/civil-16" : variant_key(Variant{c, 1}));
+    }
     EXPECT_TRUE(p.options.showMonthNumbers);
 }
 

@@ -265,6 +265,9 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                             " is neither legal (the year as the region counted it) nor january "
                             "(the year from 1 January)");
             }
+        } else if (name == "--era-years") {
+            if (hasInlineValue) return takesNoValue();
+            o.eraYears = true;
         } else if (name == "--order") {
             std::string_view v;
             if (!value(v)) return fail("option --order needs dmy, mdy or ymd");
@@ -309,6 +312,10 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         return fail("--to gives one variant: choose it with --variant, not --all-variants");
     if (o.hasYearStart && o.from != Calendar::western)
         return fail("--year-start reads the years of a western region: give --from western/REGION");
+    if (o.eraYears && (!o.hasTo || o.formatGiven))
+        return fail(
+            "--era-years sets the form of the lines of --to (a --format template writes "
+            "%y and %E itself)");
     if (o.hasTo) {
         o.calendars = {o.to};
         o.shownVariants = {o.toVariant};
@@ -318,9 +325,14 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (o.to == Calendar::day_number) {
                 o.formatTemplate = "%J";
             } else if (o.to == Calendar::western) {
-                o.formatTemplate = o.styleMarks ? "%d %B %H %S" : "%d %B %H";
+                const char* year = o.eraYears ? "%d %B %h %E" : "%d %B %H";
+                o.formatTemplate = std::string(year) + (o.styleMarks ? " %S" : "");
+            } else if (variant_count(o.to) > 1) {
+                // The era's words name the variant, with the year as it counts
+                // it.
+                o.formatTemplate = "%d %B %y %E";
             } else {
-                o.formatTemplate = "%d %B %Y";
+                o.formatTemplate = o.eraYears ? "%d %B %y %E" : "%d %B %Y";
             }
         }
     }

@@ -18,15 +18,18 @@ enum class Format { Text, Json, Csv, Template };
 // By calendar, the Western calendar (its region) too.
 using VariantChoice = std::array<std::uint8_t, extended_calendar_count>;
 
-constexpr VariantChoice firstVariants() {
+// The variants without --variant: the library's default_variant of each
+// calendar (the Islamic civil reckoning, not the screens' first variant).
+inline VariantChoice defaultVariants() {
     VariantChoice v{};
-    v.fill(1);
+    for (int k = 0; k < extended_calendar_count; ++k)
+        v[static_cast<std::size_t>(k)] = default_variant(static_cast<Calendar>(k)).number;
     return v;
 }
 
 struct Options {
     Calendar from = Calendar::day_number;
-    VariantChoice variants = firstVariants();
+    VariantChoice variants = defaultVariants();
     bool allVariants = false;
     Format format = Format::Text;
     bool formatGiven = false;
@@ -53,6 +56,9 @@ struct Options {
     DateOrder order = DateOrder::unstated;
     bool hasCentury = false;
     std::int32_t century = 0;
+    // --era-years: the lines of --to write the year as its era counts it,
+    // with the era's words.
+    bool eraYears = false;
     // --style-marks: O.S. and N.S. after western years in text.
     bool styleMarks = false;
     // --csv-column: the column by number (from 1) or by its header's name.

@@ -27,6 +27,10 @@ Options:
   --all-variants          show every variant of every calendar shown
   --calendars LIST        show only these calendars (keys or names, commas)
   --to CALENDAR           one calendar, one date a line (as --from reads it)
+  --era-years             with --to: years as their era counts them, with
+                          the era's words (44 before Christ, not -43); the
+                          lines of a calendar of several variants always
+                          name the variant so
   --range FIRST LAST      convert every day from FIRST to LAST
   --step N                with --range: every Nth day
   --format FORMAT         text (default), json, csv, or a template of fields:
