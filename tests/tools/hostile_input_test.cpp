@@ -97,7 +97,7 @@ TEST(HostileInputTest, TemplateTextIsPrintable) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
               "\xEF\xBF\xBD"
-              "2000\t\\x1b[2J1\\x07\\x0a%\n");
+              "2000\t\\x1b[2J01\\x07\\x0a%\n");  // %d as date(1) pads it
     EXPECT_TRUE(printableText(r.out, true));
 }
 

@@ -107,7 +107,7 @@ TEST(WesternConvertTest, SwedenAndTheStyleMarks) {
             .out,
         "28 June 1709 Swedish style\n28 February 1700 O.S.\n17 February 1753 O.S.\n"
         "1 March 1753 N.S.\n");
-    EXPECT_EQ(run({"--to", "western/se", "--format", "%d %B %H %S|%C", "2346425"}).out,
+    EXPECT_EQ(run({"--to", "western/se", "--format", "%d %B %L %i|%Q", "2346425"}).out,
               "30 February 1712 Swedish style|Western\n");
     const RunResult left = run({"--from", "western/se", "--to", "jd", "29 February 1700"});
     EXPECT_EQ(left.code, 1);
@@ -378,7 +378,8 @@ TEST(WesternConvertTest, OptionsNameTheRegion) {
         {{"--calendars", "western/gb,western/GB", "1"}, "\"western/GB\" is listed twice"},
         {{"--year-start", "legal", "1"}, "--year-start reads the years of a western region"},
         {{"--from", "western/gb", "--year-start", "easter", "1"}, "is neither legal"},
-        {{"--to", "western/gb", "--format", "%Q", "1"}, "%H %h %S"},
+        {{"--to", "western/gb", "--format", "%H", "1"},
+         "for the year as a region wrote it write %L"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.args);

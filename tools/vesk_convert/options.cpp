@@ -6,6 +6,7 @@
 #include "parse/input_parse.h"
 #include "parse/name_lookup.h"
 #include "parse/western_words.h"
+#include "tools/vesk_convert/template_fields.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -55,15 +56,9 @@ ParsedOptions variantTwice(Calendar c) {
 }  // namespace
 
 std::string templateError(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') continue;
-        if (i + 1 == text.size()) return "a template may not end in a lone %";
-        if (std::string_view("dmBYyHhSEAJCK%").find(text[i + 1]) == std::string_view::npos)
-            return "unknown field " + quotedForMessage(text.substr(i, 2)) +
-                   " (%d %m %B %Y %y %H %h %S %E %A %J %C %K or %%)";
-        ++i;
-    }
-    return {};
+    std::string error;
+    templatePieces(text, error);
+    return error;
 }
 
 ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
@@ -325,14 +320,14 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (o.to == Calendar::day_number) {
                 o.formatTemplate = "%J";
             } else if (o.to == Calendar::western) {
-                const char* year = o.eraYears ? "%d %B %h %E" : "%d %B %H";
-                o.formatTemplate = std::string(year) + (o.styleMarks ? " %S" : "");
+                const char* year = o.eraYears ? "%-d %B %EL %EC" : "%-d %B %L";
+                o.formatTemplate = std::string(year) + (o.styleMarks ? " %i" : "");
             } else if (variant_count(o.to) > 1) {
                 // The era's words name the variant, with the year as it counts
                 // it.
-                o.formatTemplate = "%d %B %y %E";
+                o.formatTemplate = "%-d %B %EY";
             } else {
-                o.formatTemplate = o.eraYears ? "%d %B %y %E" : "%d %B %Y";
+                o.formatTemplate = o.eraYears ? "%-d %B %EY" : "%-d %B %-Y";
             }
         }
     }

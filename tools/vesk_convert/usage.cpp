@@ -33,12 +33,13 @@ Options:
                           name the variant so
   --range FIRST LAST      convert every day from FIRST to LAST
   --step N                with --range: every Nth day
-  --format FORMAT         text (default), json, csv, or a template of fields:
-                          %d day, %m month number, %B month name, %Y year,
-                          %y year of the era, %H and %h the same as the region
-                          wrote it (western: 1750/51), %S O.S. or N.S.
-                          (western), %E era, %A weekday, %J Julian Day
-                          Number, %C calendar, %K variant key, %% a percent sign
+  --format FORMAT         text (default), json, csv, or a template of fields
+                          as date(1) writes them: %Y %m %d %e %b %B %h %a %A
+                          %j %F %u %w %y %n %t %% (flags - _ 0 ^), and %J
+                          Julian Day Number, %K variant key, %Q calendar,
+                          %EC era, %Ey year of the era, %EY both, %L and %EL
+                          the year as the region wrote it (western:
+                          1750/51), %i O.S. or N.S. (western)
   --csv-column N|NAME     convert column N (from 1) or NAME of the CSV file on
                           standard input, writing it back with columns added
   --no-header             with --csv-column: the file has no header row
