@@ -240,6 +240,11 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
         const int named = weekdayOf(withoutComma(first));
         if (named >= 0) return withWeekday(named, rest, variant);
     }
+    // "+1582-10-15T00:00:00Z", "+1582-10-15T00:00:00Z/11": a Wikidata
+    // timestamp, of day precision only.
+    if (tokens.size() == 1 && (first[0] == '+' || first[0] == '-') &&
+        first.find('T') != std::string_view::npos)
+        return wikidata(first, variant);
     if (first.find('/') != std::string_view::npos) return separated(first, rest, '/', variant);
     if (isDigit(first[0]) && std::count(first.begin(), first.end(), '.') == 2)
         return separated(first, rest, '.', variant);
@@ -469,6 +474,37 @@ ParsedInput InputParser::withWeekday(int weekday, std::string_view date,
                    std::string(variant_name(v)) + "): " + commonDate(d);
     }
     return failure(message);
+}
+
+ParsedInput InputParser::wikidata(std::string_view text, std::uint8_t variant) const {
+    const std::size_t t = text.find('T');
+    std::string_view time = text.substr(t + 1);
+    std::string_view precision;
+    if (const std::size_t slash = time.find('/'); slash != std::string_view::npos) {
+        precision = time.substr(slash + 1);
+        time = time.substr(0, slash);
+    }
+    if (!precision.empty() && precision != "11") {
+        const bool number = isDigits(precision) && precision.size() <= 2;
+        const std::int32_t p = number ? digitsValue(precision) : -1;
+        if (p < 0 || p > 14)
+            return failure("the precision " + quotedForMessage(precision) +
+                           " of a Wikidata timestamp is none of 0 to 14");
+        const std::string what = p == 10  ? "a month"
+                                 : p == 9 ? "a year"
+                                 : p < 9  ? "a decade or more"
+                                          : "a time of day";
+        return failure("the Wikidata timestamp has the precision " + std::string(precision) + ", " +
+                       what + ", not a day (11): it names no day to convert");
+    }
+    if (time != "00:00:00Z")
+        return failure("a Wikidata timestamp of a date has the time 00:00:00Z, not " +
+                       quotedForMessage(time));
+    const std::string_view date = text.substr(0, t);
+    if (date.ends_with("-00"))
+        return failure("the Wikidata timestamp " + quotedForMessage(date) +
+                       " has no day (00): it names a month or a year, not a day");
+    return iso(date, {}, variant);
 }
 
 // Three numbers in the order the caller stated.

@@ -66,6 +66,7 @@ class InputParser {
                         std::string_view era, std::uint8_t variant) const;
     ParsedInput finish(const Pieces& p, std::uint8_t variant, bool mayPeelEra) const;
     ParsedInput withWeekday(int weekday, std::string_view date, std::uint8_t variant) const;
+    ParsedInput wikidata(std::string_view text, std::uint8_t variant) const;
 
     bool isYear(std::string_view text) const;
 

@@ -164,6 +164,17 @@ class TemplateFormatter : public Formatter {
                     out.push_back('-');
                     appendNumber(out, d.day, 2, '0', 0);
                     break;
+                case Field::Iso8601:
+                case Field::Wikidata:
+                    // A sign always, four digits at least: year 0 is 1 BC.
+                    out.push_back(d.year < 0 ? '-' : '+');
+                    appendNumber(out, d.year < 0 ? -std::int64_t{d.year} : d.year, 4, '0', 0);
+                    out.push_back('-');
+                    appendNumber(out, t->shownNumbers[d.month], 2, '0', 0);
+                    out.push_back('-');
+                    appendNumber(out, d.day, 2, '0', 0);
+                    if (p.field == Field::Wikidata) out += "T00:00:00Z";
+                    break;
                 case Field::DayOfYear:
                     appendNumber(out, dayOfYear(day, *t, *e), 3, '0', p.flag);
                     break;

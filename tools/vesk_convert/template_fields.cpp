@@ -91,6 +91,12 @@ bool eraField(char c, Field& f) {
         case 'L':
             f = Field::WrittenEraYear;
             return true;
+        case 'F':
+            f = Field::Iso8601;
+            return true;
+        case 'W':
+            f = Field::Wikidata;
+            return true;
         default:
             return false;
     }
@@ -134,7 +140,8 @@ std::string notOffered(char c) {
 }
 
 constexpr std::string_view Fields =
-    " (%Y %m %d %e %b %B %h %a %A %j %F %u %w %y %n %t %%, %J %K %Q %L %i, %EC %Ey %EY %EL; "
+    " (%Y %m %d %e %b %B %h %a %A %j %F %u %w %y %n %t %%, %J %K %Q %L %i, %EC %Ey %EY %EL %EF "
+    "%EW; "
     "flags - _ 0 ^)";
 
 }  // namespace

@@ -4,7 +4,8 @@
 // letters that date(1) leaves free or under its era modifier E: %J the Day
 // Number, %K the variant key, %Q the calendar's name, %EC the era's words,
 // %Ey the year of the era, %EY both, %L and %EL the year as the region wrote
-// it (1750/51), astronomical and of the era, %i the style mark.
+// it (1750/51), astronomical and of the era, %i the style mark, %EF the
+// date in ISO 8601's expanded form, %EW as a Wikidata timestamp.
 #pragma once
 
 #include <string>
@@ -40,6 +41,8 @@ enum class Field {
     WrittenYear,     // %L
     WrittenEraYear,  // %EL
     StyleMark,       // %i
+    Iso8601,         // %EF +2000-01-01, -0043-03-13
+    Wikidata,        // %EW +1582-10-15T00:00:00Z
 };
 
 struct TemplatePiece {
