@@ -188,7 +188,7 @@ TEST(HostileInputTest, SignalEndsTheRunAtARecord) {
     held.chunks = {"jd\n2451545\n\"2451"};
     const RunResult h = runSignalled({"--csv-column", "1", "--calendars", "jd"}, held);
     EXPECT_EQ(h.code, 1);
-    EXPECT_EQ(h.out, "jd,jd,weekday,status,error\n2451545,2451545,Saturday,Valid,\n");
+    EXPECT_EQ(h.out, "jd,jd_jd,jd_weekday,jd_status,jd_error\n2451545,2451545,Saturday,Valid,\n");
 
     // A row too long to hold is written as it comes: it is closed.
     Signalled passing;

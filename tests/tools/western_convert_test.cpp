@@ -341,9 +341,9 @@ TEST(WesternConvertTest, RegionsInCalendarsAndCsvColumn) {
         "Newton,20 March 1726/27\r\n"
         "nobody,5 September 1752\r\n"
         "unclear,10 February 1750\r\n";
-    const RunResult csv =
-        run({"--from", "western/gb", "--csv-column", "date", "--calendars", "western/gb,gregorian"},
-            file);
+    const RunResult csv = run({"--from", "western/gb", "--csv-column", "date", "--prefix", "",
+                               "--calendars", "western/gb,gregorian"},
+                              file);
     EXPECT_EQ(csv.code, 1);
     const std::vector<std::string> rows = lines(csv.out);
     ASSERT_EQ(rows.size(), 5u);

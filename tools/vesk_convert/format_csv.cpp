@@ -67,6 +67,14 @@ class Cells : public CsvCells {
         }
     }
 
+    std::vector<std::string> names() const override {
+        std::vector<std::string> all = {"jd", "weekday", "status", "error"};
+        for (const EntryCells& e : entries_)
+            for (std::string_view column : e.columns)
+                all.push_back(e.prefix + std::string(column));
+        return all;
+    }
+
     void header(OutBuffer& out) override {
         out += ",jd,weekday,status,error";
         for (const EntryCells& e : entries_) {

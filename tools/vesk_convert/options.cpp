@@ -67,6 +67,14 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool stepGiven = false;
     bool optionsEnded = false;
     bool headerGiven = false;
+    // --from by --csv-column: each column takes the --from given last before
+    // it, or the first one.
+    bool fromGiven = false;
+    Calendar firstFrom = Calendar::day_number;
+    std::uint8_t firstVariant = 0, fromVariant = 0;
+    std::vector<bool> fromOf;
+    bool firstPrefixGiven = false;
+    std::string firstPrefix;
     // The calendars whose variant --variant chose.
     std::array<bool, extended_calendar_count> variantGiven{};
 
@@ -118,6 +126,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (western && m.variant == 0) return regionMissing(name);
             if (m.variant != 0 && name == "--from") o.variants[index(m.calendar)] = m.variant;
             if (name == "--from") {
+                // The first --from is the inputs'; a later one the next
+                // --csv-column's.
+                if (!fromGiven) firstFrom = m.calendar, firstVariant = m.variant;
+                fromGiven = true;
+                fromVariant = m.variant;
                 o.from = m.calendar;
             } else {
                 if (o.hasTo) return fail("option --to given twice");
@@ -202,17 +215,38 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--csv-column") {
             std::string_view v;
             if (!value(v)) return fail("option --csv-column needs a column number or name");
-            if (o.csvColumn) return fail("option --csv-column given twice");
             o.csvColumn = true;
+            Options::CsvColumn column;
+            // The --from given last before it, else the first one given.
+            column.from = fromGiven ? o.from : Calendar::day_number;
+            column.variant = fromGiven ? fromVariant : 0;
             if (!v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos) {
-                o.csvColumnNumber = static_cast<std::size_t>(positiveNumber(v, 1000000));
-                if (o.csvColumnNumber == 0)
+                column.number = static_cast<std::size_t>(positiveNumber(v, 1000000));
+                if (column.number == 0)
                     return fail("--csv-column: " + quotedForMessage(v) +
                                 " is not a column number from 1 to 1000000");
             } else if (v.empty()) {
                 return fail("--csv-column: empty column name");
             } else {
-                o.csvColumnName = std::string(v);
+                column.name = std::string(v);
+            }
+            column.hasPrefix = false;
+            fromOf.push_back(fromGiven);
+            o.csvColumns.push_back(std::move(column));
+        } else if (name == "--prefix") {
+            std::string_view v;
+            if (!value(v)) return fail("option --prefix needs a name");
+            // The prefix of the --csv-column before it, else of the first.
+            if (o.csvColumns.empty()) {
+                if (!firstPrefix.empty() || firstPrefixGiven)
+                    return fail("option --prefix given twice for one --csv-column");
+                firstPrefixGiven = true;
+                firstPrefix = std::string(v);
+            } else {
+                Options::CsvColumn& c = o.csvColumns.back();
+                if (c.hasPrefix) return fail("option --prefix given twice for one --csv-column");
+                c.hasPrefix = true;
+                c.prefix = std::string(v);
             }
         } else if (name == "--no-header") {
             if (hasInlineValue) return takesNoValue();
@@ -331,6 +365,23 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             }
         }
     }
+    if (firstPrefixGiven && o.csvColumns.empty()) return fail("option --prefix needs --csv-column");
+    for (std::size_t k = 0; k < o.csvColumns.size(); ++k) {
+        if (fromOf[k]) continue;
+        o.csvColumns[k].from = firstFrom;
+        o.csvColumns[k].variant = firstVariant;
+    }
+    if (!o.csvColumns.empty()) {
+        Options::CsvColumn& first = o.csvColumns.front();
+        if (firstPrefixGiven) {
+            if (first.hasPrefix) return fail("option --prefix given twice for one --csv-column");
+            first.hasPrefix = true;
+            first.prefix = firstPrefix;
+        }
+        o.csvColumnNumber = first.number;
+        o.csvColumnName = first.name;
+        o.from = first.from;
+    }
     if (headerGiven && !o.csvColumn) return fail("option --no-header needs --csv-column");
     if (o.csvColumn) {
         if (o.formatGiven && o.format != Format::Csv)
@@ -338,9 +389,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         if (o.hasRange) return fail("--csv-column and --range cannot be given together");
         if (o.inputs.size() > 1 || (o.inputs.size() == 1 && o.inputs[0] != "-"))
             return fail("--csv-column reads the CSV file from standard input, not from INPUT");
-        if (!o.csvHeader && !o.csvColumnName.empty())
-            return fail(
-                "--csv-column names a column of the header, but --no-header says there is none");
+        for (const Options::CsvColumn& c : o.csvColumns)
+            if (!o.csvHeader && !c.name.empty())
+                return fail(
+                    "--csv-column names a column of the header, but --no-header says there is "
+                    "none");
         o.format = Format::Csv;
     }
     result.ok = true;

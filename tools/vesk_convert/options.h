@@ -61,10 +61,21 @@ struct Options {
     bool eraYears = false;
     // --style-marks: O.S. and N.S. after western years in text.
     bool styleMarks = false;
-    // --csv-column: the column by number (from 1) or by its header's name.
+    // --csv-column: the column by number (from 1) or by its header's name;
+    // the first of columns, each with its calendar and the prefix of its
+    // added columns.
     bool csvColumn = false;
     std::size_t csvColumnNumber = 0;
     std::string csvColumnName;
+    struct CsvColumn {
+        std::size_t number = 0;  // from 1; 0 where named
+        std::string name;
+        Calendar from = Calendar::day_number;
+        std::uint8_t variant = 0;  // a variant key of --from; 0 for the variant of variants
+        bool hasPrefix = false;
+        std::string prefix;
+    };
+    std::vector<CsvColumn> csvColumns;
     bool csvHeader = true;
     // The display toggles of the result screen, for the text format.
     bool showMonthNumbers = true;

@@ -41,7 +41,10 @@ Options:
                           the year as the region wrote it (western:
                           1750/51), %i O.S. or N.S. (western)
   --csv-column N|NAME     convert column N (from 1) or NAME of the CSV file on
-                          standard input, writing it back with columns added
+                          standard input, writing it back with columns added;
+                          may be repeated, each in the --from before it
+  --prefix NAME           the added columns' names begin NAME_ (default: the
+                          converted column's name)
   --no-header             with --csv-column: the file has no header row
   --no-month-numbers      text: leave out the bracketed month numbers
   --astronomical-years    text: years before an era as astronomical numbers
