@@ -4,6 +4,7 @@
 
 #include "engine/name_tables.h"
 #include "parse/calendar_words.h"
+#include "parse/language_names.h"
 #include "parse/text_keys.h"
 #include "parse/western_input.h"
 
@@ -102,13 +103,27 @@ int weekdayOf(std::string_view text) {
     const std::string key = compactKey(text);
     if (key.size() < 3) return -1;
     int found = -1;
+    auto fits = [&](int w, std::string_view name) {
+        const std::string k = compactKey(name);
+        if (k.compare(0, key.size(), key) != 0) return true;
+        if (k == key) {  // a whole name
+            found = w;
+            return false;
+        }
+        if (found >= 0 && found != w) found = -2;
+        if (found == -1) found = w;
+        return true;
+    };
     for (int w = 0; w < 7; ++w) {
-        const std::string name = compactKey(weekday_name(w));
-        if (name.compare(0, key.size(), key) != 0) continue;
-        if (found >= 0) return -1;
-        found = w;
+        if (!fits(w, weekday_name(w))) return w;
+        for (const LanguageNames& l : languageNames()) {
+            bool whole = false;
+            forEachWord(l.weekdays[static_cast<std::size_t>(w)],
+                        [&](std::string_view n) { whole = whole || !fits(w, n); });
+            if (whole) return w;
+        }
     }
-    return found;
+    return found >= 0 ? found : -1;
 }
 
 // A day as Europe wrote it: Julian before 15 October 1582, Gregorian after.
@@ -236,9 +251,18 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
     const std::string_view rest = after(tokens, 1);
     // "Sunday 5 March 1750/51", "Fri., 27 Rajab 583": the weekday checks the
     // date.
+    // A word that may be a month is none ("Mar 15, 1750", "Tis" of Tishri).
     if (tokens.size() >= 2 && !startsNumber(first)) {
-        const int named = weekdayOf(withoutComma(first));
+        bool month = false;
+        for (int n = 1; n <= variant_count(from_) && !month; ++n)
+            month = names_.month(static_cast<std::uint8_t>(n), withoutComma(first)).value >= 0;
+        const int named = month ? -1 : weekdayOf(withoutComma(first));
         if (named >= 0) return withWeekday(named, rest, variant);
+        // Two words: "dies Solis", "feria sexta".
+        if (!month && tokens.size() >= 3 && !startsNumber(tokens[1])) {
+            const int two = weekdayOf(withoutComma(span(tokens[0], tokens[1])));
+            if (two >= 0) return withWeekday(two, after(tokens, 2), variant);
+        }
     }
     // "+1582-10-15T00:00:00Z", "+1582-10-15T00:00:00Z/11": a Wikidata
     // timestamp, of day precision only.
