@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/name_tables.h"
+#include "parse/added_input.h"
 #include "parse/calendar_words.h"
 #include "parse/language_names.h"
 #include "parse/text_keys.h"
 #include "parse/western_input.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk::convert {
 
@@ -236,6 +238,12 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
             "the input begins with a byte-order mark (U+FEFF), which only the start of "
             "a file may carry: remove it");
     if (from_ == Calendar::day_number) return parseDayNumber(text);
+    // The forms of the calendars of the library only (parse/added_input.h).
+    if (std::optional<ParsedInput> added = readAddedForm(from_, text, variant)) return *added;
+    const std::string arabic = frenchYearsInArabic(from_, text);
+    text = arabic;
+    if (const std::string both = persianOrSolarHijri(from_, text, variant); !both.empty())
+        return failure(both);
 
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
@@ -663,7 +671,10 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     }
     // "10 Mar 12": the century is not written. A stated order takes the
     // year as written.
-    if (!doubled && era.empty() && yearText.size() == 2 && isDigits(yearText)) {
+    // The calendars of the library only (the French Republican years 1 to
+    // 14) have no centuries to leave out.
+    if (!doubled && era.empty() && yearText.size() == 2 && isDigits(yearText) &&
+        !detail::is_added_calendar(from_)) {
         if (rules_.century) {
             year += *rules_.century;
         } else if (rules_.order == DateOrder::unstated) {

@@ -18,10 +18,10 @@ using convert::ParsedInput;
 
 // The names of each calendar, keyed once.
 struct Indexes {
-    std::array<std::optional<convert::NameIndex>, extended_calendar_count> of;
+    std::array<std::optional<convert::NameIndex>, all_calendar_count> of;
 
     Indexes() {
-        for (int k = 0; k < extended_calendar_count; ++k)
+        for (int k = 0; k < all_calendar_count; ++k)
             of[static_cast<std::size_t>(k)].emplace(static_cast<Calendar>(k));
     }
 };

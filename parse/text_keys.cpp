@@ -207,8 +207,10 @@ void appendFolded(std::string& key, std::int32_t cp) {
     // Alef with hamza or madda is alef.
     if (cp == 0x0622 || cp == 0x0623 || cp == 0x0625) cp = 0x0627;
     const char c = foldLetter(cp);
-    if (c == '\x01') {
-        appendUtf8(key, static_cast<char32_t>(cp));  // another script's letter, as it is
+    // A letter of Hebrew or Arabic script as it is; any other letter is one
+    // placeholder, as the spelling tables key it.
+    if (c == '\x01' && cp >= 0x0590 && cp <= 0x06FF) {
+        appendUtf8(key, static_cast<char32_t>(cp));
     } else if (c != 0) {
         key.push_back(c);
     }

@@ -1,8 +1,8 @@
 """Conversions between historical calendars (type hints of the vesk module)."""
 
 import enum
-from collections.abc import Iterable, Iterator
-from typing import Literal, SupportsIndex, TypedDict, overload
+from collections.abc import Iterable, Iterator, Sequence
+from typing import Any, Literal, SupportsIndex, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -24,6 +24,14 @@ class Calendar(enum.StrEnum):
     UIGHUR = "uighur"
     JD = "jd"
     WESTERN = "western"
+    FRENCH = "french"
+    SOLAR_HIJRI = "solar-hijri"
+    ETHIOPIAN = "ethiopian"
+    ARMENIAN = "armenian"
+    MAYAN = "mayan"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI = "bahai"
+    ISO_WEEK = "iso-week"
 
 class Variant(enum.StrEnum):
     GREGORIAN = "gregorian"
@@ -81,6 +89,21 @@ class Variant(enum.StrEnum):
     WESTERN_RU = "western/ru"
     WESTERN_RO = "western/ro"
     WESTERN_GR = "western/gr"
+    FRENCH_EQUINOX = "french/equinox"
+    FRENCH_ROMME = "french/romme"
+    SOLAR_HIJRI_ASTRONOMICAL = "solar-hijri/astronomical"
+    SOLAR_HIJRI_33_YEAR = "solar-hijri/33-year"
+    SOLAR_HIJRI_2820 = "solar-hijri/2820"
+    ETHIOPIAN_AMETE_MIHRET = "ethiopian/amete-mihret"
+    ETHIOPIAN_AMETE_ALEM = "ethiopian/amete-alem"
+    ARMENIAN = "armenian"
+    MAYAN_584283 = "mayan/584283"
+    MAYAN_584285 = "mayan/584285"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI_OBSERVED = "bahai/observed"
+    BAHAI_WESTERN = "bahai/western"
+    BAHAI_TEHRAN = "bahai/tehran"
+    ISO_WEEK = "iso-week"
 
 class Status(enum.IntEnum):
     NOT_REPRESENTABLE = -1
@@ -277,3 +300,117 @@ def western_day(
     year: Integer,
     count: Literal["january", "historical"] = "january",
 ) -> int: ...
+
+# Dates as records give them: partial, qualified and ranged dates, GEDCOM.
+class DateRange:
+    @property
+    def kind(self) -> Literal[
+        "exact", "partial", "approximate", "calculated", "estimated", "before", "after",
+        "between", "from_to", "from", "to", "interpreted", "phrase",
+    ]: ...
+    @property
+    def first(self) -> int | None: ...
+    @property
+    def last(self) -> int | None: ...
+    @property
+    def calendar(self) -> str: ...
+    @property
+    def phrase(self) -> str | None: ...
+    @property
+    def precision(self) -> Literal["day", "month", "year", ""]: ...
+
+class RangeColumns(TypedDict):
+    first: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    last: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    ok: numpy.ndarray[Any, numpy.dtype[numpy.bool_]]
+    status: numpy.ndarray[Any, numpy.dtype[numpy.int16]]
+    kind: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+    message: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+
+@overload
+def read_gedcom(text: str) -> DateRange: ...
+@overload
+def read_gedcom(text: Sequence[str | None] | numpy.ndarray[Any, Any]) -> RangeColumns: ...
+@overload
+def read_date_range(
+    calendar: CalendarLike,
+    text: str,
+    variant: VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> DateRange: ...
+@overload
+def read_date_range(
+    calendar: CalendarLike,
+    text: Sequence[str | None] | numpy.ndarray[Any, Any],
+    variant: VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> RangeColumns: ...
+def gedcom_date(
+    calendar: CalendarLike,
+    day: Integer,
+    variant: VariantLike = None,
+    version: Literal["5.5.1", "7.0"] = "5.5.1",
+) -> str: ...
+
+# --- Easter, the feasts, Roman dates, the computus and the holy days ---------
+# (python/feasts.cpp.) A reckoning is "julian", "gregorian" or
+# "western/REGION"; an array of years gives an int64 array, -1 where no day.
+
+from typing import Any
+
+Reckoning = str
+YearLike = Integer | IntegerArray
+
+class FeastRef(TypedDict):
+    name: str
+    latin: str
+    day: int
+
+class DayFeasts(TypedDict):
+    on: list[FeastRef]
+    sunday: str | None
+    sunday_latin: str | None
+    previous: FeastRef
+    next: FeastRef
+    expressions: list[str]
+
+class FixedFeastEntry(TypedDict):
+    key: str
+    name: str
+    latin: str
+    month: int
+    day: int
+    quarter_day: bool
+    source: str
+
+@overload
+def easter(year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+@overload
+def easter(year: IntegerArray, reckoning: Reckoning = "gregorian") -> numpy.ndarray: ...
+@overload
+def movable_feast(feast: str, year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+@overload
+def movable_feast(
+    feast: str, year: IntegerArray, reckoning: Reckoning = "gregorian"
+) -> numpy.ndarray: ...
+def feast_year(year: Integer, reckoning: Reckoning = "gregorian") -> dict[str, Any]: ...
+def computus(year: YearLike) -> dict[str, Any]: ...
+@overload
+def indiction(
+    day: Integer, style: Literal["greek", "bede", "roman", "january"] = "january"
+) -> int: ...
+@overload
+def indiction(
+    day: IntegerArray, style: Literal["greek", "bede", "roman", "january"] = "january"
+) -> numpy.ndarray: ...
+def roman_date(day: Integer, reckoning: Reckoning = "julian") -> str: ...
+def parse_roman_date(
+    text: str,
+) -> tuple[Literal["kalends", "nones", "ides"], int, int, bool, str]: ...
+def feast_day(expression: str, reckoning: Reckoning = "julian") -> int: ...
+def day_feasts(day: Integer, reckoning: Reckoning = "julian") -> DayFeasts: ...
+def fixed_feasts(name: str | None = None) -> list[FixedFeastEntry]: ...
+def hebrew_holy_day(name: str, year: YearLike) -> Any: ...
+def islamic_holy_day(name: str, year: YearLike, variant: VariantLike = None) -> Any: ...
+def coptic_holy_day(name: str, year: YearLike) -> Any: ...
+def ethiopian_holy_day(name: str, year: YearLike) -> Any: ...

@@ -30,7 +30,7 @@ const char* const Months[] = {"Muharram", "Safar",     "Rabi` I",     "Rabi` II"
 
 TEST(IslamicReckoningTest, TheCalendarAloneIsTheCivilReckoning) {
     EXPECT_EQ(variant_key(default_variant(Calendar::islamic)), "islamic/civil-16");
-    for (int k = 0; k < extended_calendar_count; ++k) {
+    for (int k = 0; k < all_calendar_count; ++k) {
         const auto c = static_cast<Calendar>(k);
         if (c != Calendar::islamic) {
             EXPECT_EQ(default_variant(c).number, 1);

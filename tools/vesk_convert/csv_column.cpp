@@ -174,7 +174,7 @@ class CsvColumnRun {
             own.from = c.from;
             if (c.variant != 0) own.variants[static_cast<std::size_t>(c.from)] = c.variant;
             column.index = c.number > 0 ? c.number - 1 : 0;
-            column.cells = makeCsvCells(own, shownVariants(own));
+            column.cells = withFeastCells(own, makeCsvCells(own, shownVariants(own)));
             if (k > 0) {
                 column.run = std::make_unique<Run>(own, noSink_, run.errorSink());
                 column.where =
@@ -366,7 +366,7 @@ class CsvColumnRun {
     // The names of the added columns, each column's after its prefix (the
     // source column's name unless --prefix gives one); a name the file has
     // already, or that two columns add, is refused.
-    std::vector<std::string> addedNames(std::string& problem) const {
+    std::vector<std::string> addedNames(std::string& problem) {
         std::vector<std::string> names;
         const std::vector<std::string>& header = scanner_.cells();
         for (std::size_t k = 0; k < columns_.size(); ++k) {

@@ -6,6 +6,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -36,7 +37,7 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (int m = 1; m < 14; ++m) {
+        for (std::size_t m = 1; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
             months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
                         text.csvMonthNames[m];
@@ -53,7 +54,7 @@ struct EntryCells {
     std::string prefix;
     std::vector<std::string_view> columns;
     std::string head, empty;
-    std::array<std::string, 14> months;  // ",3,3,March"
+    std::array<std::string, MonthSlots> months;  // ",3,3,March"
     std::string eraAfter, eraBefore;
     std::size_t most = 0;  // the longest cells of a row
 };
@@ -65,14 +66,6 @@ class Cells : public CsvCells {
             entries_.emplace_back(v, options.allVariants);
             most_ += entries_.back().most;
         }
-    }
-
-    std::vector<std::string> names() const override {
-        std::vector<std::string> all = {"jd", "weekday", "status", "error"};
-        for (const EntryCells& e : entries_)
-            for (std::string_view column : e.columns)
-                all.push_back(e.prefix + std::string(column));
-        return all;
     }
 
     void header(OutBuffer& out) override {
@@ -186,7 +179,8 @@ class CsvFormatter : public Formatter {
 
 }  // namespace
 
-std::unique_ptr<CsvCells> makeCsvCells(const Options& options, const std::vector<Variant>& shown) {
+std::unique_ptr<CsvCells> makePlainCsvCells(const Options& options,
+                                            const std::vector<Variant>& shown) {
     return std::make_unique<Cells>(options, shown);
 }
 
@@ -197,8 +191,8 @@ std::unique_ptr<Formatter> makeTextFormatter(const Options& options,
 std::unique_ptr<Formatter> makeTemplateFormatter(const Options& options,
                                                  const std::vector<Variant>& shown);
 
-std::unique_ptr<Formatter> makeFormatter(const Options& options,
-                                         const std::vector<Variant>& shown) {
+std::unique_ptr<Formatter> makePlainFormatter(const Options& options,
+                                              const std::vector<Variant>& shown) {
     switch (options.format) {
         case Format::Json:
             return makeJsonFormatter(options, shown);
@@ -210,6 +204,20 @@ std::unique_ptr<Formatter> makeFormatter(const Options& options,
         default:
             return makeTextFormatter(options, shown);
     }
+}
+
+std::vector<std::string> CsvCells::names() {
+    OutBuffer out;
+    header(out);
+    std::vector<std::string> all;
+    std::string_view rest = out.view();
+    while (!rest.empty()) {
+        rest.remove_prefix(1);  // each name follows a comma
+        const std::size_t comma = rest.find(',');
+        all.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma);
+    }
+    return all;
 }
 
 }  // namespace vesk::convert

@@ -202,6 +202,17 @@ class TemplateFormatter : public Formatter {
                 case Field::StyleMark:
                     if (western) out += styleMark(e->style);
                     break;
+                case Field::CalendarText:  // as its calendar's users write it
+                    if (calendar_date_text(t->variant, d, written_)) {
+                        out += written_;
+                    } else {
+                        appendInt(out, d.day);
+                        out += ' ';
+                        out += t->monthNames[d.month];
+                        out += ' ';
+                        appendInt(out, d.year);
+                    }
+                    break;
                 case Field::CalendarName:
                     out += t->calendarName;
                     break;
@@ -216,6 +227,7 @@ class TemplateFormatter : public Formatter {
 
     std::string template_;
     std::vector<TemplatePiece> pieces_;
+    mutable std::string written_;
     std::size_t lines_;
     std::vector<EntryText> texts_;
     std::string scratch_;

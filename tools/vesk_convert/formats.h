@@ -9,6 +9,7 @@
 #include "tools/vesk_convert/converter.h"
 #include "tools/vesk_convert/options.h"
 #include "tools/vesk_convert/out_buffer.h"
+#include "vesk/records.h"
 
 namespace vesk::convert {
 
@@ -19,9 +20,13 @@ struct Record {
     enum class Kind { Converted, Failed, Invalid, Empty };
     Kind kind = Kind::Converted;
     std::string_view input;
-    const Conversion* conversion = nullptr;  // Converted
-    std::string_view error;                  // Failed and Invalid
-    std::string_view status;                 // Failed and Invalid
+    const Conversion* conversion = nullptr;  // Converted; of a range its first day, if any
+    // An input that may name a range of days (read as records write dates):
+    // the range, and the conversion of its last day (none for an open end).
+    const DateRange* range = nullptr;
+    const Conversion* last = nullptr;
+    std::string_view error;   // Failed and Invalid
+    std::string_view status;  // Failed and Invalid
 };
 
 class Formatter {
@@ -30,6 +35,9 @@ class Formatter {
     // Whatever comes before the first record (the CSV header).
     virtual void begin(OutBuffer& out) { (void)out; }
     virtual void record(OutBuffer& out, const Record& r) = 0;
+    // Why the last record could not be written in this format (an empty
+    // line stands for it), or empty.
+    virtual std::string_view refusal() const { return {}; }
 };
 
 // The CSV columns of a record without its input: what --csv-column adds to
@@ -39,8 +47,8 @@ class CsvCells {
     virtual ~CsvCells() = default;
     // The names, each after a comma.
     virtual void header(OutBuffer& out) = 0;
-    // The same names, in order.
-    virtual std::vector<std::string> names() const = 0;
+    // The same names, in order, as header() writes them.
+    std::vector<std::string> names();
     // The cells, each after a comma; an Empty record has every cell empty.
     virtual void cells(OutBuffer& out, const Record& r) = 0;
 };

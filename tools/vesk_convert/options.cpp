@@ -56,8 +56,26 @@ ParsedOptions variantTwice(Calendar c) {
 }  // namespace
 
 std::string templateError(std::string_view text) {
+    // The feast fields ("%{golden}") are the feasts' own; the others are
+    // read as the formatter reads them.
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            if (const std::size_t end = feastTemplateFieldEnd(text, i);
+                end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+            if (i + 1 < text.size()) {
+                plain += text.substr(i, 2);
+                ++i;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
     std::string error;
-    templatePieces(text, error);
+    templatePieces(plain, error);
     return error;
 }
 
@@ -75,8 +93,9 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     std::vector<bool> fromOf;
     bool firstPrefixGiven = false;
     std::string firstPrefix;
+    bool gedcomVersionGiven = false;
     // The calendars whose variant --variant chose.
-    std::array<bool, extended_calendar_count> variantGiven{};
+    std::array<bool, all_calendar_count> variantGiven{};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -120,6 +139,13 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--from" || name == "--to") {
             std::string_view v;
             if (!value(v)) return fail("option " + std::string(name) + " needs a calendar");
+            if (name == "--from" && (v == "gedcom" || v == "gedcom-file")) {
+                o.gedcomInput = true;
+                o.gedcomFile = v == "gedcom-file";
+                o.ranges = true;
+                o.from = Calendar::gregorian;
+                continue;
+            }
             const CalendarMatch m = findCalendar(v);
             if (!m.ok) return fail(std::string(name) + ": " + m.error);
             const bool western = m.calendar == Calendar::western;
@@ -138,6 +164,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 o.to = m.calendar;
                 o.toVariant = m.variant;
             }
+        } else if (name == "--feasts" || name == "--year-table") {
+            std::string_view v;
+            if (!value(v)) return fail("option " + std::string(name) + " needs a value");
+            if (const std::string e = readFeastOption(name, v, o.feasts); !e.empty())
+                return fail(e);
         } else if (name == "--variant") {
             std::string_view v;
             if (!value(v)) return fail("option --variant needs CALENDAR=N");
@@ -268,6 +299,34 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 return fail("--step: " + quotedForMessage(v) +
                             " is not a number from 1 to 9999999");
             stepGiven = true;
+        } else if (name == "--gedcom") {
+            std::string_view v;
+            if (!value(v)) return fail("option --gedcom needs a calendar");
+            if (o.gedcomOutput) return fail("option --gedcom given twice");
+            const CalendarMatch m = findCalendar(v);
+            if (!m.ok) return fail("--gedcom: " + m.error);
+            if (m.calendar == Calendar::western && m.variant == 0) return regionMissing(name);
+            const Variant chosen{m.calendar, m.variant != 0 ? m.variant : std::uint8_t{1}};
+            if (!gedcom_writes(chosen))
+                return fail("--gedcom: GEDCOM has no calendar for " + quotedForMessage(v) +
+                            " (gregorian, julian, hebrew, french or western/REGION)");
+            o.gedcomOutput = true;
+            o.gedcomCalendar = chosen;
+        } else if (name == "--gedcom-version") {
+            std::string_view v;
+            if (!value(v)) return fail("option --gedcom-version needs 5.5.1 or 7.0");
+            if (v == "5.5.1") {
+                o.gedcomVersion = GedcomVersion::v551;
+            } else if (v == "7.0" || v == "7") {
+                o.gedcomVersion = GedcomVersion::v70;
+            } else {
+                return fail("--gedcom-version: " + quotedForMessage(v) +
+                            " is neither 5.5.1 nor 7.0");
+            }
+            gedcomVersionGiven = true;
+        } else if (name == "--ranges") {
+            if (hasInlineValue) return takesNoValue();
+            o.ranges = true;
         } else if (name == "--no-month-numbers") {
             if (hasInlineValue) return takesNoValue();
             o.showMonthNumbers = false;
@@ -356,6 +415,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             } else if (o.to == Calendar::western) {
                 const char* year = o.eraYears ? "%-d %B %EL %EC" : "%-d %B %L";
                 o.formatTemplate = std::string(year) + (o.styleMarks ? " %i" : "");
+            } else if (detail::is_added_calendar(o.to)) {
+                o.formatTemplate = "%T";
             } else if (variant_count(o.to) > 1) {
                 // The era's words name the variant, with the year as it counts
                 // it.
@@ -382,6 +443,18 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         o.csvColumnName = first.name;
         o.from = first.from;
     }
+    if (gedcomVersionGiven && !o.gedcomOutput)
+        return fail("option --gedcom-version needs --gedcom");
+    if (o.gedcomOutput && (o.formatGiven || o.hasTo || !o.calendars.empty() || o.csvColumn))
+        return fail(
+            "--gedcom writes one GEDCOM date a line: leave out --format, --to, "
+            "--calendars and --csv-column");
+    if (o.gedcomFile && (o.hasRange || o.csvColumn || !o.inputs.empty() || o.formatGiven))
+        return fail(
+            "--from gedcom-file reads a GEDCOM file from standard input and writes it "
+            "back: give no INPUT, --range, --format or --csv-column");
+    if (o.gedcomInput && o.hasRange)
+        return fail("--range needs a calendar: --from gedcom reads one date value a line");
     if (headerGiven && !o.csvColumn) return fail("option --no-header needs --csv-column");
     if (o.csvColumn) {
         if (o.formatGiven && o.format != Format::Csv)

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/vesk_convert/feasts.h"
 #include "vesk/parse.h"
+#include "vesk/records.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -16,13 +18,13 @@ namespace vesk::convert {
 enum class Format { Text, Json, Csv, Template };
 
 // By calendar, the Western calendar (its region) too.
-using VariantChoice = std::array<std::uint8_t, extended_calendar_count>;
+using VariantChoice = std::array<std::uint8_t, all_calendar_count>;
 
 // The variants without --variant: the library's default_variant of each
 // calendar (the Islamic civil reckoning, not the screens' first variant).
 inline VariantChoice defaultVariants() {
     VariantChoice v{};
-    for (int k = 0; k < extended_calendar_count; ++k)
+    for (int k = 0; k < all_calendar_count; ++k)
         v[static_cast<std::size_t>(k)] = default_variant(static_cast<Calendar>(k)).number;
     return v;
 }
@@ -85,6 +87,20 @@ struct Options {
     std::string rangeFirst, rangeLast;  // inputs of the --from calendar
     std::int32_t step = 1;
     std::vector<std::string> inputs;  // "-" reads standard input there
+    FeastOptions feasts;              // --feasts, --year-table
+    // --from gedcom: each input is a GEDCOM date value, its calendar from
+    // its escape; --from gedcom-file: standard input is a GEDCOM file whose
+    // DATE lines are converted.
+    bool gedcomInput = false;
+    bool gedcomFile = false;
+    // --gedcom CALENDAR: each result written as a GEDCOM date value of that
+    // calendar, in the grammar of --gedcom-version.
+    bool gedcomOutput = false;
+    Variant gedcomCalendar;
+    GedcomVersion gedcomVersion = GedcomVersion::v551;
+    // --ranges: CSV with the first and the last day of each input, for the
+    // inputs that name a range of days (always with --from gedcom).
+    bool ranges = false;
     bool help = false;
     bool version = false;
 };

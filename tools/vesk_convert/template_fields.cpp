@@ -72,6 +72,9 @@ bool plainField(char c, Field& f) {
         case 'i':
             f = Field::StyleMark;
             return true;
+        case 'T':
+            f = Field::CalendarText;
+            return true;
         default:
             return false;
     }
@@ -117,7 +120,6 @@ std::string notOffered(char c) {
         case 'P':
         case 'r':
         case 'R':
-        case 'T':
         case 'X':
         case 's':
         case 'z':
@@ -140,7 +142,7 @@ std::string notOffered(char c) {
 }
 
 constexpr std::string_view Fields =
-    " (%Y %m %d %e %b %B %h %a %A %j %F %u %w %y %n %t %%, %J %K %Q %L %i, %EC %Ey %EY %EL %EF "
+    " (%Y %m %d %e %b %B %h %a %A %j %F %u %w %y %n %t %%, %J %K %Q %L %i %T, %EC %Ey %EY %EL %EF "
     "%EW; "
     "flags - _ 0 ^)";
 

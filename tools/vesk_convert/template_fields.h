@@ -5,7 +5,8 @@
 // Number, %K the variant key, %Q the calendar's name, %EC the era's words,
 // %Ey the year of the era, %EY both, %L and %EL the year as the region wrote
 // it (1750/51), astronomical and of the era, %i the style mark, %EF the
-// date in ISO 8601's expanded form, %EW as a Wikidata timestamp.
+// date in ISO 8601's expanded form, %EW as a Wikidata timestamp, %T the
+// date as its calendar's users write it (not date(1)'s time of day).
 #pragma once
 
 #include <string>
@@ -43,6 +44,7 @@ enum class Field {
     StyleMark,       // %i
     Iso8601,         // %EF +2000-01-01, -0043-03-13
     Wikidata,        // %EW +1582-10-15T00:00:00Z
+    CalendarText,    // %T as the calendar's users write it
 };
 
 struct TemplatePiece {
