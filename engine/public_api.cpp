@@ -226,8 +226,12 @@ bool refusal_message(Variant v, Status status, Date date, std::string& out) noex
         if (v.calendar == Calendar::uighur) {
             days = month_length_in_year(v, date.month, date.year);
         } else if (v.calendar != Calendar::day_number) {
+            // A month too short: its length in the date's year (February 2000
+            // has 29 days); a leap day refused: the common year's.
             const detail::VariantRow& row = *detail::variant_row(v);
-            days = tableMonthLength(row, date.month, false);
+            const bool leap = status == Status::day_beyond_month && is_leap_year(v, date.year);
+            days = tableMonthLength(row, date.month, leap);
+            if (days == 0) days = tableMonthLength(row, date.month, false);
             if (days == 0) days = tableMonthLength(row, date.month, true);
         }
     }

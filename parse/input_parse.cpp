@@ -4,8 +4,11 @@
 
 #include "engine/name_tables.h"
 #include "parse/added_input.h"
+#include "parse/calendar_words.h"
+#include "parse/language_names.h"
 #include "parse/text_keys.h"
 #include "parse/western_input.h"
+#include "vesk/detail/calendar_table.h"
 
 namespace vesk::convert {
 
@@ -86,6 +89,56 @@ std::string_view withoutOrdinal(std::string_view text) {
     return suffix == wanted ? digits : text;
 }
 
+// The day a date read names, or -1.
+Day dayOf(const ParsedInput& p) {
+    if (p.kind == ParsedInput::Kind::Day) return p.day;
+    if (p.kind != ParsedInput::Kind::Date) return -1;
+    const DayResult r = p.variant.calendar == Calendar::western
+                            ? western_to_day(p.variant.number, p.date, p.count)
+                            : to_day(p.variant, p.date);
+    return r.ok() ? r.day : -1;
+}
+
+// "Sunday", "sun", "Thu.": the weekday (0 Monday), or -1. Three letters at
+// least, and the start of one weekday's name only.
+int weekdayNamed(std::string_view text) {
+    const std::string key = compactKey(text);
+    if (key.size() < 3) return -1;
+    int found = -1;
+    for (int w = 0; w < 7; ++w) {
+        const std::string k = compactKey(weekday_name(w));
+        if (k.compare(0, key.size(), key) != 0) continue;
+        if (k == key) return w;  // a whole name
+        if (found >= 0 && found != w) return -1;
+        found = w;
+    }
+    if (found >= 0) return found;
+    // The other languages' names and abbreviations (parse/language_names.h).
+    const std::optional<int> other = weekdayOf(text);
+    return other ? *other : -1;
+}
+
+// A day as Europe wrote it: Julian before 15 October 1582, Gregorian after.
+std::string commonDate(Day day) {
+    const bool julian = day < 2299161;
+    const Variant v{julian ? Calendar::julian : Calendar::gregorian, 1};
+    const DateResult r = to_date(v, day);
+    std::string text = julian ? "Julian " : "Gregorian ";
+    text += std::to_string(r.date.day) + " " + std::string(month_name(v, r.date.month)) + " " +
+            std::to_string(r.date.year <= 0 ? 1 - r.date.year : r.date.year);
+    return r.date.year <= 0 ? text + " BC" : text;
+}
+
+// The leading number of text is a year by itself: it has a sign, or three
+// digits or more.
+bool yearFirst(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) return true;
+    std::size_t digits = 0;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    return digits >= 3;
+}
+
 // A year, alone or with its era glued on ("44BC", "1420AH", "44B.C.").
 bool isYearToken(std::string_view text) {
     std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
@@ -153,7 +206,13 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 InputParser::InputParser(Calendar from, std::optional<YearCount> yearStart)
-    : from_(from), yearStart_(yearStart), names_(from) {}
+    : InputParser(from, ReadingRules{yearStart, DateOrder::unstated, std::nullopt}) {}
+
+InputParser::InputParser(Calendar from, const ReadingRules& rules)
+    : from_(from), rules_(rules), own_(std::in_place, from), names_(*own_) {}
+
+InputParser::InputParser(const NameIndex& names, Calendar from, const ReadingRules& rules)
+    : from_(from), rules_(rules), names_(names) {}
 
 bool InputParser::isYear(std::string_view text) const {
     return isYearToken(text) || (from_ == Calendar::western && isDoubleYearToken(text));
@@ -188,13 +247,48 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
     }
     const std::string_view first = tokens.front();
     const std::string_view rest = after(tokens, 1);
+    // "Sunday 5 March 1750/51", "Fri., 27 Rajab 583": the weekday checks the
+    // date.
+    // A word that may be a month is none ("Mar 15, 1750", "Tis" of Tishri).
+    if (tokens.size() >= 2 && !startsNumber(first)) {
+        bool month = false;
+        for (int n = 1; n <= variant_count(from_) && !month; ++n)
+            month = names_.month(static_cast<std::uint8_t>(n), withoutComma(first)).value >= 0;
+        const int named = month ? -1 : weekdayNamed(withoutComma(first));
+        if (named >= 0) return withWeekday(named, rest, variant);
+        // Two words: "dies Solis", "feria sexta".
+        if (!month && tokens.size() >= 3 && !startsNumber(tokens[1])) {
+            const int two = weekdayNamed(withoutComma(span(tokens[0], tokens[1])));
+            if (two >= 0) return withWeekday(two, after(tokens, 2), variant);
+        }
+    }
+    // "+1582-10-15T00:00:00Z", "+1582-10-15T00:00:00Z/11": a Wikidata
+    // timestamp, of day precision only.
+    if (tokens.size() == 1 && (first[0] == '+' || first[0] == '-') &&
+        first.find('T') != std::string_view::npos)
+        return wikidata(first, variant);
     if (first.find('/') != std::string_view::npos) return separated(first, rest, '/', variant);
     if (isDigit(first[0]) && std::count(first.begin(), first.end(), '.') == 2)
         return separated(first, rest, '.', variant);
+    if (first.find('-', 1) != std::string_view::npos) {
+        // A year first, by its sign or its digits, is YEAR-MONTH-DAY; else
+        // the date reads as with slashes ("10-Mar-1750", "Mar-10-1750").
+        if (yearFirst(first)) return iso(first, rest, variant);
+        if (startsNumber(first) || startsNumber(first.substr(first.rfind('-') + 1)))
+            return separated(first, rest, '-', variant);
+    }
     if (tokens.size() == 1) return iso(first, {}, variant);
-    if (startsNumber(first) && first.find('-', 1) != std::string_view::npos)
-        return iso(first, rest, variant);
     if (tokens.size() < 3) return failure(std::string(ExpectedForms));
+    if (rules_.order != DateOrder::unstated && startsNumber(tokens[0]) && isDigits(tokens[1]) &&
+        startsNumber(tokens[2])) {
+        if (yearFirst(tokens[0])) {
+            Pieces p{withoutComma(tokens[2]), tokens[1], tokens[0], after(tokens, 3)};
+            return finish(p, variant, false);
+        }
+        if (isDigits(tokens[0]))
+            return inOrder(tokens[0], tokens[1], withoutComma(tokens[2]), after(tokens, 3),
+                           variant);
+    }
     if (!startsNumber(first)) {
         const ParsedInput p = monthFirst(tokens, variant);
         if (p.kind != ParsedInput::Kind::Error || !p.error.empty()) return p;
@@ -254,8 +348,62 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const std::string malformed = std::string("malformed date (expected DAY") + separator +
                                   "MONTH" + separator +
                                   "YEAR with the month's name, DAY MONTH YEAR or YEAR-MONTH-DAY)";
+    // A month name may hold hyphens ("10-Ve-Adar-5760", "Dhu-l-Hijja-10-1420").
+    if (separator == '-' && parts.size() > 3) {
+        const std::size_t n = parts.size();
+        if (startsNumber(parts[0]) && startsNumber(parts[n - 1])) {
+            parts = {parts[0], span(parts[1], parts[n - 2]), parts[n - 1]};
+        } else if (startsNumber(parts[n - 2]) && startsNumber(parts[n - 1])) {
+            parts = {span(parts[0], parts[n - 3]), parts[n - 2], parts[n - 1]};
+        }
+    }
     if (parts.size() != 3 || parts[0].empty() || parts[1].empty() || parts[2].empty())
         return failure(malformed);
+    const bool numbers = isDigits(parts[0]) && isDigits(parts[1]) && isDigits(parts[2]);
+    if (numbers && rules_.order != DateOrder::unstated && !yearFirst(parts[0]))
+        return inOrder(parts[0], parts[1], parts[2], era, variant);
+    // Three numbers of one or two digits: the year may be the first or the
+    // last. Taken where only one reading names a date, or all name the same.
+    if (numbers && parts[0].size() <= 2 && parts[2].size() <= 2) {
+        const std::int32_t a = digitsValue(parts[0]), b = digitsValue(parts[1]),
+                           c = digitsValue(parts[2]);
+        const int months = month_positions(from_);
+        struct Reading {
+            DateOrder order;
+            std::int32_t day, month, year;
+        };
+        const Reading readings[] = {
+            {DateOrder::dmy, a, b, c}, {DateOrder::mdy, b, a, c}, {DateOrder::ymd, c, b, a}};
+        const Reading* found = nullptr;
+        bool several = false;
+        for (const Reading& r : readings) {
+            if (r.day < 1 || r.day > 31 || r.month < 1 || r.month > months) continue;
+            if (found != nullptr &&
+                (found->day != r.day || found->month != r.month || found->year != r.year))
+                several = true;
+            if (found == nullptr) found = &r;
+        }
+        if (several)
+            return failure(
+                "the order of day, month and year is unclear: give it with --order dmy, mdy "
+                "or ymd, or write the month's name and the year in full");
+        if (found != nullptr && found->order == DateOrder::ymd && separator != '-')
+            return failure("write a date of numbers as YEAR-MONTH-DAY, with hyphens: " +
+                           std::string(parts[0]) + "-" + std::string(parts[1]) + "-" +
+                           std::string(parts[2]) + (era.empty() ? "" : " " + std::string(era)));
+        // None names a date: refused as the YEAR-MONTH-DAY it looks like.
+        if (found == nullptr && separator == '-') return iso(date, era, variant);
+        if (found != nullptr) {
+            Pieces p;
+            p.era = era;
+            p.day = parts[found->order == DateOrder::dmy   ? 0
+                          : found->order == DateOrder::mdy ? 1
+                                                           : 2];
+            p.month = parts[found->order == DateOrder::mdy ? 0 : 1];
+            p.year = parts[found->order == DateOrder::ymd ? 0 : 2];
+            return finish(p, variant, false);
+        }
+    }
     Pieces p;
     p.era = era;
     const std::string eraText = era.empty() ? "" : " " + std::string(era);
@@ -280,12 +428,22 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     }
     const std::int32_t a = digitsValue(parts[0]), b = digitsValue(parts[1]);
     const int months = month_positions(from_);
-    const bool dayFirst = a >= 1 && a <= 31 && b >= 1 && b <= months;
-    const bool monthFirst = b >= 1 && b <= 31 && a >= 1 && a <= months;
+    // A reading is offered only where it names a day.
+    auto reading = [&](std::string_view day, std::string_view month) {
+        Pieces q = p;
+        q.day = day;
+        q.month = month;
+        return finish(q, variant, false);
+    };
+    const bool dayFirst =
+        a >= 1 && a <= 31 && b >= 1 && b <= months && dayOf(reading(parts[0], parts[1])) >= 0;
+    const bool monthFirst =
+        b >= 1 && b <= 31 && a >= 1 && a <= months && dayOf(reading(parts[1], parts[0])) >= 0;
     if (!dayFirst && !monthFirst) {
-        p.day = parts[0];  // refused for its day or month
-        p.month = parts[1];
-        return finish(p, variant, false);
+        // Refused for its day or month, or as the date that names no day.
+        const bool swapped = !(a >= 1 && a <= 31 && b >= 1 && b <= months) && b >= 1 && b <= 31 &&
+                             a >= 1 && a <= months;
+        return swapped ? reading(parts[1], parts[0]) : reading(parts[0], parts[1]);
     }
     if (!era.empty()) {
         const EraMatch e = names_.era(variant, era);
@@ -313,6 +471,81 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const std::int32_t day = dayFirst ? a : b, month = dayFirst ? b : a;
     return failure("the order of day and month is not written out: write " + written(day, month) +
                    ", or " + iso(day, month));
+}
+
+// A date given with its weekday: read, then checked against the weekday;
+// where another variant of the calendar has the weekday, the message says
+// so.
+ParsedInput InputParser::withWeekday(int weekday, std::string_view date,
+                                     std::uint8_t variant) const {
+    const ParsedInput p = parse(date, variant);
+    const Day day = dayOf(p);
+    if (day < 0 || vesk::weekday(day) == weekday) return p;
+    const std::string_view named = weekday_name(weekday);
+    std::string message = std::string(trimBlanks(date)) + " is a " +
+                          std::string(weekday_name(vesk::weekday(day))) + ", " + commonDate(day) +
+                          ", not a " + std::string(named);
+    for (int n = 1; n <= variant_count(from_) && from_ != Calendar::western; ++n) {
+        const auto other = static_cast<std::uint8_t>(n);
+        if (other == p.variant.number) continue;
+        const ParsedInput q = parse(date, other);
+        const Day d = dayOf(q);
+        if (d < 0 || q.variant.number != other || vesk::weekday(d) != weekday) continue;
+        const Variant v{from_, other};
+        message += "; " + std::string(named) + " fits " + std::string(variant_key(v)) + " (" +
+                   std::string(variant_name(v)) + "): " + commonDate(d);
+    }
+    return failure(message);
+}
+
+ParsedInput InputParser::wikidata(std::string_view text, std::uint8_t variant) const {
+    const std::size_t t = text.find('T');
+    std::string_view time = text.substr(t + 1);
+    std::string_view precision;
+    if (const std::size_t slash = time.find('/'); slash != std::string_view::npos) {
+        precision = time.substr(slash + 1);
+        time = time.substr(0, slash);
+    }
+    if (!precision.empty() && precision != "11") {
+        const bool number = isDigits(precision) && precision.size() <= 2;
+        const std::int32_t p = number ? digitsValue(precision) : -1;
+        if (p < 0 || p > 14)
+            return failure("the precision " + quotedForMessage(precision) +
+                           " of a Wikidata timestamp is none of 0 to 14");
+        const std::string what = p == 10  ? "a month"
+                                 : p == 9 ? "a year"
+                                 : p < 9  ? "a decade or more"
+                                          : "a time of day";
+        return failure("the Wikidata timestamp has the precision " + std::string(precision) + ", " +
+                       what + ", not a day (11): it names no day to convert");
+    }
+    if (time != "00:00:00Z")
+        return failure("a Wikidata timestamp of a date has the time 00:00:00Z, not " +
+                       quotedForMessage(time));
+    const std::string_view date = text.substr(0, t);
+    if (date.ends_with("-00"))
+        return failure("the Wikidata timestamp " + quotedForMessage(date) +
+                       " has no day (00): it names a month or a year, not a day");
+    return iso(date, {}, variant);
+}
+
+// Three numbers in the order the caller stated.
+ParsedInput InputParser::inOrder(std::string_view a, std::string_view b, std::string_view c,
+                                 std::string_view era, std::uint8_t variant) const {
+    Pieces p;
+    p.era = era;
+    switch (rules_.order) {
+        case DateOrder::mdy:
+            p.month = a, p.day = b, p.year = c;
+            break;
+        case DateOrder::ymd:
+            p.year = a, p.month = b, p.day = c;
+            break;
+        default:
+            p.day = a, p.month = b, p.year = c;
+            break;
+    }
+    return finish(p, variant, false);
 }
 
 // YEAR-MONTH-DAY; the month may itself hold hyphens ("Ve-Adar").
@@ -374,14 +607,17 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         const EraMatch e = names_.era(variant, era);
         if (!e.ok) return failure(e.error);
         variant = e.variant;
+        // A plain count (the Uighur years) has no years counted back: its
+        // words name the variant, and the year keeps its sign.
+        const bool countsBack = calendarWords(from_).countsBack;
         const auto hasSign = [](std::string_view t) { return t[0] == '-' || t[0] == '+'; };
-        if (hasSign(yearText) || (doubled && hasSign(lastText))) {
+        if (countsBack && (hasSign(yearText) || (doubled && hasSign(lastText)))) {
             std::string years(yearText.substr(hasSign(yearText) ? 1 : 0));
             if (doubled) years += "/" + std::string(lastText.substr(hasSign(lastText) ? 1 : 0));
             return failure("a year with an era takes no sign: write " + years + " " + era +
                            ", or the astronomical year without an era");
         }
-        if (year == 0)
+        if (year == 0 && countsBack)
             return failure("an era has no year 0: its first year is 1, and the year before it is " +
                            std::string(e.before ? "1 before the era" : "0 without an era"));
         before = e.before;
@@ -423,6 +659,24 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
         }
         month = m.value;
     }
+    // "10 Mar 12": the century is not written. A stated order takes the
+    // year as written.
+    // The calendars of the library only (the French Republican years 1 to
+    // 14) have no centuries to leave out.
+    if (!doubled && era.empty() && yearText.size() == 2 && isDigits(yearText) &&
+        !detail::is_added_calendar(from_)) {
+        if (rules_.century) {
+            year += *rules_.century;
+        } else if (rules_.order == DateOrder::unstated) {
+            return failure("the year " + quotedForMessage(yearText) +
+                           " has two digits, which do not say its century: write the year in "
+                           "full (00" +
+                           std::string(yearText) + " for the year " + std::to_string(year) +
+                           "), or give the century with --century (--century 1900 reads " +
+                           std::string(yearText) + " as 19" + std::string(yearText) + ")");
+        }
+    }
+
     ParsedInput result;
     result.kind = ParsedInput::Kind::Date;
     // The year after the legal year, astronomically, however it was written.
@@ -430,8 +684,12 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
     result.variant = v;
     if (from_ == Calendar::western) {
         writing.eraText = era;
-        const std::string problem =
-            westernProblem(v, result.date, writing, yearStart_, result.count);
+        std::string problem;
+        if (readStyleMarked(v, writing, rules_.yearStart, result.variant, result.date, problem)) {
+            if (!problem.empty()) return failure(problem);
+            return result;
+        }
+        problem = westernProblem(v, result.date, writing, rules_.yearStart, result.count);
         if (!problem.empty()) return failure(problem);
     }
     return result;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "parse/name_lookup.h"
+#include "vesk/parse.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -30,11 +31,25 @@ struct ParsedInput {
     std::string error;  // Kind::Error: one line, without the input itself
 };
 
+// How the dates that do not say it themselves are read.
+struct ReadingRules {
+    // Which count a plain year of a western date follows; without it a year
+    // that the two counts read differently is refused.
+    std::optional<YearCount> yearStart;
+    // The order of a date of numbers alone.
+    DateOrder order = DateOrder::unstated;
+    // The first year of the century of a two-digit year (1900).
+    std::optional<std::int32_t> century;
+};
+
 class InputParser {
   public:
-    // yearStart: which count a plain year of a western date follows; without
-    // it a year that the two counts read differently is refused.
     explicit InputParser(Calendar from, std::optional<YearCount> yearStart = std::nullopt);
+    InputParser(Calendar from, const ReadingRules& rules);
+    // With the names of another parser's index, which must outlive this one.
+    InputParser(const NameIndex& names, Calendar from, const ReadingRules& rules);
+    InputParser(const InputParser&) = delete;
+    InputParser& operator=(const InputParser&) = delete;
 
     // text in the calendar of the parser, read in variant unless an era
     // word names another. Blanks around the input are ignored.
@@ -47,13 +62,18 @@ class InputParser {
     ParsedInput separated(std::string_view date, std::string_view era, char separator,
                           std::uint8_t variant) const;
     ParsedInput iso(std::string_view date, std::string_view era, std::uint8_t variant) const;
+    ParsedInput inOrder(std::string_view a, std::string_view b, std::string_view c,
+                        std::string_view era, std::uint8_t variant) const;
     ParsedInput finish(const Pieces& p, std::uint8_t variant, bool mayPeelEra) const;
+    ParsedInput withWeekday(int weekday, std::string_view date, std::uint8_t variant) const;
+    ParsedInput wikidata(std::string_view text, std::uint8_t variant) const;
 
     bool isYear(std::string_view text) const;
 
     Calendar from_;
-    std::optional<YearCount> yearStart_;
-    NameIndex names_;
+    ReadingRules rules_;
+    std::optional<NameIndex> own_;
+    const NameIndex& names_;
 };
 
 // Blanks (space, tab, CR, LF, VT, FF) stripped from both ends.

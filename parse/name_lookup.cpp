@@ -6,6 +6,7 @@
 #include "parse/language_names.h"
 #include "parse/text_keys.h"
 #include "parse/western_words.h"
+#include "vesk/detail/ascii.h"
 
 namespace vesk::convert {
 
@@ -55,6 +56,34 @@ std::string joined(const std::vector<std::string_view>& names, std::string_view 
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) text += i + 1 == names.size() ? last : ", ";
         text += names[i];
+    }
+    return text;
+}
+
+// "de marzo de", "di maggio": the words that join a month to its day and
+// year in Spanish, Portuguese, French and Italian dates.
+std::string_view withoutLinkWords(std::string_view text) {
+    static constexpr std::string_view Words[] = {"de", "del", "di", "d'"};
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::string_view w : Words) {
+            const std::string head = std::string(w) + (w.back() == '\'' ? "" : " ");
+            if (text.size() > head.size() &&
+                detail::ascii_iequal(text.substr(0, head.size()), head)) {
+                text.remove_prefix(head.size());
+                changed = true;
+            }
+            const std::string tail = " " + std::string(w);
+            if (text.size() > tail.size() &&
+                detail::ascii_iequal(text.substr(text.size() - tail.size()), tail)) {
+                text.remove_suffix(tail.size());
+                changed = true;
+            }
+        }
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
     }
     return text;
 }
@@ -219,7 +248,9 @@ NameIndex::NameIndex(Calendar calendar) : calendar_(calendar) {
 
 NameMatch NameIndex::month(std::uint8_t variant, std::string_view text) const {
     NameMatch result;
-    const std::string key = compactKey(text);
+    std::string key = compactKey(withoutLinkWords(text));
+    // "mensis Maii": the month of a charter.
+    if (key.starts_with("mensis") && key.size() > 6) key.erase(0, 6);
     if (month_positions(calendar_) == 0) {
         result.error = calendarText(calendar_) + " has no months";
         return result;

@@ -1,5 +1,5 @@
-// The public reader of vesk/parse.h over the reader of vesk-convert: one
-// parser per calendar, built on the first call and read-only after.
+// The public reader of vesk/parse.h over the reader of vesk-convert: the
+// names of every calendar keyed on the first call and read-only after.
 #include <array>
 #include <new>
 #include <optional>
@@ -16,29 +16,23 @@ namespace {
 using convert::InputParser;
 using convert::ParsedInput;
 
-struct Parsers {
-    // Without a year count, by calendar; the Western calendar also with each
-    // count.
-    std::array<std::optional<InputParser>, all_calendar_count> plain;
-    std::optional<InputParser> westernJanuary, westernHistorical;
+// The names of each calendar, keyed once.
+struct Indexes {
+    std::array<std::optional<convert::NameIndex>, all_calendar_count> of;
 
-    Parsers() {
+    Indexes() {
         for (int k = 0; k < all_calendar_count; ++k)
-            plain[static_cast<std::size_t>(k)].emplace(static_cast<Calendar>(k));
-        westernJanuary.emplace(Calendar::western, YearCount::january);
-        westernHistorical.emplace(Calendar::western, YearCount::historical);
-    }
-
-    const InputParser& of(Calendar c, const ParseOptions& o) const {
-        if (c == Calendar::western && o.has_year_count)
-            return o.year_count == YearCount::historical ? *westernHistorical : *westernJanuary;
-        return *plain[static_cast<std::size_t>(c)];
+            of[static_cast<std::size_t>(k)].emplace(static_cast<Calendar>(k));
     }
 };
 
-const Parsers& parsers() {
-    static const Parsers all;
-    return all;
+const convert::NameIndex& namesOf(Calendar c) {
+    static const Indexes all;
+    return *all.of[static_cast<std::size_t>(c)];
+}
+
+bool validCentury(const ParseOptions& o) {
+    return !o.has_century || (o.century >= 0 && o.century <= 9900 && o.century % 100 == 0);
 }
 
 ParseResult read(Variant v, std::string_view text, const ParseOptions& options) {
@@ -47,7 +41,16 @@ ParseResult read(Variant v, std::string_view text, const ParseOptions& options) 
         r.message = "no such calendar or variant";
         return r;
     }
-    const ParsedInput p = parsers().of(v.calendar, options).parse(text, v.number);
+    if (!validCentury(options)) {
+        r.message = "the century of two-digit years is a multiple of 100 from 0 to 9900";
+        return r;
+    }
+    convert::ReadingRules rules;
+    if (options.has_year_count) rules.yearStart = options.year_count;
+    rules.order = options.order;
+    if (options.has_century) rules.century = options.century;
+    const InputParser parser(namesOf(v.calendar), v.calendar, rules);
+    const ParsedInput p = parser.parse(text, v.number);
     if (p.kind == ParsedInput::Kind::Error) {
         r.message = p.error;
         return r;
@@ -78,6 +81,12 @@ ParseResult read(Variant v, std::string_view text, const ParseOptions& options) 
 }
 
 }  // namespace
+
+Variant default_variant(Calendar c) noexcept {
+    Variant civil;
+    if (c == Calendar::islamic && parse_variant_key("islamic/civil-16", civil)) return civil;
+    return Variant{c, 1};
+}
 
 ParseResult parse_date(Variant v, std::string_view text, const ParseOptions& options) noexcept {
     try {

@@ -188,7 +188,14 @@ char foldLetter(std::int32_t cp) {
     }
     if (cp < 0x80) return detail::ascii_lower(static_cast<char>(cp));
     const char base = baseLetter(cp);
-    return base != 0 ? base : '\x01';  // any other character: kept, so it matches nothing
+    return base != 0 ? base : '\x01';  // any other character: kept as it is
+}
+
+// The marks that Hebrew and Arabic script may carry or leave out: points,
+// cantillation, geresh and gershayim, maqaf; harakat and tatweel.
+bool isScriptMark(std::int32_t cp) {
+    return (cp >= 0x0591 && cp <= 0x05C7) || cp == 0x05F3 || cp == 0x05F4 ||
+           (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670 || cp == 0x0640;
 }
 
 void appendFolded(std::string& key, std::int32_t cp) {
@@ -196,8 +203,17 @@ void appendFolded(std::string& key, std::int32_t cp) {
         if (!key.empty() && key.back() != ' ') key.push_back(' ');
         return;
     }
+    if (isScriptMark(cp)) return;
+    // Alef with hamza or madda is alef.
+    if (cp == 0x0622 || cp == 0x0623 || cp == 0x0625) cp = 0x0627;
     const char c = foldLetter(cp);
-    if (c != 0) key.push_back(c);
+    // A letter of Hebrew or Arabic script as it is; any other letter is one
+    // placeholder, as the spelling tables key it.
+    if (c == '\x01' && cp >= 0x0590 && cp <= 0x06FF) {
+        appendUtf8(key, static_cast<char32_t>(cp));
+    } else if (c != 0) {
+        key.push_back(c);
+    }
 }
 
 void trimBlankEnd(std::string& key) {

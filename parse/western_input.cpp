@@ -125,6 +125,43 @@ std::string doubleYearError(std::int32_t first, std::string_view firstText, std:
     return message + " (write " + wanted + ")";
 }
 
+bool readStyleMarked(Variant v, const WesternWriting& w, const std::optional<YearCount>& yearStart,
+                     Variant& read, Date& date, std::string& problem) {
+    if (!w.hasMark || w.mark == Style::swedish) return false;
+    const int region = v.number;
+    const bool julian = w.mark == Style::julian;
+    if (w.doubleDated) {
+        // The double year of the region's legal year: 1 January to 24 March
+        // of a year that began on 25 March.
+        const Date legal{date.day, date.month, date.year - 1};
+        if (!western_year_is_ambiguous(region, legal)) {
+            const std::string mark(styleMark(w.mark));
+            problem = writtenDate(v, date, date.year - 1, date.year, w) + " " + mark + ": " +
+                      std::string(variant_name(v)) + " wrote no double year on that day";
+            // Either year alone, where it names a day.
+            const Variant style =
+                julian ? Variant{Calendar::julian, 1} : Variant{Calendar::gregorian, 1};
+            std::string forms;
+            for (const std::int32_t year : {date.year, date.year - 1}) {
+                const Date plain{date.day, date.month, year};
+                if (!to_day(style, plain).ok()) continue;
+                forms += forms.empty() ? ": write " : " or ";
+                forms += writtenDate(v, plain, year, year, w) + " " + mark;
+            }
+            std::string why;
+            if (forms.empty() && refusal_message(style, to_day(style, date).status, date, why))
+                forms = "; " + why;
+            problem += forms;
+            return true;
+        }
+    } else if (julian && yearStart.value_or(YearCount::historical) == YearCount::historical &&
+               western_year_is_ambiguous(region, date)) {
+        date.year += 1;  // the legal year's January to March
+    }
+    read = julian ? Variant{Calendar::julian, 1} : Variant{Calendar::gregorian, 1};
+    return true;
+}
+
 std::string westernProblem(Variant v, const Date& date, const WesternWriting& w,
                            const std::optional<YearCount>& yearStart, YearCount& count) {
     const int region = v.number;
@@ -134,11 +171,23 @@ std::string westernProblem(Variant v, const Date& date, const WesternWriting& w,
         const DayResult r = western_to_day(region, date, YearCount::january);
         const WesternDateResult d = r.ok() ? western_to_date(region, r.day) : WesternDateResult{};
         if (d.ok() && d.value.historical_year != date.year - 1) {
-            const Date legal{date.day, date.month, date.year - 1};
-            return writtenDate(v, date, date.year - 1, date.year, w) + " names no day of " + name +
-                   ", which wrote no double year on that day: write " +
-                   writtenDate(v, legal, legal.year, legal.year, w) + " or " +
-                   writtenDate(v, date, date.year, date.year, w);
+            // The date in either year from 1 January, as the region wrote it.
+            std::string text = writtenDate(v, date, date.year - 1, date.year, w) +
+                               " names no day of " + name +
+                               ", which wrote no double year on that day: write ";
+            bool first = true;
+            for (const std::int32_t year : {date.year, date.year - 1}) {
+                const DayResult day =
+                    western_to_day(region, Date{date.day, date.month, year}, YearCount::january);
+                const WesternDateResult as =
+                    day.ok() ? western_to_date(region, day.day) : WesternDateResult{};
+                if (!as.ok()) continue;
+                text += first ? "" : ", or ";
+                text +=
+                    writtenDate(v, as.value.date, as.value.historical_year, as.value.date.year, w);
+                first = false;
+            }
+            return text;
         }
     } else if (yearStart) {
         count = *yearStart;
@@ -159,6 +208,11 @@ std::string westernProblem(Variant v, const Date& date, const WesternWriting& w,
         const std::string legal = reading(YearCount::historical, "read as the legal year");
         const bool legalFits = !forms.empty();
         const std::string january = reading(YearCount::january, "read from 1 January");
+        // One reading alone names a day: the date is that day.
+        if (forms.size() == 1) {
+            count = legalFits ? YearCount::historical : YearCount::january;
+            forms.clear();
+        }
         if (!forms.empty()) {
             const bool both = forms.size() == 2;
             std::string text = writtenDate(v, date, date.year, date.year, w) + " is ambiguous in " +

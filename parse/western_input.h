@@ -51,4 +51,13 @@ struct WesternWriting {
 std::string westernProblem(Variant v, const Date& date, const WesternWriting& w,
                            const std::optional<YearCount>& yearStart, YearCount& count);
 
+// O.S. and N.S. say the calendar of a date in every region: N.S. a
+// Gregorian date, its year from 1 January; O.S. a Julian date, its year in
+// the region's year start unless yearStart says otherwise (a double year
+// says it too). For such a date: true, with read and date set to the date
+// in that calendar (the year from 1 January), or problem set when the date
+// cannot be read as written. False for a date without these marks.
+bool readStyleMarked(Variant v, const WesternWriting& w, const std::optional<YearCount>& yearStart,
+                     Variant& read, Date& date, std::string& problem);
+
 }  // namespace vesk::convert

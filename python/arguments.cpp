@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "vesk/detail/ascii.h"
+#include "vesk/parse.h"
 
 namespace vesk::python {
 
@@ -113,7 +114,8 @@ Variant read_variant(py::handle calendar, py::handle variant) {
             unknown_variant(c, key);
         }
     } else {
-        named = Variant{read_calendar(calendar), 1};
+        // The Islamic calendar alone is its civil reckoning, as in vesk-convert.
+        named = default_variant(read_calendar(calendar));
         // The reform's date is the region's: none is the western calendar's own.
         if (named.calendar == Calendar::western && variant.is_none())
             throw py::value_error(

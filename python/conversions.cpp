@@ -11,6 +11,7 @@
 #include "python/records.h"
 #include "python/refusal.h"
 #include "python/threads.h"
+#include "vesk/parse.h"
 
 namespace vesk::python {
 
@@ -98,12 +99,15 @@ py::object jump_of(const Arguments<7>& a, py::handle module) {
 }
 
 // The variants convert_all reports: each of the program's calendars in its
-// first variant or the one asked for, or every variant of them.
+// default variant (the Islamic civil reckoning) or the one asked for, or
+// every variant of them.
 std::vector<Variant> variants_for_all(py::handle variants, bool every_variant) {
     std::vector<Variant> out;
-    for (Calendar c : known_calendars(false))
-        for (int n = 1; n <= (every_variant ? variant_count(c) : 1); ++n)
+    for (Calendar c : known_calendars(false)) {
+        if (!every_variant) out.push_back(default_variant(c));
+        for (int n = 1; every_variant && n <= variant_count(c); ++n)
             out.push_back(Variant{c, static_cast<std::uint8_t>(n)});
+    }
     if (variants.is_none()) return out;
     if (every_variant) throw py::value_error("every_variant=True reports every variant already");
     if (PyUnicode_Check(variants.ptr()) || !py::isinstance<py::iterable>(variants))

@@ -29,6 +29,15 @@ enum class ParseStatus : std::uint8_t {
     out_of_memory = 3,  // nothing was read
 };
 
+// The order of the fields of a date of numbers alone ("05/11/1605",
+// "10-03-12"), which differs from country to country.
+enum class DateOrder : std::uint8_t {
+    unstated = 0,  // a date that can be read in two orders is refused
+    dmy = 1,
+    mdy = 2,
+    ymd = 3,
+};
+
 struct ParseOptions {
     // The Western calendar: which count a plain year follows. Without it a
     // year that the region's legal year and the year from 1 January read
@@ -36,6 +45,18 @@ struct ParseOptions {
     // still settle it).
     bool has_year_count = false;
     YearCount year_count = YearCount::january;
+    // The order of a date of numbers alone. A first number with a sign or of
+    // three digits or more is always the year ("2000-01-01", "-43-03-15").
+    // Stated, a two-digit year is read as it is written (12 is the year 12)
+    // unless has_century.
+    DateOrder order = DateOrder::unstated;
+    // A year of two digits without an era ("10 Mar 12") does not say its
+    // century, and is refused unless the order is stated or has_century:
+    // then century, a multiple of 100 from 0 to 9900, is the first year of
+    // the century it lies in (1900 reads 12 as 1912). Another century makes
+    // every date unreadable.
+    bool has_century = false;
+    std::int32_t century = 0;
 };
 
 struct ParseResult {
@@ -58,16 +79,25 @@ struct ParseResult {
     bool ok() const noexcept { return status == ParseStatus::ok; }
 };
 
+// The variant meant by a calendar named alone, in the converter, the Python
+// module and the reader: the calendar's first, but for the Islamic calendar
+// the civil reckoning (islamic/civil-16: epoch Friday 16 July 622, the leap
+// years of the 16 scheme), as ICU, convertdate and Calendrical Calculations
+// reckon it. The screens keep the program's order of variants. Western:
+// region 1, which a caller names instead. A value outside the enumeration:
+// variant 1 of it (invalid).
+VESK_API Variant default_variant(Calendar c) noexcept;
+
 // text as a date of variant v (blanks around it ignored), or as a Julian Day
 // Number where v is Day Number. Western: v.number is the region.
 // Precondition: none; an invalid variant is unreadable.
 VESK_API ParseResult parse_date(Variant v, std::string_view text,
                                 const ParseOptions& options = {}) noexcept;
-// The calendar's first variant. The Western calendar has no first region:
+// The calendar's default_variant. The Western calendar has no first region:
 // name it with a Variant.
 inline ParseResult parse_date(Calendar c, std::string_view text,
                               const ParseOptions& options = {}) noexcept {
-    return parse_date(Variant{c, 1}, text, options);
+    return parse_date(default_variant(c), text, options);
 }
 
 // A calendar as users name it: by key ("gregorian", "jd"), by name or a

@@ -142,7 +142,8 @@ VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
 VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
 
 // The sentence that explains why date was refused with status s ("The
-// month Shebat has only 30 days."), as UTF-8, written into out (cleared
+// month Shebat has only 30 days.", with the month's length in the date's
+// year: February 2000 has 29 days), as UTF-8, written into out (cleared
 // first). False, out empty, for a status without a sentence (valid,
 // not_representable, no_such_day_earlier). The only function that
 // allocates: for want of memory it returns false with out empty.

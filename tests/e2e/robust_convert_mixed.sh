@@ -46,14 +46,15 @@ def build(kind):
     def good_date(d):
         jd = d.toordinal() + JD_OF_ORDINAL
         form = rng.randrange(4)
+        # Years in four digits: two would not say their century.
         if form == 0:
-            text = f"{d.day} {d.month} {d.year}"
+            text = f"{d.day} {d.month} {d.year:04d}"
         elif form == 1:
-            text = f"{d.year}-{d.month:02d}-{d.day:02d}"
+            text = f"{d.year:04d}-{d.month:02d}-{d.day:02d}"
         elif form == 2:
-            text = f"{d.day} {MONTHS[d.month - 1]} {d.year}"
+            text = f"{d.day} {MONTHS[d.month - 1]} {d.year:04d}"
         else:
-            text = f"  {d.day}\t{MONTHS[d.month - 1][:3].lower()}  {d.year} "
+            text = f"  {d.day}\t{MONTHS[d.month - 1][:3].lower()}  {d.year:04d} "
         lines.append((text.encode(), ("good", jd)))
     def bad(text):
         text = text if isinstance(text, bytes) else text.encode()

@@ -35,7 +35,7 @@ TEST(ConvertFeasts, ExpressionsAndRomanDatesAsInput) {
         const std::string to = std::string(c.from) == "gregorian" ? "gregorian" : "western/gb";
         const auto r =
             run({"--from", c.from, "--to", std::string(c.from) == "julian" ? "julian" : to,
-                 "--format", "%d %B %h %E", c.input});
+                 "--format", "%-d %B %EL %EC", c.input});
         EXPECT_EQ(r.code, 0) << c.input << ": " << r.err;
         EXPECT_EQ(r.out.substr(0, std::string(c.output).size()), c.output)
             << c.input << ": " << r.out;
@@ -92,7 +92,8 @@ TEST(ConvertFeasts, FieldsOnlyWhenAskedFor) {
         "date\nEaster 1352\n");
     const auto columnRows = lines(column.out);
     ASSERT_EQ(columnRows.size(), 2u);
-    EXPECT_NE(columnRows[0].find(",feast,sunday,roman"), std::string::npos);
+    // After the column's name, as every added column.
+    EXPECT_NE(columnRows[0].find(",date_feast,date_sunday,date_roman"), std::string::npos);
     EXPECT_NE(columnRows[1].find("Easter Sunday"), std::string::npos);
 
     // Template fields, "%{name}", beside the template's own.

@@ -97,6 +97,8 @@ def test_keys_name_each_variant_once():
         if calendar == "western":  # a region must be named
             with pytest.raises(ValueError, match="region"):
                 vesk.variant_key(calendar)
+        elif calendar == "islamic":  # the civil reckoning, as in vesk-convert
+            assert vesk.variant_key(calendar) == "islamic/civil-16"
         else:
             assert keys[0] == vesk.variant_key(calendar)
         for key in keys:
@@ -124,7 +126,7 @@ def test_every_way_of_naming_a_variant_is_the_same():
         ("islamic/civil-15", 4),
     ]:
         assert vesk.to_date(calendar, day, variant=variant) == expected, (calendar, variant)
-    assert vesk.to_date("islamic", day) == vesk.to_date("islamic", day, variant=1)
+    assert vesk.to_date("islamic", day) == vesk.to_date("islamic", day, variant="civil-16")
     assert vesk.to_date("gregorian", day, variant="gregorian") == vesk.to_date("gregorian", day)
     assert vesk.to_date("julian", day, variant="anno-domini").variant == "julian/anno-domini"
 
@@ -211,7 +213,11 @@ def module_key(calendar, variant=None):
 
 def test_a_calendar_argument_reads_as_the_library_reads_a_key(probe):
     # The western calendar alone is no key to either: its region is missing.
+    # The Islamic calendar alone is its civil reckoning to the module, as to
+    # vesk-convert; the library's key is its first variant.
     for text, key in library_keys(probe, spellings()).items():
+        if "/" not in text and key == "islamic/astronomical-16":
+            key = "islamic/civil-16"
         assert module_key(text) == key, text
 
 

@@ -63,29 +63,34 @@ TEST(ConvertModesTest, ToGivesOneDateALineThatReadsBack) {
     }
     EXPECT_EQ(run({"--to", "jd", "--from", "gregorian", "2000-01-01"}).out, "2451545\n");
     // The variant of --to is the output's: the Spanish era runs 38 years
-    // ahead of Anno Domini.
+    // ahead of Anno Domini; the lines of a calendar of several variants name
+    // theirs.
     EXPECT_EQ(run({"--from", "julian/spanish-era", "--to", "julian/anno-domini", "1 1 2000"}).out,
-              "1 January 1962\n");
+              "1 January 1962 Anno Domini\n");
     EXPECT_EQ(run({"--from", "julian", "--to", "julian/spanish-era", "1 1 1962"}).out,
-              "1 January 2000\n");
+              "1 January 2000 Spanish era\n");
     // A day the calendar cannot give is "-".
     EXPECT_EQ(run({"--to", "hebrew", "0"}).out, "-\n");
 }
 
 TEST(ConvertModesTest, TemplatesFillEveryField) {
-    const RunResult r = run({"--from", "julian", "--to", "julian", "--format",
-                             "%A|%d|%m|%B|%Y|%y|%E|%J|%C|%K|100%%", "15 March 44 BC"});
+    const RunResult r =
+        run({"--from", "julian", "--to", "julian", "--format",
+             "%A|%a|%d|%-d|%e|%m|%B|%b|%h|%Y|%-Y|%y|%F|%j|%u|%w|%Ey|%EC|%EY|%J|%Q|%K|100%%",
+             "15 March 44 BC"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
-              "Wednesday|15|3|March|-43|44|before Christ|1705426|Julian|julian/anno-domini|100%\n");
+              "Wednesday|Wed|15|15|15|03|March|Mar|Mar|-043|-43|43|-043-03-15|074|3|3|44|before "
+              "Christ|44 before Christ|1705426|Julian|julian/anno-domini|100%\n");
     const RunResult hebrew =
-        run({"--to", "hebrew", "--format", "%d %B (%m) %y %E", "2451545", "2451546"});
+        run({"--to", "hebrew", "--format", "%-d %B (%-m) %Ey %EC", "2451545", "2451546"});
     EXPECT_EQ(hebrew.out, "23 Tebeth (4) 5760 Anno Mundi\n24 Tebeth (4) 5760 Anno Mundi\n");
-    // Without --to, one line a calendar shown.
+    // Without --to, one line a calendar shown; months without abbreviations
+    // of date(1) are written whole.
     const RunResult many =
-        run({"--calendars", "gregorian,uighur", "--format", "%C: %d %B %y %E", "2451545"});
+        run({"--calendars", "gregorian,uighur", "--format", "%Q: %e %b %EY", "2451545"});
     EXPECT_EQ(many.out,
-              "Gregorian: 1 January 2000 Anno Domini\nUighur: 25 Biryegirminc 736 (al-Tusi)\n");
+              "Gregorian:  1 Jan 2000 Anno Domini\nUighur: 25 Biryegirminc 736 (al-Tusi)\n");
     EXPECT_EQ(run({"--to", "jd", "--format", "%J %A %d", "0"}).out, "0 Monday \n");
 }
 

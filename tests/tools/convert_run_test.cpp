@@ -46,6 +46,9 @@ TEST(ConvertRunTest, TextIsTheResultScreenWording) {
     // Each calendar line is the composed line, name at 3, date at 22.
     SessionState s{};
     initCalendarEngine(s);
+    // The converter's default variants, the Islamic civil reckoning among them.
+    for (int k = 0; k < indexOf(Calendar::day_number); ++k)
+        s.variantOf[k] = default_variant(static_cast<Calendar>(k)).number;
     for (int k = 0; k < indexOf(Calendar::day_number); ++k) {
         const auto kind = static_cast<Calendar>(k);
         std::int32_t d = 0, m = 0, y = 0;
@@ -394,11 +397,15 @@ TEST(ConvertRunTest, DatesReadBackToTheirDay) {
                 const std::string byName = std::to_string(d) + " " +
                                            cp437ToUtf8(monthName(s, kind, m)) + " " +
                                            std::to_string(y);
-                const std::string iso = std::to_string(y) + "-" +
-                                        std::to_string(monthNumber(s, kind, m)) + "-" +
-                                        std::to_string(d);
-                const RunResult r = run({"--from", calendarName(kind), "--variant", variant,
-                                         "--format", "csv", byNumber, byName, iso});
+                // A year of fewer than three digits is the ISO form's four.
+                std::string year = std::to_string(y);
+                if (y >= 0 && y < 100) year.insert(0, 4 - year.size(), '0');
+                const std::string iso =
+                    year + "-" + std::to_string(monthNumber(s, kind, m)) + "-" + std::to_string(d);
+                // Two-digit years are read as written only in a stated order.
+                const RunResult r =
+                    run({"--from", calendarName(kind), "--variant", variant, "--order", "dmy",
+                         "--format", "csv", byNumber, byName, iso});
                 ASSERT_EQ(r.code, 0) << variant << " " << byName << ": " << r.out << r.err;
                 const std::vector<std::string> l = lines(r.out);
                 ASSERT_EQ(l.size(), 4u);

@@ -31,15 +31,18 @@ run() {  # name, args... : one digest line of stdout, stderr and status
     run json "$vc" --range 0 9999999 --step "$step" --all-variants --format json
     run csv "$vc" --range 0 9999999 --step "$step" --all-variants --format csv
     run western-csv "$vc" --range 1721426 2500000 --step 131 --calendars "$western" --format csv
-    run template "$vc" --range 0 9999999 --step "$step" --to julian --format '%d|%m|%B|%Y|%y|%H|%h|%E|%A|%J|%C|%K|%%'
+    # The fields of old under their letters of now (%d %m %Y unpadded).
+    run template "$vc" --range 0 9999999 --step "$step" --to julian --format '%-d|%-m|%B|%-Y|%Ey|%L|%EL|%EC|%A|%J|%Q|%K|%%'
+    run template-date "$vc" --range 0 9999999 --step "$step" --calendars "$all" --format '%d|%e|%m|%b|%Y|%y|%F|%j|%a|%u|%w|%EY|%^B'
     for cal in gregorian julian hebrew egyptian byzantine coptic islamic persian maliki uighur western/gb western/ru western/se; do
         "$vc" --range 0 9999999 --step "$step" --to "$cal" >"$work/dates.${cal//\//-}" 2>/dev/null
-        run "read-$cal" "$vc" --from "$cal" --all-variants - <"$work/dates.${cal//\//-}"
-        run "read-$cal-csv" "$vc" --from "$cal" --format csv - <"$work/dates.${cal//\//-}"
+        # A --to line reads back in the order it is written, two-digit years too.
+        run "read-$cal" "$vc" --from "$cal" --order dmy --all-variants - <"$work/dates.${cal//\//-}"
+        run "read-$cal-csv" "$vc" --from "$cal" --order dmy --format csv - <"$work/dates.${cal//\//-}"
     done
     # Refusals: every day 28..33 of every month position 0..14 of a few years.
     for cal in gregorian julian hebrew egyptian byzantine coptic islamic persian maliki uighur western/gb; do
-        for y in -1 0 1 584 1582 1750 5784 9999; do
+        for y in -1 0 1 0000 0001 584 1582 1750 5784 9999; do
             for m in 0 1 2 6 7 12 13 14; do
                 for d in 0 28 29 30 31 32; do echo "$y-$m-$d"; done
             done

@@ -118,8 +118,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(CsvColumnTest, EveryOtherByteIsKept) {
     for (const char* which : {"2", "born, Julian", "BORN, JULIAN"}) {
-        const RunResult r =
-            run({"--from", "julian", "--csv-column", which, "--calendars", "gregorian"}, File);
+        const RunResult r = run(
+            {"--from", "julian", "--csv-column", which, "--prefix", "", "--calendars", "gregorian"},
+            File);
         EXPECT_EQ(r.code, 1) << r.err;
         // Each row is the file's row, a comma and the added cells, then the
         // row's own line end.
@@ -186,13 +187,15 @@ TEST(CsvColumnTest, RoundTrip) {
         "b,\"1 Tishri 5784 AM\"\n"
         "c,29 February 1900\n";
     const RunResult julian =
-        run({"--from", "julian", "--csv-column", "date", "--calendars", "hebrew"}, file);
+        run({"--from", "julian", "--csv-column", "date", "--prefix", "", "--calendars", "hebrew"},
+            file);
     ASSERT_EQ(julian.code, 1) << julian.err;  // 1 Tishri is not a Julian month
     const std::vector<Row> first = readCsv(julian.out, 2);
     const std::size_t jd = column(first[0].fields, "jd");
     EXPECT_EQ(first[1].fields[jd], "1705426");
 
-    const RunResult back = run({"--csv-column", "jd", "--calendars", "julian"}, julian.out);
+    const RunResult back =
+        run({"--csv-column", "jd", "--prefix", "back", "--calendars", "julian"}, julian.out);
     ASSERT_EQ(back.code, 0) << back.err;  // the refused row's jd cell is empty
     const std::vector<Row> second = readCsv(back.out, first[0].fields.size());
     ASSERT_EQ(second.size(), first.size());
@@ -209,11 +212,11 @@ TEST(CsvColumnTest, RoundTrip) {
         EXPECT_NE(back.out.find(line + ","), std::string::npos) << line;
         at = end + 1;
     }
-    EXPECT_EQ(second[1].fields[column(header, "julian_day")], "15");
-    EXPECT_EQ(second[1].fields[column(header, "julian_month_name")], "March");
-    EXPECT_EQ(second[1].fields[column(header, "julian_era_year")], "44");
-    EXPECT_EQ(second[1].fields[column(header, "julian_era")], "before Christ");
-    EXPECT_EQ(second[3].fields[column(header, "julian_day")], "29");
+    EXPECT_EQ(second[1].fields[column(header, "back_julian_day")], "15");
+    EXPECT_EQ(second[1].fields[column(header, "back_julian_month_name")], "March");
+    EXPECT_EQ(second[1].fields[column(header, "back_julian_era_year")], "44");
+    EXPECT_EQ(second[1].fields[column(header, "back_julian_era")], "before Christ");
+    EXPECT_EQ(second[3].fields[column(header, "back_julian_day")], "29");
 }
 
 // The bytes may come in any pieces, and a row longer than a line may be is
@@ -275,8 +278,9 @@ TEST(CsvColumnTest, UnclosedQuoteAtTheEndIsARefusedRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.substr(0, 60));
-        const RunResult r = run(
-            {"--from", "gregorian", "--csv-column", "date", "--calendars", "julian"}, c.file, 4093);
+        const RunResult r = run({"--from", "gregorian", "--csv-column", "date", "--prefix", "",
+                                 "--calendars", "julian"},
+                                c.file, 4093);
         EXPECT_EQ(r.code, 1);
         const std::string lines =
             c.firstLine == c.lastLine
@@ -313,6 +317,44 @@ TEST(CsvColumnTest, UnclosedQuoteAtTheEndIsARefusedRow) {
     EXPECT_EQ(header.err,
               "vesk-convert: --csv-column: the quote opened on line 1 of the header row is not "
               "closed by the end of the input\n");
+}
+
+}  // namespace
+}  // namespace vesk::convert
+
+namespace vesk::convert {
+namespace {
+
+// The added columns carry the source column's name, or --prefix; a name the
+// file has, or that two columns add, is refused; a region of --from is
+// among the calendars.
+TEST(CsvColumnTest, SeveralColumnsTheirPrefixesAndClashes) {
+    const std::string file = "name,born,died\nA,1 January 1700,2 January 1700\n";
+    const RunResult two = run({"--from", "julian", "--csv-column", "born", "--from", "gregorian",
+                               "--csv-column", "3", "--prefix", "d", "--calendars", "jd"},
+                              file);
+    ASSERT_EQ(two.code, 0) << two.err;
+    EXPECT_EQ(two.out,
+              "name,born,died,born_jd,born_weekday,born_status,born_error,d_jd,"
+              "d_weekday,d_status,d_error\nA,1 January 1700,2 January 1700,2341983,"
+              "Monday,Valid,,2341974,Saturday,Valid,\n");
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--csv-column", "born", "--csv-column", "born"},
+          {"--csv-column", "born", "--prefix", "name", "--csv-column", "died", "--prefix", "name"},
+          {"--csv-column", "born", "--prefix", ""}}) {
+        std::vector<std::string_view> all = {"--from", "julian", "--calendars", "jd"};
+        all.insert(all.end(), args.begin(), args.end());
+        const RunResult r = run(all, "name,born,died,jd\nA,1 January 1700,,\n");
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.err.find("has the name of a column already there"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+    const RunResult western =
+        run({"--from", "western/gb", "--csv-column", "date"}, "date\n1 June 1700\n");
+    EXPECT_NE(western.out.find(",date_western_gb_historical_year,"), std::string::npos)
+        << western.out;
+    EXPECT_EQ(run({"--prefix", "x", "1"}).code, 2);
+    EXPECT_EQ(run({"--csv-column", "1", "--prefix", "a", "--prefix", "b"}, "").code, 2);
 }
 
 }  // namespace

@@ -82,9 +82,11 @@ TEST(HostileInputTest, EveryMessageIsPrintable) {
                               "a,b\nx,1/2/3" + Hostile + "\n");
     EXPECT_EQ(csv.code, 1);
     expectDiagnostics(csv.err);
-    EXPECT_NE(csv.err.find("write 1 February 3\\x1b]2;PWNED\\x07\\x1b[2J\\x03\\x7f"),
+    // The bytes are quoted escaped; no reading of them is offered.
+    EXPECT_NE(csv.err.find("malformed year \"3\\x1b]2;PWNED\\x07\\x1b[2J\\x03\\x7f"),
               std::string::npos)
         << csv.err;
+    EXPECT_EQ(csv.err.find("write "), std::string::npos) << csv.err;
 }
 
 // A template's own text goes out as the output's other bytes: printable
@@ -95,7 +97,7 @@ TEST(HostileInputTest, TemplateTextIsPrintable) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
               "\xEF\xBF\xBD"
-              "2000\t\\x1b[2J1\\x07\\x0a%\n");
+              "2000\t\\x1b[2J01\\x07\\x0a%\n");  // %d as date(1) pads it
     EXPECT_TRUE(printableText(r.out, true));
 }
 
@@ -186,7 +188,7 @@ TEST(HostileInputTest, SignalEndsTheRunAtARecord) {
     held.chunks = {"jd\n2451545\n\"2451"};
     const RunResult h = runSignalled({"--csv-column", "1", "--calendars", "jd"}, held);
     EXPECT_EQ(h.code, 1);
-    EXPECT_EQ(h.out, "jd,jd,weekday,status,error\n2451545,2451545,Saturday,Valid,\n");
+    EXPECT_EQ(h.out, "jd,jd_jd,jd_weekday,jd_status,jd_error\n2451545,2451545,Saturday,Valid,\n");
 
     // A row too long to hold is written as it comes: it is closed.
     Signalled passing;

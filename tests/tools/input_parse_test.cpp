@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "parse/calendar_words.h"
@@ -115,8 +116,8 @@ TEST(ConvertInputTest, DatesAsHistoriansWriteThem) {
         {C::julian, 1, "15 March 44BC", 1705426, nullptr},
         {C::julian, 1, "-43-03-15", 1705426, nullptr},
         {C::julian, 1, "44-03-15 BC", 1705426, nullptr},
-        {C::julian, 1, "15 March AD 44", 0, "15 3 44"},
-        {C::julian, 1, "15 March 44 A.D.", 0, "15 3 44"},
+        {C::julian, 1, "15 March AD 44", 0, "15 3 0044"},
+        {C::julian, 1, "15 March 44 A.D.", 0, "15 3 0044"},
         {C::julian, 1, "1 Ianuarius 1 CE", 1721424, nullptr},
         {C::julian, 2, "1 January 1 Spanish era", 0, "1 1 1", 2},
         {C::julian, 2, "1 January 1 AD", 1721424, nullptr, 1},  // AD names the other variant
@@ -388,7 +389,7 @@ TEST(ConvertInputTest, ArbitraryBytesNeverBreakTheParser) {
     std::uint32_t seed = 99;
     auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
     const char alphabet[] = "0123456789 -+/.,\tJjaNnUuBCADH\xC3\xBC\x81\x80\xFF`'";
-    std::vector<InputParser> parsers;
+    std::deque<InputParser> parsers;  // a parser may refer to its own index: never moved
     for (int k = 0; k < calendar_count; ++k)
         parsers.emplace_back(static_cast<Calendar>(k));
     for (int round = 0; round < 20000; ++round) {

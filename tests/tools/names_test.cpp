@@ -364,7 +364,7 @@ TEST(NamesTest, ConverterWritesIcuNamesThatReadBack) {
             ASSERT_TRUE(day.ok());
             const std::string jd = std::to_string(day.day);
             const RunResult t = run({"--language", code, "--calendars", "gregorian,julian",
-                                     "--format", "%A|%d %B %Y", jd});
+                                     "--format", "%A|%-d %B %Y", jd});
             ASSERT_EQ(t.code, 0) << t.err;
             const std::vector<std::string> l = lines(t.out);
             ASSERT_EQ(l.size(), 2u);
@@ -423,7 +423,9 @@ TEST(NamesTest, ConverterWritesHebrewAndArabicScript) {
             const RunResult r =
                 run({"--language", s.code, "--to", s.calendar, std::to_string(day)});
             ASSERT_EQ(r.code, 0) << r.err;
-            EXPECT_EQ(r.out, "10 " + expected + " " + std::to_string(year) + "\n");
+            // A calendar of several variants names the one it used.
+            const std::string era = hebrew ? "" : " Hijra (civil., 16)";
+            EXPECT_EQ(r.out, "10 " + expected + " " + std::to_string(year) + era + "\n");
             const RunResult back =
                 run({"--from", s.calendar, "--to", "jd", r.out.substr(0, r.out.size() - 1)});
             EXPECT_EQ(back.out, std::to_string(day) + "\n") << r.out << back.err;
@@ -485,7 +487,7 @@ TEST(NamesTest, UnknownLanguageIsAUsageError) {
 // Latin output writes the genitive of dates and the ferial weekdays.
 TEST(NamesTest, LatinWritesTheGenitive) {
     const RunResult r = run({"--language", "la", "--from", "julian", "--calendars", "julian",
-                             "--format", "%A, %d %B %Y", "15 March 1500"});
+                             "--format", "%A, %-d %B %Y", "15 March 1500"});
     ASSERT_EQ(r.code, 0) << r.err;
     const ParseResult day = parse_date(C::julian, "15 March 1500");
     EXPECT_EQ(r.out,

@@ -25,8 +25,13 @@ TEST(ConvertOptionsTest, Defaults) {
     EXPECT_FALSE(p.options.hasRange);
     EXPECT_FALSE(p.options.csvColumn);
     EXPECT_TRUE(p.options.calendars.empty());
-    for (int k = 0; k < calendar_count; ++k)
-        EXPECT_EQ(p.options.variants[k], 1);
+    // The first variants, but the Islamic civil reckoning of ICU and
+    // convertdate.
+    for (int k = 0; k < calendar_count; ++k) {
+        const auto c = static_cast<Calendar>(k);
+        EXPECT_EQ(variant_key(Variant{c, p.options.variants[k]}),
+                  c == Calendar::islamic ? "islamic/civil-16" : variant_key(Variant{c, 1}));
+    }
     EXPECT_TRUE(p.options.showMonthNumbers);
 }
 
@@ -136,7 +141,7 @@ TEST(ConvertOptionsTest, CalendarsToAndCsvColumn) {
     ASSERT_TRUE(to.ok) << to.error;
     EXPECT_EQ(to.options.calendars, std::vector<Calendar>{Calendar::hebrew});
     EXPECT_EQ(to.options.format, Format::Template);
-    EXPECT_EQ(to.options.formatTemplate, "%d %B %Y");
+    EXPECT_EQ(to.options.formatTemplate, "%-d %B %-Y");
     EXPECT_EQ(parse({"--to", "jd"}).options.formatTemplate, "%J");
     EXPECT_EQ(parse({"--to", "jd", "--format", "json"}).options.format, Format::Json);
 
@@ -153,7 +158,7 @@ TEST(ConvertOptionsTest, CalendarsToAndCsvColumn) {
     EXPECT_TRUE(version.ok && version.options.version);
     const ParsedOptions stdinInput = parse({"1", "-", "2"});
     EXPECT_EQ(stdinInput.options.inputs, (std::vector<std::string>{"1", "-", "2"}));
-    EXPECT_EQ(parse({"--format", "%A, %d %B %Y %E (%J) 100%%"}).options.format, Format::Template);
+    EXPECT_EQ(parse({"--format", "%A, %d %B %Y %EC (%J) 100%%"}).options.format, Format::Template);
 }
 
 TEST(ConvertOptionsTest, RangeAndStep) {
@@ -204,7 +209,9 @@ TEST(ConvertOptionsTest, UsageErrors) {
         {"--to", "hebrew", "--calendars", "julian"},
         {"--to", "hebrew", "--all-variants"},
         {"--to", "hebrew", "--to", "julian"},
-        {"--format", "%d %Q"},
+        {"--format", "%d %H"},
+        {"--format", "%Ex"},
+        {"--format", "%-"},
         {"--format", "%d %"},
         {"--format", "%"},
         {"--csv-column", "0"},

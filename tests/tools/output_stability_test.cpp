@@ -43,7 +43,8 @@ struct Fingerprint {
 
 // Taken from the program before its formats were rebuilt around one buffer:
 // a change of output shows here. Where the output changes on purpose, the new
-// values are the ones the failure prints.
+// values are the ones the failure prints (the runs without --all-variants
+// changed with the Islamic default, the civil reckoning).
 TEST(OutputStabilityTest, BytesAsBefore) {
     const Fingerprint cases[] = {
         {{"--format", "text", "--all-variants", "--range", "2459000", "2459400"},
@@ -54,8 +55,8 @@ TEST(OutputStabilityTest, BytesAsBefore) {
          169379},
         {{"--format", "text", "--negative-years", "--astronomical-years", "--no-month-numbers",
           "--range", "0", "30000", "--step", "11"},
-         0x3515466c3b3911b1ull,
-         1823344},
+         0xdc9bed9a03d6465dull,
+         1821617},
         {{"--format", "json", "--all-variants", "--range", "2459000", "2459400"},
          0xdbc4b7b4e9ff8d76ull,
          3388908},
@@ -64,8 +65,8 @@ TEST(OutputStabilityTest, BytesAsBefore) {
          859217},
         {{"--format", "json", "--negative-years", "--astronomical-years", "--no-month-numbers",
           "--range", "0", "30000", "--step", "11"},
-         0x7e6bde817fa239f2ull,
-         8424047},
+         0x7a6d997a4b476cb5ull,
+         8399503},
         {{"--format", "csv", "--all-variants", "--range", "2459000", "2459400"},
          0x8ee937f2572e8b6full,
          621098},
@@ -74,20 +75,20 @@ TEST(OutputStabilityTest, BytesAsBefore) {
          168107},
         {{"--format", "csv", "--negative-years", "--astronomical-years", "--no-month-numbers",
           "--range", "0", "30000", "--step", "11"},
-         0x549c6f35de7b3a18ull,
-         1703863},
-        {{"--format", "%A|%d|%m|%B|%Y|%y|%E|%J|%C|%K", "--all-variants", "--range", "2459000",
+         0x7a697183ddab4125ull,
+         1682047},
+        {{"--format", "%A|%-d|%-m|%B|%-Y|%Ey|%EC|%J|%Q|%K", "--all-variants", "--range", "2459000",
           "2459400"},
          0x2601712aa0dc33a4ull,
          854229},
-        {{"--format", "%A|%d|%m|%B|%Y|%y|%E|%J|%C|%K", "--all-variants", "--range", "0", "9999999",
-          "--step", "99991"},
+        {{"--format", "%A|%-d|%-m|%B|%-Y|%Ey|%EC|%J|%Q|%K", "--all-variants", "--range", "0",
+          "9999999", "--step", "99991"},
          0x0d0de603296a7780ull,
          221152},
-        {{"--format", "%A|%d|%m|%B|%Y|%y|%E|%J|%C|%K", "--negative-years", "--astronomical-years",
-          "--no-month-numbers", "--range", "0", "30000", "--step", "11"},
-         0xab8494c66e94f892ull,
-         2089841},
+        {{"--format", "%A|%-d|%-m|%B|%-Y|%Ey|%EC|%J|%Q|%K", "--negative-years",
+          "--astronomical-years", "--no-month-numbers", "--range", "0", "30000", "--step", "11"},
+         0xce6bc99765f47f11ull,
+         2068025},
     };
     for (const Fingerprint& f : cases) {
         const std::string out = run(f.args);

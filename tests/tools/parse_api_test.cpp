@@ -78,6 +78,37 @@ TEST(ParseApiTest, RefusalsSayWhyByKind) {
     EXPECT_EQ(parse_date(C::gregorian, "").status, ParseStatus::unreadable);
 }
 
+// A month too short is refused with its length in that year, by the reader
+// and by refusal_message alike.
+TEST(ParseApiTest, MonthLengthsOfTheDatesYear) {
+    struct Case {
+        Variant variant;
+        Date date;
+    };
+    const Case cases[] = {
+        {{C::gregorian, 1}, {30, 2, 2000}},  {{C::gregorian, 1}, {30, 2, 1900}},
+        {{C::gregorian, 1}, {31, 2, 30000}}, {{C::julian, 1}, {30, 2, 1900}},
+        {{C::islamic, 2}, {31, 12, 1442}},   {{C::islamic, 2}, {31, 12, 1443}},
+        {{C::coptic, 1}, {7, 13, 1739}},     {{C::coptic, 1}, {7, 13, 1740}},
+        {{C::hebrew, 1}, {31, 6, 5784}},     {{C::hebrew, 1}, {31, 6, 5785}},
+    };
+    for (const Case& c : cases) {
+        const int length =
+            c.date.year < 10000
+                ? month_length_in_year(c.variant, c.date.month, c.date.year)
+                : month_length(c.variant, c.date.month, is_leap_year(c.variant, c.date.year));
+        const std::string expected = "has only " + std::to_string(length) + " days";
+        std::string sentence;
+        ASSERT_TRUE(refusal_message(c.variant, to_day(c.variant, c.date).status, c.date, sentence));
+        EXPECT_NE(sentence.find(expected), std::string::npos) << sentence;
+        const std::string text = std::to_string(c.date.year) + "-" + std::to_string(c.date.month) +
+                                 "-" + std::to_string(c.date.day);
+        const ParseResult r = parse_date(c.variant, text);
+        EXPECT_EQ(r.status, ParseStatus::no_such_day) << text;
+        EXPECT_EQ(r.message, sentence) << text;
+    }
+}
+
 TEST(ParseApiTest, TheWesternYearCountSettlesAPlainYear) {
     Variant gb{C::western, 0};
     for (int n = 1; n <= western_region_count(); ++n)

@@ -29,11 +29,13 @@ TEST(RecordsConvert, RangesInEveryFormat) {
     const RunResult to = run({"--from", "gregorian", "--to", "julian", "1750", "c. 1200",
                               "before 12 March 1750", "after 1750", "15 March 1750"});
     EXPECT_EQ(to.code, 0) << to.err;
-    EXPECT_EQ(
-        lines(to.out),
-        (std::vector<std::string>{
-            "21 December 1749 \u2013 20 December 1750", "25 December 1199 \u2013 24 December 1200",
-            "\u2026 \u2013 28 February 1750", "21 December 1750 \u2013 \u2026", "4 March 1750"}));
+    EXPECT_EQ(lines(to.out),
+              // The Julian calendar has two variants: the lines name theirs.
+              (std::vector<std::string>{
+                  "21 December 1749 Anno Domini \u2013 20 December 1750 Anno Domini",
+                  "25 December 1199 Anno Domini \u2013 24 December 1200 Anno Domini",
+                  "\u2026 \u2013 28 February 1750 Anno Domini",
+                  "21 December 1750 Anno Domini \u2013 \u2026", "4 March 1750 Anno Domini"}));
 
     // Text: the range, then the blocks of its first and last day.
     const RunResult text = run({"--from", "western/gb", "--calendars", "julian", "1750"});
@@ -143,7 +145,7 @@ TEST(RecordsConvert, AGedcomColumnOfACsvFile) {
     ASSERT_EQ(out.size(), 4u);
     const std::vector<std::string> head = csvFields(out[0]);
     EXPECT_EQ(head[0], "name");
-    EXPECT_EQ(head[2], "kind");
+    EXPECT_EQ(head[2], "date_kind");  // after the column's name
     const std::vector<std::string> anne = csvFields(out[1]);
     ASSERT_EQ(anne.size(), head.size());
     EXPECT_EQ(anne[2], "approximate");

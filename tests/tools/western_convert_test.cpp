@@ -107,7 +107,7 @@ TEST(WesternConvertTest, SwedenAndTheStyleMarks) {
             .out,
         "28 June 1709 Swedish style\n28 February 1700 O.S.\n17 February 1753 O.S.\n"
         "1 March 1753 N.S.\n");
-    EXPECT_EQ(run({"--to", "western/se", "--format", "%d %B %H %S|%C", "2346425"}).out,
+    EXPECT_EQ(run({"--to", "western/se", "--format", "%d %B %L %i|%Q", "2346425"}).out,
               "30 February 1712 Swedish style|Western\n");
     const RunResult left = run({"--from", "western/se", "--to", "jd", "29 February 1700"});
     EXPECT_EQ(left.code, 1);
@@ -115,20 +115,27 @@ TEST(WesternConvertTest, SwedenAndTheStyleMarks) {
         left.err.find(sentence("se", Status::not_leap_year, Date{29, 2, 1700}) + " (NotLeapYear)"),
         std::string::npos)
         << left.err;
-    // A mark is read, and one the region's reckoning contradicts is refused.
+    // A mark is read; O.S. and N.S. name the calendar in every region, a
+    // Swedish style that the region's reckoning contradicts is refused.
     EXPECT_EQ(run({"--from", "western/se", "--to", "jd", "28 June 1709 Swedish style",
                    "17 February 1753 (O.S.)", "1 March 1753 New Style"})
                   .out,
               "2345448\n2361389\n2361390\n");
-    const RunResult wrong = run({"--from", "western/gb", "--to", "jd", "20 September 1752 O.S.",
-                                 "2 September 1752 N.S.", "28 June 1709 Old Style"});
-    EXPECT_EQ(wrong.code, 1);
-    EXPECT_EQ(wrong.out, "\n\n2345449\n");  // Julian 28 June, Swedish 29 June
-    EXPECT_NE(wrong.err.find("20 September 1752 is a Gregorian date (N.S.), not O.S."),
+    const RunResult marked = run({"--from", "western/gb", "--to", "jd", "20 September 1752 O.S.",
+                                  "2 September 1752 N.S.", "28 June 1709 Old Style"});
+    EXPECT_EQ(marked.code, 0) << marked.err;
+    const auto dayOf = [](Calendar c, Date d) {
+        return std::to_string(to_day(Variant{c, 1}, d).day) + "\n";
+    };
+    EXPECT_EQ(marked.out, dayOf(Calendar::julian, {20, 9, 1752}) +
+                              dayOf(Calendar::gregorian, {2, 9, 1752}) +
+                              dayOf(Calendar::julian, {28, 6, 1709}));
+    const RunResult swedish =
+        run({"--from", "western/gb", "--to", "jd", "20 September 1752 Swedish style"});
+    EXPECT_EQ(swedish.code, 1);
+    EXPECT_NE(swedish.err.find("20 September 1752 is a Gregorian date (N.S.), not Swedish style"),
               std::string::npos)
-        << wrong.err;
-    EXPECT_NE(wrong.err.find("2 September 1752 is a Julian date (O.S.), not N.S."),
-              std::string::npos);
+        << swedish.err;
 }
 
 // 10 February 1750 of the British legal year is 10 February 1751 from
@@ -210,11 +217,15 @@ TEST(WesternConvertTest, DoubleYearsThatDoNotFitAreRefused) {
          "after the first (write 1750/51)"},
         {"10 February 1750/49", "(write 1750/51)"},
         {"10 February 1699/00", ""},  // fits: 1700 by its last digits
+        // Each year from 1 January, as the region wrote it.
         {"10 June 1750/51",
          "10 June 1750/51 names no day of Great Britain and colonies, which "
-         "wrote no double year on that day: write 10 June 1750 or 10 June "
-         "1751"},
-        {"10 February 1751/52", "write 10 February 1751 or 10 February 1752"},
+         "wrote no double year on that day: write 10 June 1751, or 10 June "
+         "1750"},
+        {"10 February 1751/52", "write 10 February 1752, or 10 February 1750/51"},
+        {"10 June 1700/01 O.S.",
+         "10 June 1700/01 O.S.: Great Britain and colonies wrote no double year on that day: "
+         "write 10 June 1701 O.S. or 10 June 1700 O.S."},
         {"10 February -1750/51 AD", "a year with an era takes no sign: write 1750/51 AD"},
         {"18 March 1/1 BC", "write the astronomical years 0/1 without an era"},
         // Years beyond what a year holds are quoted as written.
@@ -272,15 +283,8 @@ TEST(WesternConvertTest, AmbiguousPlainYearIsRefusedWithBothReadings) {
         run({"--from", "western/gb", "--year-start=january", "--to", "jd", "10 February 1750"}).out,
         "2360286\n");
     // The last legal year began on 25 March: its 10 February is no day, and
-    // the one reading there is is named.
-    const RunResult last = run({"--from", "western/gb", "--to", "jd", "10 February 1751"});
-    EXPECT_EQ(last.code, 1);
-    EXPECT_NE(last.err.find("read as the legal year it names no day (In Great Britain and "
-                            "colonies the year 1751 began on 25 March.), read from 1 January it "
-                            "is 10 February 1750/51; write 10 February 1750/51, or read the year "
-                            "from 1 January with --year-start january"),
-              std::string::npos)
-        << last.err;
+    // the one reading there is is the date's.
+    EXPECT_EQ(run({"--from", "western/gb", "--to", "jd", "10 February 1751"}).out, "2360651\n");
     const RunResult legal = run(
         {"--from", "western/gb", "--year-start", "legal", "--format", "json", "10 February 1751"});
     EXPECT_NE(legal.out.find("\"error\": \"" +
@@ -302,7 +306,8 @@ TEST(WesternConvertTest, AmbiguousPlainYearIsRefusedWithBothReadings) {
               "2360329\n2361016\n");
     EXPECT_EQ(run({"--from", "western/fr", "--to", "jd", "10 February 1750"}).out, "2360275\n");
     EXPECT_EQ(run({"--from", "western/gb-sct", "--to", "jd", "10 February 1600"}).out, "2305498\n");
-    EXPECT_EQ(run({"--from", "western/gb-sct", "--to", "jd", "10 February 1599"}).code, 1);
+    EXPECT_EQ(run({"--from", "western/gb-sct", "--to", "jd", "10 February 1599"}).out,
+              run({"--from", "western/gb-sct", "--to", "jd", "10 February 1598/99"}).out);
 }
 
 // The regions take part in --calendars (several at once), JSON and the CSV
@@ -336,9 +341,9 @@ TEST(WesternConvertTest, RegionsInCalendarsAndCsvColumn) {
         "Newton,20 March 1726/27\r\n"
         "nobody,5 September 1752\r\n"
         "unclear,10 February 1750\r\n";
-    const RunResult csv =
-        run({"--from", "western/gb", "--csv-column", "date", "--calendars", "western/gb,gregorian"},
-            file);
+    const RunResult csv = run({"--from", "western/gb", "--csv-column", "date", "--prefix", "",
+                               "--calendars", "western/gb,gregorian"},
+                              file);
     EXPECT_EQ(csv.code, 1);
     const std::vector<std::string> rows = lines(csv.out);
     ASSERT_EQ(rows.size(), 5u);
@@ -373,7 +378,8 @@ TEST(WesternConvertTest, OptionsNameTheRegion) {
         {{"--calendars", "western/gb,western/GB", "1"}, "\"western/GB\" is listed twice"},
         {{"--year-start", "legal", "1"}, "--year-start reads the years of a western region"},
         {{"--from", "western/gb", "--year-start", "easter", "1"}, "is neither legal"},
-        {{"--to", "western/gb", "--format", "%Q", "1"}, "%H %h %S"},
+        {{"--to", "western/gb", "--format", "%H", "1"},
+         "for the year as a region wrote it write %L"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.args);

@@ -26,6 +26,9 @@ ParseOptions parseOptionsOf(const Options& options) {
     ParseOptions o;
     o.has_year_count = options.hasYearStart;
     o.year_count = options.yearStart;
+    o.order = options.order;
+    o.has_century = options.hasCentury;
+    o.century = options.century;
     return o;
 }
 

@@ -46,6 +46,7 @@ class Run {
     void abandon();
 
     void complain(std::string_view message);
+    Sink& errorSink() { return err_; }
     void markFailed() { failed_ = true; }
     bool failed() const { return failed_; }
     bool writeOk() const { return writeOk_; }

@@ -8,6 +8,13 @@ std::vector<Variant> shownVariants(const Options& options) {
     if (calendars.empty()) {
         for (int k = 0; k < calendar_count; ++k)
             calendars.push_back(static_cast<Calendar>(k));
+        // A column of a CSV file read in a region of the Western calendar
+        // shows that region too.
+        if (options.csvColumn && options.from == Calendar::western) {
+            calendars.push_back(Calendar::western);
+            own.assign(calendars.size(), 0);
+            own.back() = options.variants[static_cast<std::size_t>(Calendar::western)];
+        }
     }
     own.resize(calendars.size());
     std::vector<Variant> shown;

@@ -139,6 +139,22 @@ std::string linesText(long long first, long long last) {
                          : "lines " + std::to_string(first) + " to " + std::to_string(last);
 }
 
+// A sink for the runs of the second and later columns, whose records go
+// into the first run's buffer.
+class NoSink : public Sink {
+  public:
+    bool write(std::string_view) override { return true; }
+};
+
+// A column converted: its calendar, its run and its cells.
+struct ColumnState {
+    std::size_t index = 0;             // from 0
+    std::unique_ptr<Options> options;  // where its run refers to it, however columns move
+    std::unique_ptr<Run> run;          // null for the first column, which is the run's own
+    std::unique_ptr<CsvCells> cells;
+    std::string where;  // after the row's number in messages: "" or " (death)"
+};
+
 // One pass over the file.
 class CsvColumnRun {
   public:
@@ -148,10 +164,27 @@ class CsvColumnRun {
           reader_(reader),
           in_(in),
           column_(options.csvColumnNumber > 0 ? options.csvColumnNumber - 1 : 0),
-          cells_(withFeastCells(options, makeCsvCells(options, shownVariants(options)))),
           scanner_(column_),
           header_(options.csvHeader) {
-        scanner_.reset(header_);
+        for (std::size_t k = 0; k < options.csvColumns.size(); ++k) {
+            const Options::CsvColumn& c = options.csvColumns[k];
+            ColumnState column;
+            column.options = std::make_unique<Options>(options);
+            Options& own = *column.options;
+            own.from = c.from;
+            if (c.variant != 0) own.variants[static_cast<std::size_t>(c.from)] = c.variant;
+            column.index = c.number > 0 ? c.number - 1 : 0;
+            column.cells = withFeastCells(own, makeCsvCells(own, shownVariants(own)));
+            if (k > 0) {
+                column.run = std::make_unique<Run>(own, noSink_, run.errorSink());
+                column.where =
+                    " (" +
+                    (c.name.empty() ? "column " + std::to_string(c.number) : printable(c.name)) +
+                    ")";
+            }
+            columns_.push_back(std::move(column));
+        }
+        scanner_.reset(header_ || columns_.size() > 1);
     }
 
     int all() {
@@ -246,16 +279,26 @@ class CsvColumnRun {
                 problem = "--csv-column: the header row is longer than " +
                           std::to_string(MaxLineBytes) + " bytes";
             }
-            if (problem.empty() && !options_.csvColumnName.empty())
-                findColumn(scanner_.cells(), options_.csvColumnName, column_, problem);
+            for (std::size_t k = 0; k < columns_.size() && problem.empty(); ++k) {
+                const std::string& name = options_.csvColumns[k].name;
+                if (!name.empty()) findColumn(scanner_.cells(), name, columns_[k].index, problem);
+            }
+            std::vector<std::string> names;
+            if (problem.empty()) names = addedNames(problem);
             if (!problem.empty()) {
                 run_.buffer().clear();
                 run_.complain(problem);
                 return ExitUsage;
             }
+            column_ = columns_.front().index;
             headerFields_ = scanner_.fields();
             scanner_ = RecordScanner(column_);
-            cells_->header(out);
+            for (const std::string& name : names) {
+                out.push_back(',');
+                std::string cell;
+                appendCsvField(cell, name);
+                out += cell;
+            }
         } else if (!passing_ && raw_.empty()) {
             // A blank line stays blank.
         } else if (open) {
@@ -271,38 +314,86 @@ class CsvColumnRun {
             Record r;
             r.kind = Record::Kind::Invalid;
             r.status = InvalidInputStatus;
-            std::string why;
-            const std::string where = "row " + std::to_string(row_);
-            if (passing_) {
-                why = "longer than " + std::to_string(MaxLineBytes) + " bytes, not converted";
-            } else if (scanner_.fields() <= column_) {
-                why = "no column " + std::to_string(column_ + 1) + " (the row has " +
-                      std::to_string(scanner_.fields()) + ")";
-            }
-            if (!why.empty()) {
-                run_.markFailed();
-                run_.complain(where + ": " + why);
-                r.error = why;
-            } else {
-                const std::string_view value = trimBlanks(scanner_.cell());
-                if (value.empty()) {
-                    r.kind = Record::Kind::Empty;
-                    r.status = {};
-                } else {
-                    r = run_.convert(value, where);
+            fillUp();
+            for (ColumnState& column : columns_) {
+                Record r;
+                r.kind = Record::Kind::Invalid;
+                r.status = InvalidInputStatus;
+                std::string why;
+                const std::string where = "row " + std::to_string(row_) + column.where;
+                if (passing_) {
+                    why = "longer than " + std::to_string(MaxLineBytes) + " bytes, not converted";
+                } else if (scanner_.fields() <= column.index) {
+                    why = "no column " + std::to_string(column.index + 1) + " (the row has " +
+                          std::to_string(scanner_.fields()) + ")";
                 }
+                Run& run = column.run ? *column.run : run_;
+                if (!why.empty()) {
+                    run_.markFailed();
+                    run_.complain(where + ": " + why);
+                    r.error = why;
+                } else {
+                    const std::string_view value = trimBlanks(
+                        columns_.size() > 1 ? std::string_view(scanner_.cells()[column.index])
+                                            : std::string_view(scanner_.cell()));
+                    if (value.empty()) {
+                        r.kind = Record::Kind::Empty;
+                        r.status = {};
+                    } else {
+                        r = run.convert(value, where);
+                        if (run.failed()) run_.markFailed();
+                    }
+                }
+                column.cells->cells(run_.buffer(), r);
             }
-            addCells(r);
         }
         return finishRecord(lineEnd);
     }
 
     // A short row is filled up to the header, so that the added cells stand
     // under their names.
-    void addCells(const Record& r) {
+    void fillUp() {
         OutBuffer& out = run_.buffer();
         if (scanner_.fields() < headerFields_) out.append(headerFields_ - scanner_.fields(), ',');
-        cells_->cells(out, r);
+    }
+
+    void addCells(const Record& r) {
+        fillUp();
+        for (ColumnState& column : columns_)
+            column.cells->cells(run_.buffer(), r);
+    }
+
+    // The names of the added columns, each column's after its prefix (the
+    // source column's name unless --prefix gives one); a name the file has
+    // already, or that two columns add, is refused.
+    std::vector<std::string> addedNames(std::string& problem) {
+        std::vector<std::string> names;
+        const std::vector<std::string>& header = scanner_.cells();
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            const Options::CsvColumn& c = options_.csvColumns[k];
+            std::string prefix = c.hasPrefix ? c.prefix : "";
+            if (!c.hasPrefix && columns_[k].index < header.size())
+                prefix = std::string(trimBlanks(header[columns_[k].index]));
+            for (const std::string& name : columns_[k].cells->names()) {
+                const std::string full = prefix.empty() ? name : prefix + "_" + name;
+                const auto same = [&](std::string_view other) {
+                    return detail::ascii_iequal(trimBlanks(other), trimBlanks(full));
+                };
+                bool clash = false;
+                for (const std::string& h : header)
+                    clash = clash || same(h);
+                for (const std::string& n : names)
+                    clash = clash || same(n);
+                if (clash) {
+                    problem = "--csv-column: the added column " + quotedForMessage(full) +
+                              " has the name of a column already there: give each converted "
+                              "column its own --prefix";
+                    return names;
+                }
+                names.push_back(full);
+            }
+        }
+        return names;
     }
 
     // A row cut short, its bytes already written: its open quote closed, so
@@ -324,7 +415,7 @@ class CsvColumnRun {
         pendingEnd_.clear();
         passing_ = false;
         inRecord_ = false;
-        scanner_.reset(false);
+        scanner_.reset(columns_.size() > 1);
         return ExitConverted;
     }
 
@@ -333,7 +424,8 @@ class CsvColumnRun {
     LineReader& reader_;
     ByteSource& in_;
     std::size_t column_;
-    const std::unique_ptr<CsvCells> cells_;
+    NoSink noSink_;
+    std::vector<ColumnState> columns_;
     RecordScanner scanner_;
     bool header_;
     std::size_t headerFields_ = 0;

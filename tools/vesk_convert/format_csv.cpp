@@ -209,4 +209,18 @@ std::unique_ptr<Formatter> makePlainFormatter(const Options& options,
     }
 }
 
+std::vector<std::string> CsvCells::names() {
+    OutBuffer out;
+    header(out);
+    std::vector<std::string> all;
+    std::string_view rest = out.view();
+    while (!rest.empty()) {
+        rest.remove_prefix(1);  // each name follows a comma
+        const std::size_t comma = rest.find(',');
+        all.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma);
+    }
+    return all;
+}
+
 }  // namespace vesk::convert

@@ -47,6 +47,8 @@ class CsvCells {
     virtual ~CsvCells() = default;
     // The names, each after a comma.
     virtual void header(OutBuffer& out) = 0;
+    // The same names, in order, as header() writes them.
+    std::vector<std::string> names();
     // The cells, each after a comma; an Empty record has every cell empty.
     virtual void cells(OutBuffer& out, const Record& r) = 0;
 };

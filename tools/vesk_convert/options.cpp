@@ -6,6 +6,7 @@
 #include "parse/input_parse.h"
 #include "parse/name_lookup.h"
 #include "parse/western_words.h"
+#include "tools/vesk_convert/template_fields.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -55,19 +56,27 @@ ParsedOptions variantTwice(Calendar c) {
 }  // namespace
 
 std::string templateError(std::string_view text) {
+    // The feast fields ("%{golden}") are the feasts' own; the others are
+    // read as the formatter reads them.
+    std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') continue;
-        if (i + 1 == text.size()) return "a template may not end in a lone %";
-        if (const std::size_t end = feastTemplateFieldEnd(text, i); end != std::string_view::npos) {
-            i = end;  // a feast field, "%{golden}"
-            continue;
+        if (text[i] == '%') {
+            if (const std::size_t end = feastTemplateFieldEnd(text, i);
+                end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+            if (i + 1 < text.size()) {
+                plain += text.substr(i, 2);
+                ++i;
+                continue;
+            }
         }
-        if (std::string_view("dmBYyHhSEAJCKT%").find(text[i + 1]) == std::string_view::npos)
-            return "unknown field " + quotedForMessage(text.substr(i, 2)) +
-                   " (%d %m %B %Y %y %H %h %S %E %A %J %C %K %T or %%)";
-        ++i;
+        plain += text[i];
     }
-    return {};
+    std::string error;
+    templatePieces(plain, error);
+    return error;
 }
 
 ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
@@ -76,6 +85,14 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool stepGiven = false;
     bool optionsEnded = false;
     bool headerGiven = false;
+    // --from by --csv-column: each column takes the --from given last before
+    // it, or the first one.
+    bool fromGiven = false;
+    Calendar firstFrom = Calendar::day_number;
+    std::uint8_t firstVariant = 0, fromVariant = 0;
+    std::vector<bool> fromOf;
+    bool firstPrefixGiven = false;
+    std::string firstPrefix;
     bool gedcomVersionGiven = false;
     bool languageGiven = false;
     // The calendars whose variant --variant chose.
@@ -136,6 +153,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (western && m.variant == 0) return regionMissing(name);
             if (m.variant != 0 && name == "--from") o.variants[index(m.calendar)] = m.variant;
             if (name == "--from") {
+                // The first --from is the inputs'; a later one the next
+                // --csv-column's.
+                if (!fromGiven) firstFrom = m.calendar, firstVariant = m.variant;
+                fromGiven = true;
+                fromVariant = m.variant;
                 o.from = m.calendar;
             } else {
                 if (o.hasTo) return fail("option --to given twice");
@@ -225,17 +247,38 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--csv-column") {
             std::string_view v;
             if (!value(v)) return fail("option --csv-column needs a column number or name");
-            if (o.csvColumn) return fail("option --csv-column given twice");
             o.csvColumn = true;
+            Options::CsvColumn column;
+            // The --from given last before it, else the first one given.
+            column.from = fromGiven ? o.from : Calendar::day_number;
+            column.variant = fromGiven ? fromVariant : 0;
             if (!v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos) {
-                o.csvColumnNumber = static_cast<std::size_t>(positiveNumber(v, 1000000));
-                if (o.csvColumnNumber == 0)
+                column.number = static_cast<std::size_t>(positiveNumber(v, 1000000));
+                if (column.number == 0)
                     return fail("--csv-column: " + quotedForMessage(v) +
                                 " is not a column number from 1 to 1000000");
             } else if (v.empty()) {
                 return fail("--csv-column: empty column name");
             } else {
-                o.csvColumnName = std::string(v);
+                column.name = std::string(v);
+            }
+            column.hasPrefix = false;
+            fromOf.push_back(fromGiven);
+            o.csvColumns.push_back(std::move(column));
+        } else if (name == "--prefix") {
+            std::string_view v;
+            if (!value(v)) return fail("option --prefix needs a name");
+            // The prefix of the --csv-column before it, else of the first.
+            if (o.csvColumns.empty()) {
+                if (!firstPrefix.empty() || firstPrefixGiven)
+                    return fail("option --prefix given twice for one --csv-column");
+                firstPrefixGiven = true;
+                firstPrefix = std::string(v);
+            } else {
+                Options::CsvColumn& c = o.csvColumns.back();
+                if (c.hasPrefix) return fail("option --prefix given twice for one --csv-column");
+                c.hasPrefix = true;
+                c.prefix = std::string(v);
             }
         } else if (name == "--no-header") {
             if (hasInlineValue) return takesNoValue();
@@ -321,6 +364,36 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                             " is neither legal (the year as the region counted it) nor january "
                             "(the year from 1 January)");
             }
+        } else if (name == "--era-years") {
+            if (hasInlineValue) return takesNoValue();
+            o.eraYears = true;
+        } else if (name == "--order") {
+            std::string_view v;
+            if (!value(v)) return fail("option --order needs dmy, mdy or ymd");
+            if (o.order != DateOrder::unstated) return fail("option --order given twice");
+            if (v == "dmy") {
+                o.order = DateOrder::dmy;
+            } else if (v == "mdy") {
+                o.order = DateOrder::mdy;
+            } else if (v == "ymd") {
+                o.order = DateOrder::ymd;
+            } else {
+                return fail("--order: " + quotedForMessage(v) +
+                            " is none of dmy (day, month, year), mdy and ymd");
+            }
+        } else if (name == "--century") {
+            std::string_view v;
+            if (!value(v)) return fail("option --century needs a year such as 1900");
+            if (o.hasCentury) return fail("option --century given twice");
+            std::int32_t year = -1;
+            if (!v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == v.npos)
+                year = static_cast<std::int32_t>(std::stoi(std::string(v)));
+            if (year < 0 || year % 100 != 0)
+                return fail("--century: " + quotedForMessage(v) +
+                            " is not the first year of a century (1900 reads a two-digit year "
+                            "12 as 1912; a multiple of 100 from 0 to 9900)");
+            o.hasCentury = true;
+            o.century = year;
         } else {
             return fail("unknown option " + quotedForMessage(name));
         }
@@ -338,6 +411,10 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         return fail("--to gives one variant: choose it with --variant, not --all-variants");
     if (o.hasYearStart && o.from != Calendar::western)
         return fail("--year-start reads the years of a western region: give --from western/REGION");
+    if (o.eraYears && (!o.hasTo || o.formatGiven))
+        return fail(
+            "--era-years sets the form of the lines of --to (a --format template writes "
+            "%y and %E itself)");
     if (o.hasTo) {
         o.calendars = {o.to};
         o.shownVariants = {o.toVariant};
@@ -347,13 +424,35 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             if (o.to == Calendar::day_number) {
                 o.formatTemplate = "%J";
             } else if (o.to == Calendar::western) {
-                o.formatTemplate = o.styleMarks ? "%d %B %H %S" : "%d %B %H";
+                const char* year = o.eraYears ? "%-d %B %EL %EC" : "%-d %B %L";
+                o.formatTemplate = std::string(year) + (o.styleMarks ? " %i" : "");
             } else if (detail::is_added_calendar(o.to)) {
                 o.formatTemplate = "%T";
+            } else if (variant_count(o.to) > 1) {
+                // The era's words name the variant, with the year as it counts
+                // it.
+                o.formatTemplate = "%-d %B %EY";
             } else {
-                o.formatTemplate = "%d %B %Y";
+                o.formatTemplate = o.eraYears ? "%-d %B %EY" : "%-d %B %-Y";
             }
         }
+    }
+    if (firstPrefixGiven && o.csvColumns.empty()) return fail("option --prefix needs --csv-column");
+    for (std::size_t k = 0; k < o.csvColumns.size(); ++k) {
+        if (fromOf[k]) continue;
+        o.csvColumns[k].from = firstFrom;
+        o.csvColumns[k].variant = firstVariant;
+    }
+    if (!o.csvColumns.empty()) {
+        Options::CsvColumn& first = o.csvColumns.front();
+        if (firstPrefixGiven) {
+            if (first.hasPrefix) return fail("option --prefix given twice for one --csv-column");
+            first.hasPrefix = true;
+            first.prefix = firstPrefix;
+        }
+        o.csvColumnNumber = first.number;
+        o.csvColumnName = first.name;
+        o.from = first.from;
     }
     if (gedcomVersionGiven && !o.gedcomOutput)
         return fail("option --gedcom-version needs --gedcom");
@@ -374,9 +473,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         if (o.hasRange) return fail("--csv-column and --range cannot be given together");
         if (o.inputs.size() > 1 || (o.inputs.size() == 1 && o.inputs[0] != "-"))
             return fail("--csv-column reads the CSV file from standard input, not from INPUT");
-        if (!o.csvHeader && !o.csvColumnName.empty())
-            return fail(
-                "--csv-column names a column of the header, but --no-header says there is none");
+        for (const Options::CsvColumn& c : o.csvColumns)
+            if (!o.csvHeader && !c.name.empty())
+                return fail(
+                    "--csv-column names a column of the header, but --no-header says there is "
+                    "none");
         o.format = Format::Csv;
     }
     result.ok = true;

@@ -10,6 +10,7 @@
 
 #include "parse/language_names.h"
 #include "tools/vesk_convert/feasts.h"
+#include "vesk/parse.h"
 #include "vesk/records.h"
 #include "vesk/vesk.h"
 
@@ -20,15 +21,18 @@ enum class Format { Text, Json, Csv, Template };
 // By calendar, the Western calendar (its region) too.
 using VariantChoice = std::array<std::uint8_t, all_calendar_count>;
 
-constexpr VariantChoice firstVariants() {
+// The variants without --variant: the library's default_variant of each
+// calendar (the Islamic civil reckoning, not the screens' first variant).
+inline VariantChoice defaultVariants() {
     VariantChoice v{};
-    v.fill(1);
+    for (int k = 0; k < all_calendar_count; ++k)
+        v[static_cast<std::size_t>(k)] = default_variant(static_cast<Calendar>(k)).number;
     return v;
 }
 
 struct Options {
     Calendar from = Calendar::day_number;
-    VariantChoice variants = firstVariants();
+    VariantChoice variants = defaultVariants();
     bool allVariants = false;
     Format format = Format::Text;
     bool formatGiven = false;
@@ -50,12 +54,31 @@ struct Options {
     // without it a year that the two counts read differently is refused.
     bool hasYearStart = false;
     YearCount yearStart = YearCount::january;
+    // --order: the order of a date of numbers alone; --century: the century
+    // of a two-digit year, by its first year (1900).
+    DateOrder order = DateOrder::unstated;
+    bool hasCentury = false;
+    std::int32_t century = 0;
+    // --era-years: the lines of --to write the year as its era counts it,
+    // with the era's words.
+    bool eraYears = false;
     // --style-marks: O.S. and N.S. after western years in text.
     bool styleMarks = false;
-    // --csv-column: the column by number (from 1) or by its header's name.
+    // --csv-column: the column by number (from 1) or by its header's name;
+    // the first of columns, each with its calendar and the prefix of its
+    // added columns.
     bool csvColumn = false;
     std::size_t csvColumnNumber = 0;
     std::string csvColumnName;
+    struct CsvColumn {
+        std::size_t number = 0;  // from 1; 0 where named
+        std::string name;
+        Calendar from = Calendar::day_number;
+        std::uint8_t variant = 0;  // a variant key of --from; 0 for the variant of variants
+        bool hasPrefix = false;
+        std::string prefix;
+    };
+    std::vector<CsvColumn> csvColumns;
     bool csvHeader = true;
     // The display toggles of the result screen, for the text format.
     bool showMonthNumbers = true;

@@ -30,16 +30,24 @@ Options:
   --all-variants          show every variant of every calendar shown
   --calendars LIST        show only these calendars (keys or names, commas)
   --to CALENDAR           one calendar, one date a line (as --from reads it)
+  --era-years             with --to: years as their era counts them, with
+                          the era's words (44 before Christ, not -43); the
+                          lines of a calendar of several variants always
+                          name the variant so
   --range FIRST LAST      convert every day from FIRST to LAST
   --step N                with --range: every Nth day
-  --format FORMAT         text (default), json, csv, or a template of fields:
-                          %d day, %m month number, %B month name, %Y year,
-                          %y year of the era, %H and %h the same as the region
-                          wrote it (western: 1750/51), %S O.S. or N.S.
-                          (western), %E era, %A weekday, %J Julian Day
-                          Number, %C calendar, %K variant key, %% a percent sign
+  --format FORMAT         text (default), json, csv, or a template of fields
+                          as date(1) writes them: %Y %m %d %e %b %B %h %a %A
+                          %j %F %u %w %y %n %t %% (flags - _ 0 ^), and %J
+                          Julian Day Number, %K variant key, %Q calendar,
+                          %EC era, %Ey year of the era, %EY both, %L and %EL
+                          the year as the region wrote it (western:
+                          1750/51), %i O.S. or N.S. (western)
   --csv-column N|NAME     convert column N (from 1) or NAME of the CSV file on
-                          standard input, writing it back with columns added
+                          standard input, writing it back with columns added;
+                          may be repeated, each in the --from before it
+  --prefix NAME           the added columns' names begin NAME_ (default: the
+                          converted column's name)
   --no-header             with --csv-column: the file has no header row
   --no-month-numbers      text: leave out the bracketed month numbers
   --astronomical-years    text: years before an era as astronomical numbers
@@ -50,6 +58,9 @@ Options:
   --year-start legal|january
                           western input: a plain year is the region's legal
                           year, or the year from 1 January
+  --order dmy|mdy|ymd     the order of a date of numbers alone (05/11/1605)
+  --century YEAR          a two-digit year lies in the century from YEAR
+                          (1900 reads 12 as 1912)
   --feasts RECKONING      json, csv and %{...} template fields: the day's
                           feasts, Sunday name, Roman date and computus figures
                           (julian, gregorian or western/REGION)
