@@ -29,6 +29,8 @@ class Run {
     // long to hold); the text shown for it is what was kept of it.
     void refused(std::string_view shown, std::string_view where, std::string_view why);
     void day(Day d);
+    // The converter, told of a range that day() will be given in order.
+    Converter& converter() { return converter_; }
     // The lines of standard input, one input each; false after a read error.
     bool lines(LineReader& reader, ByteSource& in);
 
