@@ -65,7 +65,6 @@ class Run {
     Sink& err_;
     OutBuffer buffer_;
     std::size_t recordStart_ = 0;  // where the record being written begins
-    std::string dayText_;
     std::string status_;
     Conversion conversion_;
     ParseResult parsed_;

@@ -165,9 +165,13 @@ class CsvFormatter : public Formatter {
     }
 
     void record(OutBuffer& out, const Record& r) override {
-        scratch_.clear();
-        appendCsvField(scratch_, r.input);
-        out += scratch_;
+        if (isNumberText(r.input)) {
+            out += r.input;
+        } else {
+            scratch_.clear();
+            appendCsvField(scratch_, r.input);
+            out += scratch_;
+        }
         cells_.cells(out, r);
         out.push_back('\n');
     }

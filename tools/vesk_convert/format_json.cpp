@@ -55,6 +55,15 @@ class JsonFormatter : public Formatter {
     }
 
     void record(OutBuffer& out, const Record& r) override {
+        if (r.kind == Record::Kind::Converted && isNumberText(r.input)) {
+            Cursor w{out.reserve(r.input.size() + 16)};
+            w.text("{\"input\": \"");
+            w.text(r.input);
+            w.ch('"');
+            out.commit(w.p);
+            converted(out, r);
+            return;
+        }
         scratch_ = "{\"input\": ";
         appendJsonString(scratch_, r.input);
         if (r.kind != Record::Kind::Converted) {
@@ -67,6 +76,11 @@ class JsonFormatter : public Formatter {
             return;
         }
         out += scratch_;
+        converted(out, r);
+    }
+
+  private:
+    void converted(OutBuffer& out, const Record& r) {
         const Conversion& c = *r.conversion;
         Cursor w{out.reserve(most_)};
         w.text(", \"jd\": ");
@@ -82,7 +96,6 @@ class JsonFormatter : public Formatter {
         out.commit(w.p);
     }
 
-  private:
     static void entry(Cursor& w, Day day, const EntryFields& e, const DateEntry& de) {
         const DateResult& r = de.result;
         if (!r.ok()) {

@@ -93,9 +93,9 @@ class TextFormatter : public Formatter {
             return;
         }
         const Conversion& c = *r.conversion;
-        out += weekday_name(weekday(c.day));
-        out += ", Julian Day Number ";
-        Cursor w{out.reserve(NumberBytes + 1)};
+        Cursor w{out.reserve(NumberBytes + 48)};
+        w.text(weekday_name(weekday(c.day)));
+        w.text(", Julian Day Number ");
         w.number(c.day);
         w.ch('\n');
         out.commit(w.p);

@@ -143,6 +143,16 @@ struct Cursor {
     }
 };
 
+// A day as a range writes it: digits, perhaps after a minus sign. Such a
+// text is the same as a CSV cell and inside a JSON string.
+inline bool isNumberText(std::string_view s) {
+    std::size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
 // The most bytes Cursor::number writes.
 constexpr std::size_t NumberBytes = 20;
 
