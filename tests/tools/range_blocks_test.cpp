@@ -36,6 +36,7 @@ TEST(RangeBlocks, RangeWritesWhatTheSameDaysOneByOneWrite) {
         {"--to", "gregorian", "--format", "%Y-%m-%d %A %E"},
         {"--to", "hebrew", "--format", "%d %B %Y %y %E"},
         {"--format", "csv", "--calendars", "gregorian,hebrew,western/gb,islamic,maliki"},
+        {"--feasts", "gregorian", "--format", "json"},
     };
     for (const Case& c : cases) {
         for (const auto& format : formats) {
