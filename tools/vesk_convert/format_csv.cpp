@@ -8,6 +8,7 @@
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 
 namespace vesk::convert {
 
@@ -95,7 +96,7 @@ class Cells : public CsvCells {
         w.ch(',');
         w.number(c.day);
         w.ch(',');
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdays_.of(c.day));
         w.text(",Valid,");
         for (std::size_t i = 0; i < entries_.size(); ++i)
             entry(w, c.day, entries_[i], c.entries[i]);
@@ -150,6 +151,7 @@ class Cells : public CsvCells {
 
     std::vector<EntryCells> entries_;
     std::size_t most_ = 64;
+    WeekdayNames weekdays_;
     std::string scratch_;
 };
 

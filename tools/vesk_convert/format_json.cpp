@@ -5,6 +5,7 @@
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 
 namespace vesk::convert {
 
@@ -86,7 +87,7 @@ class JsonFormatter : public Formatter {
         w.text(", \"jd\": ");
         w.number(c.day);
         w.text(", \"weekday\": \"");
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdays_.of(c.day));
         w.text("\", \"dates\": [");
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i > 0) w.text(", ");
@@ -177,6 +178,7 @@ class JsonFormatter : public Formatter {
 
     std::vector<EntryFields> entries_;
     std::size_t most_ = 128;
+    WeekdayNames weekdays_;
     std::string scratch_;
 };
 

@@ -10,6 +10,7 @@
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 #include "tools/vesk_convert/western_text_line.h"
 
 namespace vesk::convert {
@@ -94,7 +95,7 @@ class TextFormatter : public Formatter {
         }
         const Conversion& c = *r.conversion;
         Cursor w{out.reserve(NumberBytes + 48)};
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdays_.of(c.day));
         w.text(", Julian Day Number ");
         w.number(c.day);
         w.ch('\n');
@@ -170,6 +171,7 @@ class TextFormatter : public Formatter {
     DayTexts days_;
     std::string leapMark_ = piece(std::string_view(&dateline::LeapMark, 1)).text;
     bool first_ = true;
+    WeekdayNames weekdays_;
     std::string scratch_;
 };
 

@@ -94,10 +94,7 @@ struct Cursor {
             p += 2;
             return;
         }
-        std::size_t n = 3;
-        for (std::uint64_t rest = v / 1000; rest != 0; rest /= 10)
-            ++n;
-        char* end = p + n;
+        char* end = p + digits(v);
         char* q = end;
         while (v >= 100) {
             q -= 2;
@@ -114,6 +111,12 @@ struct Cursor {
     }
 
   private:
+    static std::size_t digits(std::uint64_t v) {
+        std::size_t n = 1;
+        for (; v >= 10000; v /= 10000)
+            n += 4;
+        return n + (v >= 10) + (v >= 100) + (v >= 1000);
+    }
     static void copy(char* to, const char* from, std::size_t n) {
         if (n > 32) {
             std::memcpy(to, from, n);
