@@ -141,22 +141,19 @@ class TextFormatter : public Formatter {
         }
         const int length = p.kind == Calendar::hebrew ? r.facts.hebrew_year_length : 0;
         if (length > 0 || r.facts.leap) {
-            for (; width < LengthColumn - 1; ++width)
-                w.ch(' ');
+            if (width < LengthColumn - 1) w.spaces(LengthColumn - 1 - width);
             if (length > 0) {
-                for (std::size_t n = digits(length); n < LengthWidth; ++n)
-                    w.ch(' ');
+                const std::size_t n = digits(length);
+                if (n < LengthWidth) w.spaces(LengthWidth - n);
                 w.number(length);
             } else {
-                for (std::size_t n = 0; n < LengthWidth; ++n)
-                    w.ch(' ');
+                w.spaces(LengthWidth);
             }
             if (r.facts.leap) w.text(leapMark_);
         }
         w.ch('\n');
         if (p.kind == Calendar::uighur) {
-            for (std::size_t i = 1; i < CycleColumn; ++i)
-                w.ch(' ');
+            w.spaces(CycleColumn - 1);
             w.text(p.cycleDays[cycle.day_cycle]);
             w.text(p.cycleYears[cycle.cycle_year]);
         }

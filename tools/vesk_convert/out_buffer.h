@@ -76,6 +76,14 @@ struct Cursor {
         p += s.size();
     }
     void ch(char c) { *p++ = c; }
+    // n spaces, as the text format pads its columns.
+    void spaces(std::size_t n) {
+        static constexpr std::string_view Blank = "                                ";
+        for (; n > Blank.size(); n -= Blank.size())
+            text(Blank);
+        copy(p, Blank.data(), n);
+        p += n;
+    }
     void number(std::int64_t value) {
         if (value < 0) {
             *p++ = '-';
