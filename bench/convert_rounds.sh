@@ -27,8 +27,8 @@ floor=$build/convert_floor
 work=$(mktemp -d "$build/convert_rounds.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 last=$((days - 1))
-pin="taskset -c $cpu"
-command -v taskset >/dev/null || pin=
+pin=(taskset -c "$cpu")
+command -v taskset >/dev/null || pin=()
 
 seconds() {  # command...: its time in seconds, output to $out
     local s e
@@ -58,10 +58,10 @@ for mode in template csv json text; do
     out=/dev/null
     for ((r = 0; r < rounds; ++r)); do
         # shellcheck disable=SC2086
-        a+=("$(seconds $pin "$vc" --range 0 "$last" ${args[$mode]})")
-        b+=("$(seconds $pin "$floor" "$mode" 0 "$last")")
+        a+=("$(seconds "${pin[@]}" "$vc" --range 0 "$last" ${args[$mode]})")
+        b+=("$(seconds "${pin[@]}" "$floor" "$mode" 0 "$last")")
         # shellcheck disable=SC2086
-        [ -n "$before" ] && o+=("$(seconds $pin "$before" --range 0 "$last" ${args[$mode]})")
+        [ -n "$before" ] && o+=("$(seconds "${pin[@]}" "$before" --range 0 "$last" ${args[$mode]})")
     done
     ta=$(printf '%s\n' "${a[@]}" | best) tb=$(printf '%s\n' "${b[@]}" | best)
     show "gregorian $mode" "$ta" "$tb"
@@ -77,14 +77,14 @@ for extra in "" "--all-variants"; do
         for ((r = 0; r < rounds; ++r)); do
             out=/dev/null
             # shellcheck disable=SC2086
-            a+=("$(seconds $pin "$vc" --range 0 "$last" --format "$format" $extra)")
+            a+=("$(seconds "${pin[@]}" "$vc" --range 0 "$last" --format "$format" $extra)")
             # shellcheck disable=SC2086
-            [ -n "$before" ] && o+=("$(seconds $pin "$before" --range 0 "$last" --format "$format" $extra)")
+            [ -n "$before" ] && o+=("$(seconds "${pin[@]}" "$before" --range 0 "$last" --format "$format" $extra)")
             out=$work/file
-            c+=("$(seconds $pin cat "$work/bytes")")
+            c+=("$(seconds "${pin[@]}" cat "$work/bytes")")
             rm -f "$work/file"
             # shellcheck disable=SC2086
-            f+=("$(seconds $pin "$vc" --range 0 "$last" --format "$format" $extra)")
+            f+=("$(seconds "${pin[@]}" "$vc" --range 0 "$last" --format "$format" $extra)")
             rm -f "$work/file"
         done
         tc=$(printf '%s\n' "${c[@]}" | best)
