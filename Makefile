@@ -35,7 +35,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs install deb python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs install deb python bench-python \
         test-arm64 clean
 
 all: build
@@ -126,14 +126,18 @@ storm: build
 
 # The programs and the library without the tests: no GoogleTest, Google
 # Benchmark or ICU needed. Configured on every run, so that PREFIX is always
-# the one given.
+# the one given. The Python package comes along wherever Python's headers
+# and pybind11 are installed (scripts/python-module.sh says which).
 programs:
 	@$(PACKAGES) build
-	cmake -S . -B $(PROGRAMS_BUILD) $(call generator,$(PROGRAMS_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(WARNINGS) $(CMAKE_ARGS)
+	cmake -S . -B $(PROGRAMS_BUILD) $(call generator,$(PROGRAMS_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $$(bash scripts/python-module.sh) $(WARNINGS) $(CMAKE_ARGS)
 	cmake --build $(PROGRAMS_BUILD) -j $(JOBS)
 
 install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(PROGRAMS_BUILD) --prefix $(PREFIX)
+	@grep -q '^VESK_PYTHON:BOOL=ON' $(PROGRAMS_BUILD)/CMakeCache.txt \
+	  && echo "Installed the Python package vesk under $(DESTDIR)$(PREFIX)" \
+	  || echo "The Python package was left out (scripts/python-module.sh says why)"
 
 # A Debian package of the programs, the library, its headers and package files
 # and the manual pages, checked by lintian.
@@ -145,6 +149,14 @@ deb:
 	cpack --config $(DEB_BUILD)/CPackConfig.cmake -B $(DEB_BUILD)
 	lintian --fail-on error $(DEB_BUILD)/*.deb
 	@echo "Package: $$(ls $(DEB_BUILD)/*.deb)"
+
+# The Python package's speed beside convertdate and numpy, and the Dask
+# recipe on DASK_ROWS rows (10^7 by default; DASK_ROWS=0 leaves it out).
+DASK_ROWS    ?= 10000000
+DASK_WORKERS ?= 4
+bench-python: python
+	PYTHONPATH=$(PYTHON_BUILD)/python /usr/bin/python3 python/bench_vesk.py \
+	  --dask-rows $(DASK_ROWS) --dask-workers $(DASK_WORKERS) $(BENCH_ARGS)
 
 python:
 	@$(PACKAGES) build tests python

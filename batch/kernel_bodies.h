@@ -19,6 +19,12 @@
 #include "vesk/types.h"
 
 #define VESK_BATCH_INLINE inline __attribute__((always_inline))
+// A lambda's attribute stands after noexcept for GCC, before it for clang.
+#if defined(__clang__)
+#define VESK_BATCH_LAMBDA __attribute__((always_inline)) noexcept
+#else
+#define VESK_BATCH_LAMBDA noexcept __attribute__((always_inline))
+#endif
 
 namespace vesk::batch {
 namespace {
@@ -61,14 +67,11 @@ VESK_BATCH_INLINE void days_loop(const std::int32_t* __restrict d, const std::in
 
 // A variant number fixed at compile time, so that the loop holds no
 // dispatch on it.
-#define VESK_BATCH_DATES(expr)                                                            \
-    (dates_of(                                                                            \
-         days, n, o, [](Day x) noexcept __attribute__((always_inline)) { return expr; }), \
-     true)
-#define VESK_BATCH_DAYS(expr)                                                  \
-    (days_loop(                                                                \
-         in.day, in.month, in.year, n, out, st,                                \
-         [](Date x) noexcept __attribute__((always_inline)) { return expr; }), \
+#define VESK_BATCH_DATES(expr) \
+    (dates_of(days, n, o, [](Day x) VESK_BATCH_LAMBDA { return expr; }), true)
+#define VESK_BATCH_DAYS(expr)                                  \
+    (days_loop(in.day, in.month, in.year, n, out, st,          \
+               [](Date x) VESK_BATCH_LAMBDA { return expr; }), \
      true)
 
 // The calendars whose single call the compiler vectorises as it stands
@@ -226,6 +229,7 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 
 #undef VESK_BATCH_DATES
 #undef VESK_BATCH_DAYS
+#undef VESK_BATCH_LAMBDA
 
 }  // namespace
 }  // namespace vesk::batch

@@ -2,6 +2,7 @@
 
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -35,15 +36,15 @@ bool usable(Calendar c) {
 std::string calendar_list() {
     std::string out;
     for (Calendar c : known_calendars(true))
-        out += (out.empty() ? "" : ", ") + std::string(calendar_key(c));
+        out.append(out.empty() ? "" : ", ").append(calendar_key(c));
     return out;
 }
 
 std::string variant_list(Calendar c) {
     std::string out;
     for (int n = 1; n <= variant_count(c); ++n)
-        out += (out.empty() ? "" : ", ") +
-               std::string(variant_key(Variant{c, static_cast<std::uint8_t>(n)}));
+        out.append(out.empty() ? "" : ", ")
+            .append(variant_key(Variant{c, static_cast<std::uint8_t>(n)}));
     return out;
 }
 
@@ -104,10 +105,13 @@ Variant read_variant(py::handle calendar, py::handle variant) {
     Variant named;
     const bool names_variant = key.find('/') != std::string_view::npos;
     if (names_variant) {
-        Calendar c{};
-        if (!parse_calendar_key(key.substr(0, key.find('/')), c) || !usable(c))
-            unknown_calendar(key);
-        if (!parse_variant_key(key, named)) unknown_variant(c, key);
+        // The key read once where it names a variant; the errors say which part fails.
+        if (!parse_variant_key(key, named) || !usable(named.calendar)) {
+            Calendar c{};
+            if (!parse_calendar_key(key.substr(0, key.find('/')), c) || !usable(c))
+                unknown_calendar(key);
+            unknown_variant(c, key);
+        }
     } else {
         named = Variant{read_calendar(calendar), 1};
         // The reform's date is the region's: none is the western calendar's own.
@@ -135,6 +139,9 @@ Calendar read_calendar(py::handle calendar) {
 
 bool is_integer(py::handle value) {
     PyObject* p = value.ptr();
+    // An array numpy made: an integer when it has no dimensions.
+    if (Py_TYPE(p) == py::detail::npy_api::get().PyArray_Type_)
+        return py::detail::array_proxy(p)->nd == 0 && PyIndex_Check(p);
     // True is an int to Python, but no day, month, year or count.
     if (PyBool_Check(p)) return false;
     if (PyLong_Check(p)) return true;
@@ -192,7 +199,7 @@ Unit read_unit(py::handle unit) {
     if (parse_unit_key(key, u)) return u;
     std::string list;
     for (Unit known : units)
-        list += (list.empty() ? "" : ", ") + std::string(unit_key(known));
+        list.append(list.empty() ? "" : ", ").append(unit_key(known));
     throw py::value_error("unknown unit '" + key + "'; the units are " + list);
 }
 
@@ -285,44 +292,139 @@ Column column_of(const py::array& a) {
 
 }  // namespace
 
-std::vector<Column> read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs) {
+bool read_errors(py::handle errors) {
+    if (!errors || errors.is_none()) return true;
+    if (PyUnicode_Check(errors.ptr())) {
+        const std::string_view e = utf8_of(errors);
+        if (e == "raise") return true;
+        if (e == "coerce") return false;
+    }
+    throw py::value_error("errors must be 'raise' or 'coerce', not " +
+                          std::string(py::str(py::repr(errors))));
+}
+
+namespace {
+
+// An array numpy made, of integers: read here without Python.
+bool plain_integers(py::handle value) {
+    const auto& api = py::detail::npy_api::get();
+    if (Py_TYPE(value.ptr()) != api.PyArray_Type_) return false;
+    const char kind = py::reinterpret_borrow<py::array>(value).dtype().kind();
+    return kind == 'i' || kind == 'u';
+}
+
+Column native_column(const py::module_& np, py::handle a) {
+    py::object native = np.attr("ascontiguousarray")(a);
+    const py::object dtype = native.attr("dtype");
+    if (!py::bool_(dtype.attr("isnative")))
+        native = native.attr("astype")(dtype.attr("newbyteorder")("="));
+    return column_of(native.cast<py::array>());
+}
+
+// Arrays in C order and the machine's byte order, all of one shape, with
+// integers among them: read without broadcasting. False, out untouched,
+// for anything else.
+bool read_same_shape(const std::vector<std::pair<py::handle, const char*>>& inputs, Inputs& out) {
+    std::vector<py::array> arrays(inputs.size());
+    std::vector<bool> integer(inputs.size(), false);
+    std::size_t first = inputs.size();
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const py::handle value = inputs[k].first;
+        if (is_integer(value)) {
+            integer[k] = true;
+            continue;
+        }
+        arrays[k] = py::reinterpret_borrow<py::array>(value);
+        const char order = arrays[k].dtype().byteorder();
+        if (!(arrays[k].flags() & py::array::c_style) || order == '>' || order == '!') return false;
+        if (first == inputs.size()) first = k;
+    }
+    if (first == inputs.size()) return false;
+    const py::array& model = arrays[first];
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        if (!integer[k] &&
+            (arrays[k].ndim() != model.ndim() ||
+             !std::equal(arrays[k].shape(), arrays[k].shape() + model.ndim(), model.shape())))
+            return false;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (!integer[k]) {
+            out.columns.push_back(column_of(arrays[k]));
+            continue;
+        }
+        Column c;
+        c.shape.assign(model.shape(), model.shape() + model.ndim());
+        c.size = static_cast<std::size_t>(model.size());
+        c.constant = true;
+        c.value = read_integer(inputs[k].first, inputs[k].second);
+        out.columns.push_back(std::move(c));
+    }
+    return true;
+}
+
+}  // namespace
+
+Inputs read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs,
+                    bool raise_errors) {
+    Inputs out;
+    out.index = py::none();
+    bool plain = true;
     for (const auto& [value, name] : inputs) {
         if (value.is_none() || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr()) ||
-            PyFloat_Check(value.ptr()))
+            PyFloat_Check(value.ptr()) || PyBool_Check(value.ptr()))
             throw py::type_error(std::string(name) +
                                  " must be an integer or an array of integers, not " +
                                  type_name(value));
+        plain = plain && (is_integer(value) || plain_integers(value));
     }
+    // Most arrays are read as they are, without numpy's help: one in C
+    // order, of the machine's byte order.
+    if (plain && inputs.size() == 1 && !is_integer(inputs.front().first)) {
+        const auto array = py::reinterpret_borrow<py::array>(inputs.front().first);
+        const char order = array.dtype().byteorder();
+        if ((array.flags() & py::array::c_style) && order != '>' && order != '!') {
+            out.columns.push_back(column_of(array));
+            return out;
+        }
+    }
+    if (plain && inputs.size() > 1 && read_same_shape(inputs, out)) return out;
     // Only arrays need numpy: the scalar functions work without it.
     const py::module_ np = py::module_::import("numpy");
-    py::list arrays;
-    for (const auto& [value, name] : inputs) {
-        const py::object a = np.attr("asarray")(value);
-        const py::dtype dtype = a.attr("dtype");
-        const char kind = dtype.kind();
-        if (py::int_(a.attr("size")) > py::int_(0) && kind != 'i' && kind != 'u') {
-            const std::string held = std::string(py::str(py::object(dtype)));
-            const std::string what = py::isinstance<py::array>(value) ? "an array of " + held
-                                     : PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())
-                                         ? "a " + type_name(value) + " of " + held
-                                         : type_name(value);
-            throw py::type_error(std::string(name) +
-                                 " must be an integer or an array of integers, not " + what);
+    if (plain) {
+        if (inputs.size() == 1) {
+            out.columns.push_back(native_column(np, inputs.front().first));
+            return out;
         }
-        arrays.append(a);
+        py::list arrays;
+        for (const auto& [value, name] : inputs)
+            arrays.append(value);
+        // numpy raises ValueError for shapes that do not broadcast.
+        for (py::handle a : py::list(np.attr("broadcast_arrays")(*arrays)))
+            out.columns.push_back(native_column(np, a));
+        return out;
     }
-    // numpy raises ValueError for shapes that do not broadcast.
-    const py::list shaped =
-        inputs.size() > 1 ? py::list(np.attr("broadcast_arrays")(*arrays)) : arrays;
-    std::vector<Column> out;
-    for (py::handle a : shaped) {
-        py::object native = np.attr("ascontiguousarray")(a);
-        const py::object dtype = native.attr("dtype");
-        if (!py::bool_(dtype.attr("isnative")))
-            native = native.attr("astype")(dtype.attr("newbyteorder")("="));
-        out.push_back(column_of(native.cast<py::array>()));
+    py::list values, names;
+    for (const auto& [value, name] : inputs) {
+        values.append(value);
+        names.append(name);
     }
+    const py::tuple read = py::module_::import("vesk._inputs")
+                               .attr("columns")(values, names, raise_errors ? "raise" : "coerce");
+    for (py::handle a : py::list(read[0]))
+        out.columns.push_back(column_of(a.cast<py::array>()));
+    if (!read[1].is_none()) {
+        const auto status = read[1].cast<py::array_t<std::int16_t, py::array::c_style>>();
+        out.preset = status.data();
+        out.preset_source = status;
+    }
+    out.index = read[2];
     return out;
+}
+
+py::object date_like_day(py::handle value) {
+    if (is_integer(value) || PyList_Check(value.ptr()) || PyTuple_Check(value.ptr()) ||
+        py::isinstance<py::array>(value) || PyUnicode_Check(value.ptr()) || value.is_none())
+        return py::none();
+    return py::module_::import("vesk._inputs").attr("scalar_day")(value);
 }
 
 }  // namespace vesk::python

@@ -6,6 +6,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,8 +71,13 @@ struct Column {
     const std::int32_t* narrow = nullptr;
     std::vector<std::int64_t> widened;
     py::object source;
+    // An integer argument beside arrays: the same value at every index.
+    bool constant = false;
+    std::int64_t value = 0;
 
-    std::int64_t operator[](std::size_t i) const { return wide ? wide[i] : narrow[i]; }
+    std::int64_t operator[](std::size_t i) const {
+        return constant ? value : wide ? wide[i] : narrow[i];
+    }
 
     Column() = default;
     Column(Column&&) = default;
@@ -79,10 +85,38 @@ struct Column {
     Column& operator=(const Column&) = delete;
 };
 
-// Columns from array-likes of integers (numpy arrays of any integer type,
-// any strides or byte order; lists; integers, which broadcast), broadcast to
-// one shape: TypeError for other element types, ValueError for shapes that
-// do not broadcast. Values beyond 64 bits saturate.
-std::vector<Column> read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs);
+// The status of a row whose input had no value (vesk.Status.MISSING): a
+// value the library's statuses never take.
+inline constexpr std::int16_t MissingStatus = INT16_MIN;
+
+// The columns of a call, broadcast to one shape, with what the rows lack.
+struct Inputs {
+    std::vector<Column> columns;
+    // The status of each row that has no value (vesk.Status.MISSING, or
+    // NOT_REPRESENTABLE for one that is no whole number), 0 for the others;
+    // null where every row has its values.
+    const std::int16_t* preset = nullptr;
+    py::object preset_source;
+    // The index of the pandas Series among the arguments, or None.
+    py::object index;
+};
+
+// What errors= asks for rows without a value: true to raise, false for
+// "coerce" (they come back refused).
+bool read_errors(py::handle errors);
+
+// Columns from array-likes: numpy arrays of integers of any dtype, strides
+// or byte order are read here; pandas Series (their index kept and the
+// others aligned with it), masked arrays, floats, objects, lists and
+// datetime64 by vesk._inputs, with their missing values. Integers
+// broadcast. TypeError for other element types, ValueError for shapes that
+// do not broadcast and, when raise_errors, for the first row without a
+// value. Values beyond 64 bits saturate.
+Inputs read_columns(const std::vector<std::pair<py::handle, const char*>>& inputs,
+                    bool raise_errors);
+
+// A date-like scalar (datetime.date, pandas.Timestamp, numpy.datetime64) as
+// its Gregorian day number; None for anything else, arrays included.
+py::object date_like_day(py::handle value);
 
 }  // namespace vesk::python

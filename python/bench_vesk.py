@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """How fast the vesk module converts: a million day numbers to every
 calendar through arrays and through scalars, beside python3-convertdate for
-the calendars it has, in one run, and Easter beside dateutil.easter. Prints
+the calendars it has and numpy's datetime64 for the Gregorian calendar, in
+one run; the arrays on one thread and on every CPU, the fixed cost of an
+array call, with --dask-rows the Dask recipe's rows per second, and Easter
+beside dateutil.easter. Prints
 tables.
 
     PYTHONPATH=build/python python3 python/bench_vesk.py [--days N]
-        [--scalar-days N] [--oracle-days N] [--one-core]
+        [--scalar-days N] [--oracle-days N] [--one-core] [--dask-rows N]
 
 Times are the best of --repeat runs for the arrays and one run for the
 loops; convertdate runs on the first --oracle-days of the same days (it
@@ -20,6 +23,11 @@ import sys
 import time
 
 import numpy as np
+
+# This folder holds the package's sources, without its compiled part: the
+# package is the installed one, or the build's (PYTHONPATH=build/python).
+sys.path[:] = [p for p in sys.path
+               if os.path.realpath(p or ".") != os.path.dirname(os.path.realpath(__file__))]
 
 import vesk
 
@@ -74,6 +82,10 @@ def main() -> int:
     parser.add_argument("--repeat", type=int, default=3, help="runs of each array conversion")
     parser.add_argument("--one-core", action="store_true",
                         help="run on one core (the arrays use every core otherwise)")
+    parser.add_argument("--dask-rows", type=int, default=0,
+                        help="rows of the Dask recipe's run (0: none)")
+    parser.add_argument("--dask-workers", type=int, default=4,
+                        help="worker processes of the Dask recipe's run")
     options = parser.parse_args()
     if options.one_core:
         os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
@@ -114,8 +126,109 @@ def main() -> int:
     print("\narray s: seconds for the whole array; array, back: to_date and to_day of the "
           "arrays;\nscalar: to_date one call per day; arrays x, scalars x: convertdate's time "
           "over ours.")
+    scalars(options, scalar_days)
+    arrays_by_threads(options, days)
+    fixed_cost(options)
+    if options.dask_rows:
+        dask_run(options)
     easter_table(options)
     return 0
+
+
+def scalars(options, scalar_days):
+    """ns per call of the scalar forms, convertdate's beside them: each a
+    plain loop of calls (its own cost, about 10 ns, included), best of three."""
+    import timeit
+
+    days = scalar_days[:200_000]
+    if not days:
+        return
+    dates = [tuple(vesk.to_date("islamic/civil-16", d)) for d in days]
+    jds = [d - 0.5 for d in days]  # convertdate reads Julian Dates, which begin at noon
+    ymd = [(y, m, d) for d, m, y in dates]
+    space = {"vesk": vesk, "days": days, "dates": dates, "jds": jds, "ymd": ymd,
+             "gregorian": gregorian if convertdate else None,
+             "islamic": islamic if convertdate else None}
+    rows = [
+        ("to_date gregorian", "for d in days: vesk.to_date('gregorian', d)",
+         "for j in jds: gregorian.from_jd(j)"),
+        ("to_date islamic", "for d in days: vesk.to_date('islamic/civil-16', d)",
+         "for j in jds: islamic.from_jd(j)"),
+        ("to_day islamic", "for d, m, y in dates: vesk.to_day('islamic/civil-16', d, m, y)",
+         "for y, m, d in ymd: islamic.to_jd(y, m, d)"),
+        ("to_day gregorian", "for d, m, y in dates: vesk.to_day('gregorian', d, m, 2000)",
+         "for y, m, d in ymd: gregorian.to_jd(2000, m, d)"),
+        ("weekday", "for d in days: vesk.weekday(d)", None),
+    ]
+    # The first loop of calls runs slower whichever it is: one untimed.
+    timeit.timeit(rows[0][1], globals=space, number=1)
+    print(f"\nscalar calls, ns per call ({len(days):,} calls; islamic: civil-16, convertdate's)")
+    print(f"{'call':20} {'vesk':>8} {'convertdate':>12}")
+    for name, ours, theirs in rows:
+        ours_ns = min(timeit.repeat(ours, globals=space, number=1, repeat=3)) / len(days) * 1e9
+        theirs_ns = float("nan")
+        if theirs and convertdate:
+            theirs_ns = min(timeit.repeat(theirs, globals=space, number=1, repeat=3)) / len(
+                days) * 1e9
+        print(f"{name:20} {ours_ns:8.0f} {theirs_ns:12.0f}")
+
+
+def arrays_by_threads(options, days):
+    """ns per element of 10^6-element arrays on one thread and on all, numpy's
+    datetime64 beside the Gregorian row."""
+    n = min(len(days), 1_000_000)
+    part = days[:n]
+    print(f"\narrays of {n:,}, ns per element: one thread, {vesk.get_threads()} threads")
+    print(f"{'variant':28} {'1 thread':>9} {'all':>9}")
+    for variant, _ in ROWS:
+        one = best_time(options.repeat, lambda: vesk.to_date(variant, part, threads=1))
+        every = best_time(options.repeat, lambda: vesk.to_date(variant, part))
+        print(f"{variant:28} {one / n * 1e9:9.2f} {every / n * 1e9:9.2f}")
+
+    def numpy_gregorian():
+        stamps = (part - 2440588).astype("datetime64[D]")
+        years = stamps.astype("datetime64[Y]")
+        months = stamps.astype("datetime64[M]")
+        return (years.astype(np.int64) + 1970, (months - years).astype(np.int64) + 1,
+                (stamps - months).astype(np.int64) + 1)
+
+    expected = vesk.to_date("gregorian", part)
+    y, m, d = numpy_gregorian()
+    assert (y == expected.year).all() and (m == expected.month).all() and (d == expected.day).all()
+    ours = best_time(options.repeat, lambda: vesk.to_date("gregorian", part, threads=1))
+    theirs = best_time(options.repeat, numpy_gregorian)
+    print(f"{'numpy datetime64 (1 thread)':28} {theirs / n * 1e9:9.2f}   "
+          f"(vesk gregorian {ours / n * 1e9:.2f})")
+
+
+def fixed_cost(options):
+    """The cost of an array call itself: arrays of one element."""
+    one = np.array([2451545])
+    calls = 200_000
+    print("\nfixed cost of an array call, ns (one-element arrays)")
+    for name, call in [("to_date", lambda: vesk.to_date("gregorian", one)),
+                       ("to_day", lambda: vesk.to_day("gregorian", one, one, one)),
+                       ("jump", lambda: vesk.jump("gregorian", one, "day"))]:
+        took = min(loop_time(lambda _: call(), range(calls)) for _ in range(3))
+        print(f"{name:20} {took / calls * 1e9:8.0f}")
+
+
+def dask_run(options):
+    """The Dask recipe (python/dask_recipe.py) on a LocalCluster."""
+    import importlib.util
+    import pathlib
+    import tempfile
+
+    path = pathlib.Path(__file__).with_name("dask_recipe.py")
+    spec = importlib.util.spec_from_file_location("dask_recipe", path)
+    recipe = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(recipe)
+    with tempfile.TemporaryDirectory() as out:
+        took = recipe.run(options.dask_rows, options.dask_workers,
+                          max(options.dask_workers * 4, options.dask_rows // 250_000),
+                          pathlib.Path(out))
+    print(f"\nDask: {options.dask_rows:,} rows on {options.dask_workers} worker processes, "
+          f"converted and written in {took:.1f} s: {options.dask_rows / took:,.0f} rows/s")
 
 
 def easter_table(options) -> None:

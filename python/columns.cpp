@@ -1,8 +1,12 @@
 #include "python/columns.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <string>
 
 #include "python/parallel.h"
+#include "vesk/batch.h"
 
 namespace vesk::python {
 
@@ -29,9 +33,45 @@ std::string summary(const char* kind, const Columns& c) {
            ")";
 }
 
+// The pure-Python parts of the columns: masked views and frames.
+py::object helper(const char* name) {
+    return py::module_::import("vesk._columns").attr(name);
+}
+
+py::object masked(const py::object& values, const py::array_t<bool>& ok) {
+    if (values.is_none()) return values;
+    return helper("masked")(values, ok);
+}
+
+// The length of the first axis, as numpy's len() gives it.
+py::ssize_t first_axis(const py::array& a) {
+    if (a.ndim() == 0) throw py::type_error("len() of a 0-d result; use .size");
+    return a.shape(0);
+}
+
+Variant variant_of_key(const std::string& key) {
+    Variant v{};
+    if (!parse_variant_key(key, v)) throw py::value_error("unknown variant '" + key + "'");
+    return v;
+}
+
+// The batch kernels take 32-bit columns: a slice is handed over in chunks
+// that fit on the stack, its values narrowed (a value beyond 32 bits, or a
+// row without a value, as one the library refuses) and its statuses fixed
+// up after.
+constexpr std::size_t Chunk = 1024;
+
+// A value as the kernels read it; `beyond` marks one of more than 32 bits.
+std::int32_t narrowed(std::int64_t value, bool& beyond) {
+    if (fits_32_bits(value)) return static_cast<std::int32_t>(value);
+    beyond = true;
+    return INT32_MIN;
+}
+
 }  // namespace
 
-DateColumns dates_of(Variant v, const Column& days) {
+DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
+    const Column& days = inputs.columns.front();
     const bool hebrew = v.calendar == Calendar::hebrew;
     DateColumns c{v,
                   column_like<std::int32_t>(days),
@@ -40,7 +80,8 @@ DateColumns dates_of(Variant v, const Column& days) {
                   column_like<bool>(days),
                   py::none(),
                   column_like<std::int16_t>(days),
-                  column_like<bool>(days)};
+                  column_like<bool>(days),
+                  inputs.index};
     std::int16_t* length = nullptr;
     if (hebrew) {
         auto lengths = column_like<std::int16_t>(days);
@@ -54,68 +95,111 @@ DateColumns dates_of(Variant v, const Column& days) {
     std::int16_t* status = c.status.mutable_data();
     bool* ok = c.ok.mutable_data();
     const Column& in = days;
+    const std::int16_t* preset = inputs.preset;
     without_interpreter([&] {
-        split_work(days.size, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                DateResult r;
-                if (fits_32_bits(in[i])) r = to_date(v, static_cast<Day>(in[i]));
-                if (!r.ok()) r.date = Date{0, 0, 0}, r.facts = YearFacts{};
-                day[i] = r.date.day;
-                month[i] = r.date.month;
-                year[i] = r.date.year;
-                leap[i] = r.facts.leap;
-                if (length != nullptr) length[i] = r.facts.hebrew_year_length;
-                status[i] = code(r.status);
-                ok[i] = r.ok();
+        split_work(days.size, threads, [&](std::size_t begin, std::size_t end) {
+            std::array<Day, Chunk> chunk;
+            std::array<Status, Chunk> statuses;
+            for (std::size_t at = begin; at < end; at += Chunk) {
+                const std::size_t n = std::min(Chunk, end - at);
+                for (std::size_t k = 0; k < n; ++k) {
+                    bool beyond = false;
+                    chunk[k] = narrowed(in[at + k], beyond);
+                    if (preset != nullptr && preset[at + k] != 0) chunk[k] = INT32_MIN;
+                }
+                to_dates(
+                    v, {chunk.data(), n},
+                    vesk::DateColumns{{day + at, n},
+                                      {month + at, n},
+                                      {year + at, n},
+                                      {statuses.data(), n},
+                                      {leap + at, n},
+                                      {},
+                                      length != nullptr ? std::span<std::int16_t>(length + at, n)
+                                                        : std::span<std::int16_t>()});
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::size_t i = at + k;
+                    const bool given = preset == nullptr || preset[i] == 0;
+                    const bool converted = given && statuses[k] == Status::valid;
+                    // A refused row's fields are no date: zeros under the mask.
+                    if (!converted) {
+                        day[i] = month[i] = year[i] = 0;
+                        leap[i] = false;
+                        if (length != nullptr) length[i] = 0;
+                    }
+                    status[i] = given ? code(statuses[k]) : preset[i];
+                    ok[i] = converted;
+                }
             }
         });
     });
     return c;
 }
 
-DayColumns days_of(Variant v, const Column& d, const Column& m, const Column& y) {
+DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
+    const Column& d = inputs.columns[0];
     DayColumns c{v, column_like<std::int32_t>(d), column_like<std::int16_t>(d),
-                 column_like<bool>(d)};
+                 column_like<bool>(d), inputs.index};
     std::int32_t* out = c.day.mutable_data();
     std::int16_t* status = c.status.mutable_data();
     bool* ok = c.ok.mutable_data();
     const Column& dd = d;
-    const Column& mm = m;
-    const Column& yy = y;
+    const Column& mm = inputs.columns[1];
+    const Column& yy = inputs.columns[2];
+    const std::int16_t* preset = inputs.preset;
     without_interpreter([&] {
-        split_work(d.size, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                DayResult r;
-                if (fits_32_bits(dd[i]) && fits_32_bits(mm[i]) && fits_32_bits(yy[i]))
-                    r = to_day(
-                        v, Date{static_cast<std::int32_t>(dd[i]), static_cast<std::int32_t>(mm[i]),
-                                static_cast<std::int32_t>(yy[i])});
-                out[i] = r.ok() ? r.day : -1;
-                status[i] = code(r.status);
-                ok[i] = r.ok();
+        split_work(d.size, threads, [&](std::size_t begin, std::size_t end) {
+            std::array<std::int32_t, Chunk> cd, cm, cy;
+            std::array<bool, Chunk> beyond;
+            std::array<Status, Chunk> statuses;
+            for (std::size_t at = begin; at < end; at += Chunk) {
+                const std::size_t n = std::min(Chunk, end - at);
+                for (std::size_t k = 0; k < n; ++k) {
+                    bool b = false;
+                    cd[k] = narrowed(dd[at + k], b);
+                    cm[k] = narrowed(mm[at + k], b);
+                    cy[k] = narrowed(yy[at + k], b);
+                    beyond[k] = b;
+                }
+                to_days(v, DateColumnsView{{cd.data(), n}, {cm.data(), n}, {cy.data(), n}},
+                        {out + at, n}, {statuses.data(), n});
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::size_t i = at + k;
+                    const bool given = preset == nullptr || preset[i] == 0;
+                    // Values beyond 32 bits are no date the library could be asked for.
+                    const Status s = beyond[k] ? Status::not_representable : statuses[k];
+                    const bool converted = given && s == Status::valid;
+                    if (!converted) out[i] = 0;
+                    status[i] = given ? code(s) : preset[i];
+                    ok[i] = converted;
+                }
             }
         });
     });
     return c;
 }
 
-DayColumns jumps_of(Variant v, const Column& days, Unit unit, std::int32_t count) {
+DayColumns jumps_of(Variant v, const Inputs& inputs, Unit unit, std::int32_t count,
+                    std::size_t threads) {
+    const Column& days = inputs.columns.front();
     DayColumns c{v, column_like<std::int32_t>(days), column_like<std::int16_t>(days),
-                 column_like<bool>(days)};
+                 column_like<bool>(days), inputs.index};
     std::int32_t* out = c.day.mutable_data();
     std::int16_t* status = c.status.mutable_data();
     bool* ok = c.ok.mutable_data();
     const Column& in = days;
+    const std::int16_t* preset = inputs.preset;
     without_interpreter([&] {
-        split_work(days.size, [&](std::size_t begin, std::size_t end) {
+        split_work(days.size, threads, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
+                const bool given = preset == nullptr || preset[i] == 0;
                 DateResult from;
-                if (fits_32_bits(in[i])) from = to_date(v, static_cast<Day>(in[i]));
+                if (given && fits_32_bits(in[i])) from = to_date(v, static_cast<Day>(in[i]));
                 JumpResult r;
                 r.status = from.status;
                 if (from.ok()) r = jump(v, static_cast<Day>(in[i]), from.date, unit, count);
-                out[i] = r.ok() ? r.day : -1;
-                status[i] = code(r.status);
+                out[i] = r.ok() ? r.day : 0;
+                status[i] = given ? code(r.status) : preset[i];
                 ok[i] = r.ok();
             }
         });
@@ -128,61 +212,117 @@ void register_columns(py::module_& m) {
         m, "DateColumns",
         "The dates of an array of days, as vesk.to_date gives them for an array.\n\n"
         "Every attribute is a numpy array of the input's shape. status holds the\n"
-        "vesk.Status of each element (0 for a converted one) and ok is status == 0;\n"
-        "refused elements hold 0 in day, month and year. as_dict() gives the columns\n"
-        "for pandas.DataFrame.")
-        .def_readonly("day", &DateColumns::day, "Day of the month (int32).")
-        .def_readonly("month", &DateColumns::month, "Month position (int32).")
-        .def_readonly("year", &DateColumns::year, "Astronomical year (int32).")
-        .def_readonly("leap", &DateColumns::leap, "The year has the leap day or month (bool).")
-        .def_readonly("hebrew_year_length", &DateColumns::hebrew_year_length,
-                      "Days of the Hebrew year (int16); None for the other calendars.")
+        "vesk.Status of each element (0 for a converted one, MISSING where the input\n"
+        "had no value) and ok is status == 0; day, month, year, leap and\n"
+        "hebrew_year_length are numpy masked arrays whose refused elements are\n"
+        "masked. to_pandas() gives a DataFrame with nullable columns, indexed like\n"
+        "the input Series.")
+        .def_property_readonly(
+            "day", [](const DateColumns& c) { return masked(c.day, c.ok); },
+            "Day of the month (int32, masked where refused).")
+        .def_property_readonly(
+            "month", [](const DateColumns& c) { return masked(c.month, c.ok); },
+            "Month position (int32, masked where refused).")
+        .def_property_readonly(
+            "year", [](const DateColumns& c) { return masked(c.year, c.ok); },
+            "Astronomical year (int32, masked where refused).")
+        .def_property_readonly(
+            "leap", [](const DateColumns& c) { return masked(c.leap, c.ok); },
+            "The year has the leap day or month (bool, masked where refused).")
+        .def_property_readonly(
+            "hebrew_year_length",
+            [](const DateColumns& c) { return masked(c.hebrew_year_length, c.ok); },
+            "Days of the Hebrew year (int16, masked where refused); None for the other "
+            "calendars.")
         .def_readonly("status", &DateColumns::status, "vesk.Status of each element (int16).")
         .def_readonly("ok", &DateColumns::ok, "True where the day converted (bool).")
+        .def_readonly("index", &DateColumns::index,
+                      "The index of the pandas Series converted, or None.")
         .def_property_readonly(
             "variant", [](const DateColumns& c) { return text(variant_key(c.variant)); },
             "Key of the variant.")
-        .def("__len__", [](const DateColumns& c) { return c.status.size(); })
+        .def_property_readonly(
+            "shape", [](const DateColumns& c) { return c.status.attr("shape"); },
+            "The shape of the input.")
+        .def_property_readonly(
+            "size", [](const DateColumns& c) { return c.status.size(); }, "Elements.")
+        .def("__len__", [](const DateColumns& c) { return first_axis(c.status); })
         .def(
-            "as_dict",
+            "as_dict", [](const DateColumns& c) { return helper("date_dict")(c); },
+            "as_dict(self, /)\n--\n\nThe columns by name: day, month, year, leap,\n"
+            "(hebrew_year_length), status, ok; masked where refused.")
+        .def(
+            "to_pandas", [](const DateColumns& c) { return helper("date_frame")(c); },
+            "to_pandas(self, /)\n--\n\n"
+            "A pandas.DataFrame of day, month, year (Int64), month_name (category), leap\n"
+            "(boolean), hebrew_year_length (Int64, Hebrew only), status (int16) and ok\n"
+            "(bool); refused rows are <NA>, never a value. Indexed like the input Series.")
+        .def("__repr__", [](const DateColumns& c) { return summary("DateColumns", c); })
+        .def(py::pickle(
             [](const DateColumns& c) {
-                py::dict out;
-                out["day"] = c.day;
-                out["month"] = c.month;
-                out["year"] = c.year;
-                out["leap"] = c.leap;
-                if (!c.hebrew_year_length.is_none())
-                    out["hebrew_year_length"] = c.hebrew_year_length;
-                out["status"] = c.status;
-                return out;
+                return py::make_tuple(text(variant_key(c.variant)), c.day, c.month, c.year, c.leap,
+                                      c.hebrew_year_length, c.status, c.ok, c.index);
             },
-            "as_dict()\n--\n\nThe columns by name: day, month, year, leap, (hebrew_year_length),\n"
-            "status.")
-        .def("__repr__", [](const DateColumns& c) { return summary("DateColumns", c); });
+            [](const py::tuple& t) {
+                if (t.size() != 9) throw py::value_error("not the state of a vesk.DateColumns");
+                return DateColumns{variant_of_key(t[0].cast<std::string>()),
+                                   t[1].cast<py::array_t<std::int32_t>>(),
+                                   t[2].cast<py::array_t<std::int32_t>>(),
+                                   t[3].cast<py::array_t<std::int32_t>>(),
+                                   t[4].cast<py::array_t<bool>>(),
+                                   t[5],
+                                   t[6].cast<py::array_t<std::int16_t>>(),
+                                   t[7].cast<py::array_t<bool>>(),
+                                   t[8]};
+            }));
 
     py::class_<DayColumns>(
         m, "DayColumns",
         "The day numbers of arrays of dates or of jumps.\n\n"
-        "Numpy arrays of the inputs' broadcast shape: day (int32, -1 where refused),\n"
-        "status (the vesk.Status of each element, 0 when converted) and ok\n"
-        "(status == 0).")
-        .def_readonly("day", &DayColumns::day, "Day number, -1 where refused (int32).")
+        "Numpy arrays of the inputs' broadcast shape: day (int32, a masked array,\n"
+        "masked where refused), status (the vesk.Status of each element, 0 when\n"
+        "converted, MISSING where the input had no value) and ok (status == 0).")
+        .def_property_readonly(
+            "day", [](const DayColumns& c) { return masked(c.day, c.ok); },
+            "Day number (int32, masked where refused).")
         .def_readonly("status", &DayColumns::status, "vesk.Status of each element (int16).")
         .def_readonly("ok", &DayColumns::ok, "True where the element converted (bool).")
+        .def_readonly("index", &DayColumns::index,
+                      "The index of the pandas Series converted, or None.")
         .def_property_readonly(
             "variant", [](const DayColumns& c) { return text(variant_key(c.variant)); },
             "Key of the variant.")
-        .def("__len__", [](const DayColumns& c) { return c.status.size(); })
+        .def_property_readonly(
+            "shape", [](const DayColumns& c) { return c.status.attr("shape"); },
+            "The shape of the inputs.")
+        .def_property_readonly(
+            "size", [](const DayColumns& c) { return c.status.size(); }, "Elements.")
+        .def("__len__", [](const DayColumns& c) { return first_axis(c.status); })
         .def(
-            "as_dict",
+            "as_dict", [](const DayColumns& c) { return helper("day_dict")(c); },
+            "as_dict(self, /)\n--\n\nThe columns by name: day (masked where refused), status, ok.")
+        .def(
+            "to_pandas", [](const DayColumns& c) { return helper("day_frame")(c); },
+            "to_pandas(self, /)\n--\n\n"
+            "A pandas.DataFrame of day (Int64, <NA> where refused), status (int16) and ok\n"
+            "(bool), indexed like the input Series.")
+        .def(
+            "to_datetime64", [](const DayColumns& c) { return helper("datetime64")(c); },
+            "to_datetime64(self, /)\n--\n\n"
+            "The days as numpy.datetime64[D] (their proleptic Gregorian dates), NaT where\n"
+            "refused.")
+        .def("__repr__", [](const DayColumns& c) { return summary("DayColumns", c); })
+        .def(py::pickle(
             [](const DayColumns& c) {
-                py::dict out;
-                out["day"] = c.day;
-                out["status"] = c.status;
-                return out;
+                return py::make_tuple(text(variant_key(c.variant)), c.day, c.status, c.ok, c.index);
             },
-            "as_dict()\n--\n\nThe columns by name: day, status.")
-        .def("__repr__", [](const DayColumns& c) { return summary("DayColumns", c); });
+            [](const py::tuple& t) {
+                if (t.size() != 5) throw py::value_error("not the state of a vesk.DayColumns");
+                return DayColumns{variant_of_key(t[0].cast<std::string>()),
+                                  t[1].cast<py::array_t<std::int32_t>>(),
+                                  t[2].cast<py::array_t<std::int16_t>>(),
+                                  t[3].cast<py::array_t<bool>>(), t[4]};
+            }));
 }
 
 }  // namespace vesk::python

@@ -6,6 +6,8 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <cstddef>
+
 #include "python/arguments.h"
 #include "vesk/vesk.h"
 
@@ -13,7 +15,8 @@ namespace vesk::python {
 
 namespace py = pybind11;
 
-// Dates of a column of days. Refused elements hold 0 in day, month and year.
+// Dates of a column of days. The values of a refused element are masked:
+// the arrays here hold 0 under the mask, the attributes are masked arrays.
 struct DateColumns {
     Variant variant;
     py::array_t<std::int32_t> day, month, year;
@@ -21,19 +24,22 @@ struct DateColumns {
     py::object hebrew_year_length;  // an int16 array for the Hebrew calendar, else None
     py::array_t<std::int16_t> status;
     py::array_t<bool> ok;
+    py::object index;  // the pandas index of the input, or None
 };
 
-// Days of columns of dates, or of jumps. Refused elements hold -1.
+// Days of columns of dates, or of jumps; refused elements masked.
 struct DayColumns {
     Variant variant;
     py::array_t<std::int32_t> day;
     py::array_t<std::int16_t> status;
     py::array_t<bool> ok;
+    py::object index;
 };
 
-DateColumns dates_of(Variant v, const Column& days);
-DayColumns days_of(Variant v, const Column& day, const Column& month, const Column& year);
-DayColumns jumps_of(Variant v, const Column& days, Unit unit, std::int32_t count);
+DateColumns dates_of(Variant v, const Inputs& days, std::size_t threads);
+DayColumns days_of(Variant v, const Inputs& dates, std::size_t threads);
+DayColumns jumps_of(Variant v, const Inputs& days, Unit unit, std::int32_t count,
+                    std::size_t threads);
 
 void register_columns(py::module_& m);
 

@@ -8,8 +8,10 @@
 #include "python/feasts.h"
 #include "python/gedcom.h"
 #include "python/names.h"
+#include "python/parsing.h"
 #include "python/records.h"
 #include "python/refusal.h"
+#include "python/threads.h"
 #include "python/western.h"
 #include "vesk/vesk.h"
 
@@ -55,6 +57,9 @@ Dates: the month is its position in the calendar's year (Hebrew 1 Tishri ..
 Egyptian, Coptic, Persian and Maliki years and the Uighur leap month); the
 year is astronomical (0 is the year before 1, -1 the year before that).
 
+vesk.parse reads a written date ('23 Tebeth 5760', '10 February 1750/51')
+as vesk-convert reads it.
+
 A refused date raises vesk.DateError, a ValueError whose message is the
 program's own sentence and whose status attribute is a vesk.Status:
 
@@ -62,23 +67,29 @@ program's own sentence and whose status attribute is a vesk.Status:
     Traceback (most recent call last):
     vesk.DateError: Since this is not a leap year, the month February has only 28 days
 
-Arrays: to_date, to_day, jump and convert_all also take numpy arrays (or
-lists) of integers and give columns (vesk.DateColumns, vesk.DayColumns) with a
-status per element, so a column of a million days with a few bad ones
-converts in one call; they work without the interpreter's lock, on all cores:
+Arrays: to_date, to_day, jump and convert_all also take columns -- numpy
+arrays, lists, pandas Series, masked arrays; integers, nullable integers,
+floats and objects with missing values; datetime64 as Gregorian days -- and
+give columns (vesk.DateColumns, vesk.DayColumns) with a status per element,
+so a column of a million days with a few bad ones converts in one call;
+they work without the interpreter's lock, on vesk.get_threads() threads.
+A refused element is masked, never a value that could be a date:
 
-    >>> cols = vesk.to_date('coptic', numpy.arange(2451545, 2451555))
-    >>> cols.day
-    array([22, 23, 24, 25, 26, 27, 28, 29, 30,  1], dtype=int32)
+    >>> cols = vesk.to_date('coptic', numpy.arange(2451544, 2451547))
+    >>> cols.day.tolist()
+    [21, 22, 23]
+    >>> vesk.to_date('hebrew', [347997, 2451545]).day.tolist()
+    [None, 23]
 
-pandas.DataFrame(cols.as_dict()) makes a table of them.
+cols.to_pandas() gives a DataFrame of nullable columns, <NA> where refused.
 
-Wrong types raise TypeError (None, floats, strings), unknown keys and values
-ValueError; nothing returns a silently wrong value.)";
+A missing input value raises ValueError naming its row; errors='coerce'
+gives the row the status MISSING instead. Wrong types raise TypeError
+(strings, bools), unknown keys and values ValueError.)";
 
 }  // namespace
 
-PYBIND11_MODULE(vesk, m) {
+PYBIND11_MODULE(_vesk, m) {
     py::options options;
     options.disable_function_signatures();
     m.doc() = ModuleDoc;
@@ -96,4 +107,9 @@ PYBIND11_MODULE(vesk, m) {
     vesk::python::register_western(m);
     vesk::python::register_feasts(m);
     vesk::python::register_gedcom(m);
+    vesk::python::register_threads(m);
+    vesk::python::register_parsing(m);
+    // The types are vesk's: their reprs and pickles name them there.
+    for (const char* type : {"Date", "UighurCycle", "DateColumns", "DayColumns"})
+        m.attr(type).attr("__module__") = "vesk";
 }

@@ -1,5 +1,5 @@
-// Splitting a column's work over the machine's cores. The library's
-// functions are stateless and thread-safe, so slices need no locking.
+// Splitting a column's work over threads. The library's functions are
+// stateless and thread-safe, so slices need no locking.
 #pragma once
 
 #include <Python.h>
@@ -13,17 +13,18 @@
 namespace vesk::python {
 
 // The shortest slice given a thread of its own: starting one costs tens of
-// microseconds, a small part of this many conversions.
-inline constexpr std::size_t SliceMinimum = 32768;
+// microseconds, a small part of this many conversions even by the batch
+// kernels (about 2 ns each for the arithmetic calendars).
+inline constexpr std::size_t SliceMinimum = 131072;
 
-// Runs work(begin, end) over [0, n) in slices, one per core, the first on
-// the calling thread. work must not touch Python objects (the caller has
-// released the interpreter). Where a thread cannot be started its slice
+// Runs work(begin, end) over [0, n) in at most `threads` slices, the first
+// on the calling thread; arrays shorter than two slices stay on it. work must not touch Python
+// objects (the caller has released the interpreter). Where a thread cannot be started its slice
 // runs here.
 template <class Work>
-void split_work(std::size_t n, const Work& work) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t slices = std::min(cores, std::max<std::size_t>(1, n / SliceMinimum));
+void split_work(std::size_t n, std::size_t threads, const Work& work) {
+    const std::size_t slices =
+        std::min(std::max<std::size_t>(1, threads), std::max<std::size_t>(1, n / SliceMinimum));
     if (slices <= 1) {
         work(std::size_t{0}, n);
         return;

@@ -57,6 +57,18 @@ bool same_cycle(const UighurCycleResult& a, const UighurCycleResult& b) {
 
 }  // namespace
 
+py::object make_date(const DateRecord& r) {
+    // Looked up once the type is registered; it lives as long as the module.
+    static const py::detail::type_info* const info =
+        py::detail::get_type_info(typeid(DateRecord), true);
+    auto made = py::reinterpret_steal<py::object>(py::detail::make_new_instance(info->type));
+    auto* instance = reinterpret_cast<py::detail::instance*>(made.ptr());
+    instance->get_value_and_holder().value_ptr() = new DateRecord(r);
+    instance->owned = true;
+    info->init_instance(instance, nullptr);
+    return made;
+}
+
 void register_records(py::module_& m) {
     py::class_<CycleRecord>(
         m, "UighurCycle",
@@ -115,10 +127,23 @@ void register_records(py::module_& m) {
                      return py::reinterpret_borrow<py::object>(Py_NotImplemented);
                  return py::bool_(same_cycle(a.cycle, b.cast<const CycleRecord&>().cycle));
              })
-        .def("__hash__", [](const CycleRecord& r) {
-            return py::hash(py::make_tuple(r.cycle.cycle_year, r.cycle.yuan, r.cycle.day_cycle,
-                                           r.cycle.year_stem, r.cycle.year_branch));
-        });
+        .def("__hash__",
+             [](const CycleRecord& r) {
+                 return py::hash(py::make_tuple(r.cycle.cycle_year, r.cycle.yuan, r.cycle.day_cycle,
+                                                r.cycle.year_stem, r.cycle.year_branch));
+             })
+        .def(py::pickle(
+            [](const CycleRecord& r) {
+                const UighurCycleResult& c = r.cycle;
+                return py::make_tuple(c.cycle_year, c.yuan, c.day_cycle, c.day_stem, c.day_branch,
+                                      c.animal, c.year_stem, c.year_branch);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 8) throw py::value_error("not the state of a vesk.UighurCycle");
+                const auto at = [&](std::size_t i) { return t[i].cast<int>(); };
+                return CycleRecord{
+                    UighurCycleResult{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)}};
+            }));
 
     py::class_<DateRecord>(
         m, "Date",
@@ -151,6 +176,9 @@ void register_records(py::module_& m) {
                                "The day's and year's places in the Uighur cycles (a "
                                "vesk.UighurCycle); None for the other calendars.")
         .def_property_readonly(
+            "day_number", [](const DateRecord& r) { return r.day_number; },
+            "The Julian Day Number of the date.")
+        .def_property_readonly(
             "calendar", [](const DateRecord& r) { return text(calendar_key(r.variant.calendar)); },
             "Key of the calendar ('islamic').")
         .def_property_readonly(
@@ -167,10 +195,25 @@ void register_records(py::module_& m) {
                      return py::reinterpret_borrow<py::object>(Py_NotImplemented);
                  return py::bool_(same(a, b.cast<const DateRecord&>()));
              })
-        .def("__hash__", [](const DateRecord& r) {
-            return py::hash(py::make_tuple(static_cast<int>(r.variant.calendar), r.variant.number,
-                                           r.day_number));
-        });
+        .def("__hash__",
+             [](const DateRecord& r) {
+                 return py::hash(py::make_tuple(static_cast<int>(r.variant.calendar),
+                                                r.variant.number, r.day_number));
+             })
+        // A Date is its variant and day: the rest is converted again.
+        .def(py::pickle(
+            [](const DateRecord& r) {
+                return py::make_tuple(text(variant_key(r.variant)), r.day_number);
+            },
+            [](const py::tuple& t) {
+                Variant v{};
+                if (t.size() != 2 || !parse_variant_key(t[0].cast<std::string>(), v))
+                    throw py::value_error("not the state of a vesk.Date");
+                const Day day = t[1].cast<Day>();
+                const DateResult r = to_date(v, day);
+                if (!r.ok()) throw py::value_error("not the state of a vesk.Date");
+                return DateRecord{v, day, r.date, r.facts};
+            }));
 }
 
 }  // namespace vesk::python

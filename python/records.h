@@ -22,6 +22,10 @@ struct CycleRecord {
     UighurCycleResult cycle;
 };
 
+// A vesk.Date of r, made without pybind11's look-ups of the type and of an
+// instance at r's address (a third of a scalar call).
+py::object make_date(const DateRecord& r);
+
 void register_records(py::module_& m);
 
 }  // namespace vesk::python

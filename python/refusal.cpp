@@ -62,7 +62,7 @@ std::string out_of_range_sentence(const char* name, py::handle value) {
 }
 
 void raise_refusal(const Refusal& refusal) {
-    const py::module_ vesk = py::module_::import("vesk");
+    const py::module_ vesk = py::module_::import("vesk._vesk");
     const py::object type = vesk.attr("DateError");
     py::object error = type(text(refusal.sentence));
     error.attr("status") = vesk.attr("Status")(static_cast<int>(refusal.status));

@@ -96,8 +96,15 @@ DateRange westernMonth(Variant v, int month, std::int32_t year, YearCount count)
 
 }  // namespace
 
+// Far beyond the years of every calendar's range, near enough to zero that
+// the year after can be counted.
+constexpr std::int32_t YearBound = 1000000;
+
 DateRange year_range(Variant v, std::int32_t year, YearCount count) noexcept {
     try {
+        if (year < -YearBound || year > YearBound)
+            return refuse(v, year < 0 ? Status::too_early : Status::too_late,
+                          "the year " + std::to_string(year));
         if (!is_valid(v) || v.calendar == Calendar::day_number)
             return refuse(v, Status::not_representable, "the year " + std::to_string(year));
         if (v.calendar == Calendar::western) return westernYear(v, year, count);
@@ -116,6 +123,9 @@ DateRange year_range(Variant v, std::int32_t year, YearCount count) noexcept {
 
 DateRange month_range(Variant v, int month, std::int32_t year, YearCount count) noexcept {
     try {
+        if (year < -YearBound || year > YearBound)
+            return refuse(v, year < 0 ? Status::too_early : Status::too_late,
+                          "the year " + std::to_string(year));
         if (!is_valid(v) || v.calendar == Calendar::day_number)
             return refuse(v, Status::not_representable, "the month");
         if (v.calendar == Calendar::western) return westernMonth(v, month, year, count);
@@ -132,6 +142,18 @@ DateRange month_range(Variant v, int month, std::int32_t year, YearCount count) 
 }
 
 namespace records {
+
+DateRange dualYear(Variant v, std::int32_t year) {
+    const YearCount jan = YearCount::january;
+    const bool western = v.calendar == Calendar::western;
+    const DayResult a =
+        western ? western_to_day(v.number, Date{1, 1, year}, jan) : to_day(v, Date{1, 1, year});
+    const DayResult b =
+        western ? western_to_day(v.number, Date{24, 3, year}, jan) : to_day(v, Date{24, 3, year});
+    if (!a.ok()) return refuseDate(v, a.status, Date{1, 1, year});
+    if (!b.ok()) return refuseDate(v, b.status, Date{24, 3, year});
+    return span(v, Precision::year, Date{0, 0, year}, a.day, b.day);
+}
 
 DateRange dualMonth(Variant v, int month, std::int32_t laterYear) {
     DateRange r = month_range(v, month, laterYear, YearCount::january);

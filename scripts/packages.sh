@@ -24,9 +24,11 @@ group_reason[tests]="for the tests and benchmarks"
 # converter checks.
 group_packages[e2e]="tmux locales ncurses-term python3 python3-jsonschema"
 group_reason[e2e]="for the end-to-end tests"
-# The Python module and its tests, with convertdate as their oracle.
-group_packages[python]="python3-dev pybind11-dev python3-numpy python3-pytest python3-convertdate"
-group_reason[python]="for the Python module and its tests"
+# The Python package and its tests, with convertdate as their oracle; pandas,
+# Dask and its distributed scheduler for the data-work tests; setuptools,
+# wheel, pip and venv for `pip install .` offline; mypy for the stubs.
+group_packages[python]="python3-dev pybind11-dev python3-numpy python3-pytest python3-convertdate python3-pandas python3-dask python3-distributed python3-setuptools python3-wheel python3-pip python3-venv mypy"
+group_reason[python]="for the Python package and its tests"
 # Real terminal windows under a virtual X server, for the keys typed into a
 # real xterm and urxvt (skipped without them).
 group_packages[x11]="xvfb xterm rxvt-unicode xdotool fonts-dejavu-core"

@@ -29,8 +29,9 @@ def test_dates_of_an_array_are_the_scalar_dates(variant):
     assert (lengths is not None) == variant.startswith("hebrew")
     for i, day in enumerate(SPREAD):
         fields, status = scalar_date(variant, day)
-        got = (columns.day[i], columns.month[i], columns.year[i], columns.leap[i],
-               0 if lengths is None else lengths[i])
+        # Refused elements are masked: filled with the scalar form's zeros here.
+        got = (columns.day.filled(0)[i], columns.month.filled(0)[i], columns.year.filled(0)[i],
+               columns.leap.filled(False)[i], 0 if lengths is None else lengths.filled(0)[i])
         assert got == fields and columns.status[i] == status, (variant, day)
         assert columns.ok[i] == (status == 0)
 
@@ -52,7 +53,7 @@ def test_days_of_arrays_are_the_scalar_days(variant):
             expected, status = vesk.to_day(variant, days[i], months[i], years[i]), 0
         except vesk.DateError as refused:
             expected, status = -1, int(refused.status)
-        assert (columns.day[i], columns.status[i]) == (expected, status), (
+        assert (columns.day.filled(-1)[i], columns.status[i]) == (expected, status), (
             variant, days[i], months[i], years[i])
     assert (columns.ok == (columns.status == 0)).all()
 
@@ -66,7 +67,7 @@ def test_jumps_of_an_array_are_the_scalar_jumps(variant, unit, count):
             expected, status = vesk.jump(variant, int(start), unit, count), 0
         except vesk.DateError as refused:
             expected, status = -1, int(refused.status)
-        assert (columns.day[i], columns.status[i]) == (expected, status), (variant, start)
+        assert (columns.day.filled(-1)[i], columns.status[i]) == (expected, status), (variant, start)
 
 
 def test_convert_all_of_an_array():
@@ -87,9 +88,11 @@ def test_a_column_with_a_few_bad_days_converts_in_one_call():
     columns = vesk.to_date("gregorian", days)
     assert list(np.flatnonzero(~columns.ok)) == bad
     assert (columns.status[bad] == vesk.Status.NOT_REPRESENTABLE).all()
-    assert (columns.month[bad] == 0).all()
-    back = vesk.to_day("gregorian", columns.day, columns.month, columns.year)
+    assert columns.month.mask[bad].all() and not columns.month.mask[columns.ok].any()
+    # The masked rows are missing values: coerced, they stay refused.
+    back = vesk.to_day("gregorian", columns.day, columns.month, columns.year, errors="coerce")
     assert list(np.flatnonzero(~back.ok)) == bad
+    assert (back.status[bad] == vesk.Status.MISSING).all()
     assert (back.day[columns.ok] == days[columns.ok]).all()
 
 
@@ -146,10 +149,10 @@ def test_to_day_broadcasts_its_arguments():
 
 def test_as_dict_gives_the_columns_by_name():
     dates = vesk.to_date("hebrew", [2451545, 0]).as_dict()
-    assert list(dates) == ["day", "month", "year", "leap", "hebrew_year_length", "status"]
+    assert list(dates) == ["day", "month", "year", "leap", "hebrew_year_length", "status", "ok"]
     assert list(dates["status"]) == [0, vesk.Status.NOT_REPRESENTABLE]
     assert "hebrew_year_length" not in vesk.to_date("coptic", [0]).as_dict()
-    assert list(vesk.to_day("coptic", [1], [1], [1]).as_dict()) == ["day", "status"]
+    assert list(vesk.to_day("coptic", [1], [1], [1]).as_dict()) == ["day", "status", "ok"]
     assert "refused=1" in repr(vesk.to_date("hebrew", [2451545, 0]))
 
 

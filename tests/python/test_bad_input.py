@@ -41,11 +41,11 @@ def test_bad_variants(calendar, variant, error):
         vesk.to_date(calendar, DAY, variant=variant)
 
 
+# Columns with missing or fractional values are read per row now
+# (test_inputs.py); scalars of other kinds, strings and bools are no days.
 @pytest.mark.parametrize("day", [None, 1.0, 2451545.5, float("nan"), "2451545", b"2451545",
-                                 1j, object(), {}, {"day": 1}, [1.5], [None], ["1"], [1, None],
-                                 np.array([1.5]), np.array([True]), np.array(["1"]),
-                                 np.array([1, 2], dtype=object), np.float64(2451545),
-                                 np.datetime64("2000-01-01")])
+                                 1j, object(), {}, {"day": 1}, ["1"], np.array([True]),
+                                 np.array(["1"]), np.float64(2451545), [True, False]])
 def test_days_that_are_not_integers(day):
     with pytest.raises(TypeError, match="day"):
         vesk.to_date("gregorian", day)
@@ -84,7 +84,7 @@ def test_booleans_are_no_integers(flag):
         vesk.weekday(flag)
 
 
-@pytest.mark.parametrize("month", [None, 1.0, "1", [1.0]])
+@pytest.mark.parametrize("month", [None, 1.0, "1", ["1"]])
 def test_months_and_years_that_are_not_integers(month):
     with pytest.raises(TypeError, match="month"):
         vesk.to_day("gregorian", 1, month, 2000)

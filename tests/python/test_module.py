@@ -11,6 +11,7 @@ import numpy
 import pytest
 
 import vesk
+import vesk._vesk
 
 FUNCTIONS = sorted(name for name, value in vars(vesk).items()
                    if callable(value) and not isinstance(value, type) and not name.startswith("_"))
@@ -30,7 +31,8 @@ def test_help_describes_every_function_and_class():
 def test_each_function_has_a_signature_and_a_description(name):
     function = getattr(vesk, name)
     parameters = list(inspect.signature(function).parameters)
-    assert parameters and parameters[0] not in ("args", "self")
+    # get_threads() alone takes nothing.
+    assert (parameters or name == "get_threads") and parameters[:1] not in (["args"], ["self"])
     assert len(function.__doc__.strip()) > 20
 
 
@@ -54,7 +56,7 @@ def test_the_examples_run():
 
 
 def stub():
-    return ast.parse(pathlib.Path(vesk.__file__).with_name("vesk.pyi").read_text())
+    return ast.parse(pathlib.Path(vesk._vesk.__file__).with_name("_vesk.pyi").read_text())
 
 
 def test_the_stub_names_what_the_module_has():
@@ -91,7 +93,7 @@ def test_the_stub_lists_each_member_once_in_the_module_order():
 
 def test_the_stub_spells_the_units_as_the_module_reads_them():
     alias = next(node.value for node in stub().body if isinstance(node, ast.Assign)
-                 and any(getattr(t, "id", None) == "UnitLike" for t in node.targets))
+                 and any(getattr(t, "id", None) == "_UnitLike" for t in node.targets))
     literal = next(n for n in ast.walk(alias) if isinstance(n, ast.Subscript)
                    and getattr(n.value, "id", None) == "Literal")
     words = [ast.literal_eval(e) for e in literal.slice.elts]

@@ -22,7 +22,10 @@ def test_the_reform_edges_follow_each_other(region, last, first):
 
 def test_double_dating_in_britain():
     day = vesk.western_day("gb", 10, 2, 1750, count="historical")
-    assert day == vesk.western_day("gb", 10, 2, 1751)
+    assert day == vesk.western_day("gb", 10, 2, 1751, count="january")
+    # Without a count the year is ambiguous, as vesk-convert says.
+    with pytest.raises(ValueError, match="count"):
+        vesk.western_day("gb", 10, 2, 1751)
     date = vesk.western_date("gb", day)
     assert (date["year"], date["historical_year"], date["double_dated"]) == (1751, 1750, True)
     assert tuple(vesk.to_date("gregorian", day)) == (21, 2, 1751)
@@ -88,3 +91,18 @@ def test_bad_counts_and_huge_years():
         vesk.western_day("gb", 1, 1, 1700, count="legal")
     with pytest.raises(ValueError):
         vesk.western_day("gb", 1, 1, 2**40)
+
+
+@pytest.mark.parametrize("region", ["gb", "se", "fr", "ru"])
+def test_a_column_of_days_is_the_days_one_by_one(region):
+    import numpy as np
+
+    days = list(range(2299150, 2299170)) + list(range(2360600, 2362000, 37)) + [
+        2380000, 2421000, 2440000]
+    columns = vesk.western_date(region, np.array(days + [-1]))
+    for i, day in enumerate(days):
+        one = vesk.western_date(region, day)
+        for key in ("day", "month", "year", "historical_year", "double_dated", "style"):
+            assert columns[key][i] == one[key], (region, day, key)
+    assert not columns["ok"][-1] and columns["historical_year"].mask[-1]
+    assert columns["style"][-1] is None

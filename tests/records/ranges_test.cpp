@@ -3,6 +3,7 @@
 // every day written as a GEDCOM date read back to itself.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "vesk/records.h"
@@ -66,6 +67,15 @@ TEST(RecordRanges, YearsAtTheEndsOfTheRangeAreRefused) {
     EXPECT_FALSE(vesk::year_range(Variant{Calendar::gregorian, 9}, 1750).ok());
     EXPECT_FALSE(vesk::month_range(g, 13, 1750).ok());
     EXPECT_FALSE(vesk::month_range(g, 0, 1750).ok());
+    // The extremes of the 32-bit years, in every kind of calendar.
+    for (const Variant v : {g, Variant{Calendar::western, 21}, Variant{Calendar::hebrew, 1}}) {
+        for (const std::int32_t y : {INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX}) {
+            EXPECT_FALSE(vesk::year_range(v, y).ok());
+            EXPECT_FALSE(vesk::year_range(v, y, vesk::YearCount::january).ok());
+            EXPECT_FALSE(vesk::month_range(v, 1, y).ok());
+            EXPECT_FALSE(vesk::month_range(v, 12, y, vesk::YearCount::historical).ok());
+        }
+    }
 }
 
 TEST(RecordRanges, WesternYearsFollowEachRegionsYearStart) {

@@ -1,8 +1,8 @@
 """Conversions between historical calendars (type hints of the vesk module)."""
 
 import enum
-from collections.abc import Iterable, Iterator, Sequence
-from typing import Any, Literal, SupportsIndex, TypedDict, overload
+from collections.abc import Iterable, Iterator
+from typing import Any, Literal, Protocol, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -118,6 +118,7 @@ class Status(enum.IntEnum):
     MONTH_OF_29_DAYS = 9
     NO_SUCH_DAY_EARLIER = 10
     SKIPPED_DAY = 11
+    MISSING = -32768
 
 class Unit(enum.IntEnum):
     DAY = 0
@@ -129,19 +130,30 @@ class Unit(enum.IntEnum):
 
 # A calendar: its key ("hebrew"), a variant key ("islamic/civil-15"), or a
 # member of Calendar or Variant (which are those keys).
-CalendarLike = str | Calendar | Variant
+_CalendarLike = str | Calendar | Variant
 # A variant of the calendar: None (the calendar's first, or the one its key
 # names), a number from 1, a part ("civil-15") or a full key.
-VariantLike = None | int | str | Variant
-UnitLike = Unit | int | Literal["day", "week", "month", "year", "ten_years", "century"]
-Integer = int | SupportsIndex
-IntegerArray = numpy.typing.ArrayLike
+_VariantLike = None | int | str | Variant
+_UnitLike = Unit | int | Literal["day", "week", "month", "year", "ten_years", "century"]
+# Not SupportsIndex: numpy declares __index__ on arrays too.
+_Integer = int | numpy.integer[Any]
+
+class _Column(Protocol):
+    """A numpy array, a masked array, a pandas Series: sized, and an array to numpy."""
+
+    def __len__(self) -> int: ...
+    def __array__(self) -> numpy.typing.NDArray[Any]: ...
+
+# A column: a numpy array, a list, a pandas Series, a masked array.
+_IntegerArray = _Column | list[Any] | tuple[Any, ...]
+_Errors = Literal["raise", "coerce"]
+_Threads = int | None
 
 class DateError(ValueError):
     """A refused date or day; the message is the program's own sentence."""
 
-    status: Status
-    variant: str
+    status: Status | None
+    variant: str | None
     date: tuple[int, int, int] | None
     day_number: int | None
 
@@ -195,6 +207,8 @@ class Date:
     @property
     def uighur_cycle(self) -> UighurCycle | None: ...
     @property
+    def day_number(self) -> int: ...
+    @property
     def calendar(self) -> str: ...
     @property
     def variant(self) -> str: ...
@@ -205,85 +219,172 @@ class Date:
 class DateColumns:
     """The dates of an array of days, with a status per element."""
 
-    day: numpy.typing.NDArray[numpy.int32]
-    month: numpy.typing.NDArray[numpy.int32]
-    year: numpy.typing.NDArray[numpy.int32]
-    leap: numpy.typing.NDArray[numpy.bool_]
-    hebrew_year_length: numpy.typing.NDArray[numpy.int16] | None
-    status: numpy.typing.NDArray[numpy.int16]
-    ok: numpy.typing.NDArray[numpy.bool_]
+    @property
+    def day(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def month(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def year(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    @property
+    def leap(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.bool_]]: ...
+    @property
+    def hebrew_year_length(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int16]] | None: ...
+    @property
+    def status(self) -> numpy.typing.NDArray[numpy.int16]: ...
+    @property
+    def ok(self) -> numpy.typing.NDArray[numpy.bool_]: ...
     @property
     def variant(self) -> str: ...
+    @property
+    def index(self) -> Any: ...
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    @property
+    def size(self) -> int: ...
     def __len__(self) -> int: ...
-    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[Any]]: ...
+    def to_pandas(self) -> Any: ...
 
 class DayColumns:
-    """The day numbers of arrays of dates or of jumps; day is -1 where refused."""
+    """The day numbers of arrays of dates or of jumps; day is masked where refused."""
 
-    day: numpy.typing.NDArray[numpy.int32]
-    status: numpy.typing.NDArray[numpy.int16]
-    ok: numpy.typing.NDArray[numpy.bool_]
+    @property
+    def day(self) -> numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]: ...
+    def to_datetime64(self) -> numpy.typing.NDArray[numpy.datetime64]: ...
+    @property
+    def status(self) -> numpy.typing.NDArray[numpy.int16]: ...
+    @property
+    def ok(self) -> numpy.typing.NDArray[numpy.bool_]: ...
     @property
     def variant(self) -> str: ...
+    @property
+    def index(self) -> Any: ...
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    @property
+    def size(self) -> int: ...
     def __len__(self) -> int: ...
-    def as_dict(self) -> dict[str, numpy.typing.NDArray[numpy.generic]]: ...
+    def as_dict(self) -> dict[str, numpy.typing.NDArray[Any]]: ...
+    def to_pandas(self) -> Any: ...
 
 @overload
-def to_date(calendar: CalendarLike, day: Integer, variant: VariantLike = None) -> Date: ...
+def to_date(calendar: _CalendarLike, day: _Integer, variant: _VariantLike = None) -> Date: ...
 @overload
-def to_date(calendar: CalendarLike, day: IntegerArray, variant: VariantLike = None) -> DateColumns: ...
+def to_date(
+    calendar: _CalendarLike,
+    day: _IntegerArray,
+    variant: _VariantLike = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
+) -> DateColumns: ...
 @overload
 def to_day(
-    calendar: CalendarLike, day: Integer, month: Integer, year: Integer, variant: VariantLike = None
+    calendar: _CalendarLike, day: _Integer, month: _Integer, year: _Integer, variant: _VariantLike = None
 ) -> int: ...
 @overload
 def to_day(
-    calendar: CalendarLike,
-    day: IntegerArray,
-    month: IntegerArray,
-    year: IntegerArray,
-    variant: VariantLike = None,
+    calendar: _CalendarLike,
+    day: _IntegerArray,
+    month: _IntegerArray | _Integer,
+    year: _IntegerArray | _Integer,
+    variant: _VariantLike = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
+) -> DayColumns: ...
+@overload
+def to_day(
+    calendar: _CalendarLike,
+    day: _IntegerArray | _Integer,
+    month: _IntegerArray,
+    year: _IntegerArray | _Integer,
+    variant: _VariantLike = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
+) -> DayColumns: ...
+@overload
+def to_day(
+    calendar: _CalendarLike,
+    day: _IntegerArray | _Integer,
+    month: _IntegerArray | _Integer,
+    year: _IntegerArray,
+    variant: _VariantLike = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
 ) -> DayColumns: ...
 @overload
 def jump(
-    calendar: CalendarLike, day: Integer, unit: UnitLike, count: int = 1, variant: VariantLike = None
+    calendar: _CalendarLike, day: _Integer, unit: _UnitLike, count: int = 1, variant: _VariantLike = None
 ) -> int: ...
 @overload
 def jump(
-    calendar: CalendarLike,
-    day: IntegerArray,
-    unit: UnitLike,
+    calendar: _CalendarLike,
+    day: _IntegerArray,
+    unit: _UnitLike,
     count: int = 1,
-    variant: VariantLike = None,
+    variant: _VariantLike = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
 ) -> DayColumns: ...
 @overload
 def convert_all(
-    day: Integer, variants: Iterable[str] | None = None, every_variant: bool = False
+    day: _Integer, variants: Iterable[str] | None = None, every_variant: bool = False
 ) -> dict[str, Date | None]: ...
 @overload
 def convert_all(
-    day: IntegerArray, variants: Iterable[str] | None = None, every_variant: bool = False
+    day: _IntegerArray,
+    variants: Iterable[str] | None = None,
+    every_variant: bool = False,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
 ) -> dict[str, DateColumns]: ...
 def calendars(extended: bool = False) -> list[str]: ...
-def variants(calendar: CalendarLike | None = None, extended: bool = False) -> list[str]: ...
-def calendar_name(calendar: CalendarLike) -> str: ...
-def variant_name(calendar: CalendarLike, variant: VariantLike = None) -> str: ...
-def variant_key(calendar: CalendarLike, variant: VariantLike = None) -> str: ...
-def variant_count(calendar: CalendarLike) -> int: ...
-def month_positions(calendar: CalendarLike) -> int: ...
-def month_name(calendar: CalendarLike, month: Integer, variant: VariantLike = None) -> str: ...
-def month_names(calendar: CalendarLike, variant: VariantLike = None) -> list[str]: ...
-def weekday(day: Integer) -> int: ...
-def weekday_name(weekday: Integer) -> str: ...
-def is_leap_year(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> bool: ...
+def variants(calendar: _CalendarLike | None = None, extended: bool = False) -> list[str]: ...
+def calendar_name(calendar: _CalendarLike) -> str: ...
+def variant_name(calendar: _CalendarLike, variant: _VariantLike = None) -> str: ...
+def variant_key(calendar: _CalendarLike, variant: _VariantLike = None) -> str: ...
+def variant_count(calendar: _CalendarLike) -> int: ...
+def month_positions(calendar: _CalendarLike) -> int: ...
+def month_name(calendar: _CalendarLike, month: _Integer, variant: _VariantLike = None) -> str: ...
+def month_names(calendar: _CalendarLike, variant: _VariantLike = None) -> list[str]: ...
+def weekday(day: _Integer) -> int: ...
+def weekday_name(weekday: _Integer) -> str: ...
+def is_leap_year(calendar: _CalendarLike, year: _Integer, variant: _VariantLike = None) -> bool: ...
 def month_length(
-    calendar: CalendarLike, month: Integer, year: Integer, variant: VariantLike = None
+    calendar: _CalendarLike, month: _Integer, year: _Integer, variant: _VariantLike = None
 ) -> int: ...
-def year_length(calendar: CalendarLike, year: Integer, variant: VariantLike = None) -> int: ...
-def era_first_day(calendar: CalendarLike, variant: VariantLike = None) -> int: ...
-def uighur_cycle(day: Integer, year: Integer) -> UighurCycle: ...
+def year_length(calendar: _CalendarLike, year: _Integer, variant: _VariantLike = None) -> int: ...
+def era_first_day(calendar: _CalendarLike, variant: _VariantLike = None) -> int: ...
+def uighur_cycle(day: _Integer, year: _Integer) -> UighurCycle: ...
+def set_threads(threads: int | None) -> None: ...
+@overload
+def parse(
+    calendar: _CalendarLike,
+    text: str,
+    variant: _VariantLike = None,
+    count: Literal["january", "historical"] | None = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
+) -> Date: ...
+@overload
+def parse(
+    calendar: _CalendarLike,
+    text: _Column | list[Any] | tuple[Any, ...],
+    variant: _VariantLike = None,
+    count: Literal["january", "historical"] | None = None,
+    *,
+    errors: _Errors = "raise",
+    threads: _Threads = None,
+) -> DayColumns: ...
+def get_threads() -> int: ...
 
-class WesternDate(TypedDict):
+class _WesternDate(TypedDict):
     day: int
     month: int
     year: int
@@ -292,13 +393,18 @@ class WesternDate(TypedDict):
     style: Literal["julian", "swedish", "gregorian"]
     variant: str
 
-def western_date(region: str, day: Integer) -> WesternDate: ...
+@overload
+def western_date(region: str, day: _Integer) -> _WesternDate: ...
+@overload
+def western_date(
+    region: str, day: _IntegerArray, *, errors: _Errors = "raise", threads: _Threads = None
+) -> dict[str, Any]: ...
 def western_day(
     region: str,
-    day: Integer,
-    month: Integer,
-    year: Integer,
-    count: Literal["january", "historical"] = "january",
+    day: _Integer,
+    month: _Integer,
+    year: _Integer,
+    count: Literal["january", "historical"] | None = None,
 ) -> int: ...
 
 # Dates as records give them: partial, qualified and ranged dates, GEDCOM.
@@ -319,7 +425,7 @@ class DateRange:
     @property
     def precision(self) -> Literal["day", "month", "year", ""]: ...
 
-class RangeColumns(TypedDict):
+class _RangeColumns(TypedDict):
     first: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
     last: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
     ok: numpy.ndarray[Any, numpy.dtype[numpy.bool_]]
@@ -330,25 +436,25 @@ class RangeColumns(TypedDict):
 @overload
 def read_gedcom(text: str) -> DateRange: ...
 @overload
-def read_gedcom(text: Sequence[str | None] | numpy.ndarray[Any, Any]) -> RangeColumns: ...
+def read_gedcom(text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any]) -> _RangeColumns: ...
 @overload
 def read_date_range(
-    calendar: CalendarLike,
+    calendar: _CalendarLike,
     text: str,
-    variant: VariantLike = None,
+    variant: _VariantLike = None,
     year_start: Literal["legal", "january"] | None = None,
 ) -> DateRange: ...
 @overload
 def read_date_range(
-    calendar: CalendarLike,
-    text: Sequence[str | None] | numpy.ndarray[Any, Any],
-    variant: VariantLike = None,
+    calendar: _CalendarLike,
+    text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any],
+    variant: _VariantLike = None,
     year_start: Literal["legal", "january"] | None = None,
-) -> RangeColumns: ...
+) -> _RangeColumns: ...
 def gedcom_date(
-    calendar: CalendarLike,
-    day: Integer,
-    variant: VariantLike = None,
+    calendar: _CalendarLike,
+    day: _Integer,
+    variant: _VariantLike = None,
     version: Literal["5.5.1", "7.0"] = "5.5.1",
 ) -> str: ...
 
