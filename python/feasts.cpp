@@ -42,7 +42,7 @@ std::string outside(std::int64_t year) {
 }
 
 // f of each year: an int for an integer, an int64 array of the same shape for
-// an array, -1 where f has no day. A scalar without a day raises ValueError.
+// an array, masked where f has no day. A scalar without a day raises ValueError.
 py::object by_year(py::handle years, const std::function<DayResult(std::int32_t)>& f) {
     if (is_integer(years)) {
         const std::int64_t y = read_integer(years, "year");
@@ -50,16 +50,20 @@ py::object by_year(py::handle years, const std::function<DayResult(std::int32_t)
         if (!r.ok()) throw py::value_error(outside(y));
         return py::int_(r.day);
     }
-    std::vector<Column> columns = read_columns({{years, "year"}});
-    const Column& c = columns[0];
+    const Inputs inputs = read_columns({{years, "year"}}, true);
+    const Column& c = inputs.columns[0];
     py::array_t<std::int64_t> out(c.shape);
+    py::array_t<bool> missing(c.shape);
     std::int64_t* p = out.mutable_data();
+    bool* lacks = missing.mutable_data();
     for (std::size_t i = 0; i < c.size; ++i) {
         const std::int64_t y = c[i];
         const DayResult r = fits_32_bits(y) ? f(static_cast<std::int32_t>(y)) : DayResult{};
-        p[i] = r.ok() ? r.day : -1;
+        p[i] = r.ok() ? r.day : 0;
+        lacks[i] = !r.ok();
     }
-    return out;
+    return py::module_::import("numpy").attr("ma").attr("masked_array")(out,
+                                                                        py::arg("mask") = missing);
 }
 
 Movable read_movable(py::handle name) {
@@ -147,8 +151,8 @@ py::object computus_of(py::handle year) {
         if (!fits_32_bits(y)) throw py::value_error("year is out of range");
         return figures_dict(computus(static_cast<std::int32_t>(y)));
     }
-    std::vector<Column> columns = read_columns({{year, "year"}});
-    const Column& c = columns[0];
+    const Inputs inputs = read_columns({{year, "year"}}, true);
+    const Column& c = inputs.columns[0];
     const char* names[] = {
         "golden_number", "julian_epact", "gregorian_epact", "solar_cycle", "concurrent",
         "indiction",     "auc"};
@@ -325,7 +329,7 @@ void register_feasts(py::module_& m) {
           "The day of Easter Sunday of a year by a reckoning: 'julian' (the Dionysian\n"
           "tables, kept by the Orthodox churches), 'gregorian', or 'western/REGION'\n"
           "(the one in force there that year). An array of years gives an int64 array,\n"
-          "-1 where Easter lies outside the range; an integer raises ValueError there.");
+          "masked where Easter lies outside the range; an integer raises ValueError there.");
     m.def("movable_feast", &movable_of, py::arg("feast"), py::arg("year"),
           py::arg("reckoning") = gregorian,
           "movable_feast(feast, year, reckoning='gregorian')\n--\n\n"
@@ -350,14 +354,17 @@ void register_feasts(py::module_& m) {
             for (IndictionStyle s : styles) {
                 if (indiction_style_key(s) != style) continue;
                 if (is_integer(day)) return py::int_(indiction(read_day(day), s));
-                std::vector<Column> columns = read_columns({{day, "day"}});
-                const Column& c = columns[0];
+                const Inputs inputs = read_columns({{day, "day"}}, true);
+                const Column& c = inputs.columns[0];
                 py::array_t<std::int64_t> out(c.shape);
-                // 0 for a day outside the range.
-                for (std::size_t i = 0; i < c.size; ++i)
-                    out.mutable_data()[i] =
-                        fits_32_bits(c[i]) ? indiction(static_cast<Day>(c[i]), s) : 0;
-                return out;
+                py::array_t<bool> outside(c.shape);
+                for (std::size_t i = 0; i < c.size; ++i) {
+                    const bool in = fits_32_bits(c[i]) && c[i] >= first_day && c[i] <= last_day;
+                    out.mutable_data()[i] = in ? indiction(static_cast<Day>(c[i]), s) : 0;
+                    outside.mutable_data()[i] = !in;
+                }
+                return py::module_::import("numpy").attr("ma").attr("masked_array")(
+                    out, py::arg("mask") = outside);
             }
             throw py::value_error("style must be 'greek', 'bede', 'roman' or 'january'");
         },
@@ -365,7 +372,7 @@ void register_feasts(py::module_& m) {
         "indiction(day, style='january')\n--\n\n"
         "The indiction of a day, changing on 1 September ('greek'), 24 September\n"
         "('bede'), 25 December ('roman') or 1 January ('january'). An array of days\n"
-        "gives an int64 array, 0 where a day lies outside the range.");
+        "gives an int64 masked array, masked where a day lies outside the range.");
     m.def("roman_date", &roman_of, py::arg("day"), py::arg("reckoning") = julian,
           "roman_date(day, reckoning='julian')\n--\n\n"
           "The Roman date of a day: 'a.d. III Kal. Sept.', 'prid. Id. Mart.'.");

@@ -460,7 +460,7 @@ def gedcom_date(
 
 # --- Easter, the feasts, Roman dates, the computus and the holy days ---------
 # (python/feasts.cpp.) A reckoning is "julian", "gregorian" or
-# "western/REGION"; an array of years gives an int64 array, -1 where no day.
+# "western/REGION"; an array of years gives an int64 masked array, masked where no day.
 
 from typing import Any
 

@@ -67,7 +67,7 @@ def test_arrays_match_the_scalars():
     for reckoning in ("julian", "gregorian", "western/gb"):
         days = vesk.easter(years, reckoning)
         assert days.shape == (2, 2) and days.dtype == numpy.int64
-        assert days[1, 1] == -1
+        assert days.mask[1, 1] and not days.mask[0].any(), "no day is masked, never a number"
         for y, d in zip(years.ravel()[:3].tolist(), days.ravel()[:3].tolist()):
             assert d == vesk.easter(y, reckoning)
     whitsun = vesk.movable_feast("pentecost", [2024, 2025])
