@@ -37,6 +37,9 @@ TEST(RangeBlocks, RangeWritesWhatTheSameDaysOneByOneWrite) {
         {"--to", "hebrew", "--format", "%d %B %Y %y %E"},
         {"--format", "csv", "--calendars", "gregorian,hebrew,western/gb,islamic,maliki"},
         {"--feasts", "gregorian", "--format", "json"},
+        {"--language", "de", "--format", "csv"},
+        {"--language", "fr", "--format", "json"},
+        {"--language", "la"},
     };
     for (const Case& c : cases) {
         for (const auto& format : formats) {
