@@ -40,7 +40,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch storm programs install deb python bench-python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs install deb python bench-python \
         test-arm64 web serve test-web bench-web clean
 
 all: build
@@ -112,6 +112,17 @@ bench-batch:
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine bench_batch
 	python3 bench/paired_rounds.py engine $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
 	python3 bench/paired_rounds.py batch $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
+
+# vesk-convert's formats beside a minimal loop that writes the same bytes,
+# and its CSV and JSON of every calendar beside writing their bytes to a
+# file: best of BENCH_ROUNDS paired rounds pinned to core BENCH_CPU, in
+# Release, over CONVERT_DAYS days.
+CONVERT_DAYS ?= 1000000
+bench-convert:
+	@$(PACKAGES) build tests
+	cmake -S . -B $(RELEASE_BUILD) $(call generator,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=Release $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vesk-convert convert_floor
+	bash bench/convert_rounds.sh $(RELEASE_BUILD) --days $(CONVERT_DAYS) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
 
 # A long key storm: STORM_SEEDS seeds of STORM_KEYS random keys each.
 storm: build

@@ -175,10 +175,11 @@ void Run::refused(std::string_view shown, std::string_view where, std::string_vi
 
 void Run::day(Day d) {
     converter_.convertDay(d, conversion_);
-    dayText_.clear();
-    appendInt(dayText_, d);
+    char text[NumberBytes];
+    Cursor w{text};
+    w.number(d);
     Record r;
-    r.input = dayText_;
+    r.input = std::string_view(text, static_cast<std::size_t>(w.p - text));
     r.conversion = &conversion_;
     formatter_->record(buffer_, r);
     recordDone();

@@ -29,6 +29,8 @@ class Run {
     // long to hold); the text shown for it is what was kept of it.
     void refused(std::string_view shown, std::string_view where, std::string_view why);
     void day(Day d);
+    // The converter, told of a range that day() will be given in order.
+    Converter& converter() { return converter_; }
     // The lines of standard input, one input each; false after a read error.
     bool lines(LineReader& reader, ByteSource& in);
 
@@ -64,7 +66,6 @@ class Run {
     Sink& err_;
     OutBuffer buffer_;
     std::size_t recordStart_ = 0;  // where the record being written begins
-    std::string dayText_;
     std::string status_;
     Conversion conversion_;
     ParseResult parsed_;

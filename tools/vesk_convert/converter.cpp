@@ -1,5 +1,9 @@
 #include "tools/vesk_convert/converter.h"
 
+#include <span>
+
+#include "vesk/batch.h"
+
 namespace vesk::convert {
 
 std::vector<Variant> shownVariants(const Options& options) {
@@ -40,6 +44,53 @@ std::vector<Variant> shownVariants(const Options& options) {
 
 Converter::Converter(const Options& options)
     : shown_(shownVariants(options)), memos_(shown_.size()) {}
+
+void Converter::expectRange(Day first, Day last, std::int64_t step) {
+    ranged_ = first <= last && step > 0;
+    next_ = first;
+    last_ = last;
+    step_ = step;
+    blockDays_.clear();
+    taken_ = 0;
+    // The Western calendar has no batch call; the astronomical ones keep
+    // their memo of the day before, which a batch would not.
+    blockSlot_.assign(shown_.size(), -1);
+    std::int32_t slots = 0;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const Calendar c = shown_[i].calendar;
+        if (c != Calendar::western && c != Calendar::uighur && c != Calendar::maliki)
+            blockSlot_[i] = slots++;
+    }
+    const std::size_t cells = static_cast<std::size_t>(slots) * Block;
+    dayColumn_.resize(cells);
+    monthColumn_.resize(cells);
+    yearColumn_.resize(cells);
+    statusColumn_.resize(cells);
+    leapColumn_ = std::make_unique<bool[]>(cells);
+    lengthColumn_.resize(cells);
+}
+
+void Converter::convertBlock() {
+    blockDays_.clear();
+    taken_ = 0;
+    for (std::int64_t d = next_; d <= last_ && blockDays_.size() < Block; d += step_)
+        blockDays_.push_back(static_cast<Day>(d));
+    const std::size_t n = blockDays_.size();
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (blockSlot_[i] < 0) continue;
+        const std::size_t at = static_cast<std::size_t>(blockSlot_[i]) * Block;
+        DateColumns columns{std::span(dayColumn_).subspan(at, n),
+                            std::span(monthColumn_).subspan(at, n),
+                            std::span(yearColumn_).subspan(at, n),
+                            std::span(statusColumn_).subspan(at, n),
+                            std::span(leapColumn_.get() + at, n),
+                            {},
+                            {}};
+        if (shown_[i].calendar == Calendar::hebrew)
+            columns.hebrew_year_length = std::span(lengthColumn_).subspan(at, n);
+        (void)to_dates(shown_[i], blockDays_, columns);
+    }
+}
 
 void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
     const Calendar c = e.variant.calendar;
@@ -96,9 +147,31 @@ void Converter::convertDay(Day day, Conversion& c) {
     c.status = Status::valid;
     c.error.clear();
     c.entries.resize(shown_.size());
+    const bool inRange = ranged_ && day == next_;
+    if (inRange) {
+        if (taken_ == blockDays_.size()) convertBlock();
+        next_ += step_;
+        ranged_ = next_ <= last_;
+    }
+    const std::size_t k = taken_;
+    if (inRange) ++taken_;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        c.entries[i].variant = shown_[i];
-        convertEntry(day, c.entries[i], memos_[i]);
+        DateEntry& e = c.entries[i];
+        e.variant = shown_[i];
+        if (!inRange || blockSlot_[i] < 0) {
+            convertEntry(day, e, memos_[i]);
+            continue;
+        }
+        const std::size_t at = static_cast<std::size_t>(blockSlot_[i]) * Block + k;
+        if (statusColumn_[at] != Status::valid) {
+            // What a refused day holds beside its status is the single call's.
+            e.result = to_date(e.variant, day);
+            continue;
+        }
+        e.result.status = Status::valid;
+        e.result.date = Date{dayColumn_[at], monthColumn_[at], yearColumn_[at]};
+        e.result.facts = YearFacts{leapColumn_[at], 0, lengthColumn_[at]};
+        if (e.variant.calendar != Calendar::hebrew) e.result.facts.hebrew_year_length = 0;
     }
 }
 

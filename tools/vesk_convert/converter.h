@@ -2,6 +2,7 @@
 // shown, through the library's public interface.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class Converter {
 
     // Fills c with day in every shown calendar.
     void convertDay(Day day, Conversion& c);
+    // The days first, first + step, ... up to last will be asked for in
+    // order: they are converted a block at a time through the batch kernels,
+    // and convertDay takes each from its block. Other days are converted
+    // one by one as before.
+    void expectRange(Day first, Day last, std::int64_t step);
     // A date read (not unreadable) in every shown calendar; false, with the
     // status and its sentence, when the date names no day.
     bool convert(const ParseResult& input, Conversion& c);
@@ -53,9 +59,23 @@ class Converter {
         DateResult result;
     };
     void convertEntry(Day day, DateEntry& e, Memo& memo);
+    void convertBlock();
 
     std::vector<Variant> shown_;
     std::vector<Memo> memos_;
+
+    // The range expected, and its block: the days, and by shown entry that
+    // goes through the batch call its columns (Block elements an entry).
+    static constexpr std::size_t Block = 1024;
+    bool ranged_ = false;
+    std::int64_t next_ = 0, last_ = 0, step_ = 1;
+    std::vector<Day> blockDays_;
+    std::size_t taken_ = 0;                // of blockDays_
+    std::vector<std::int32_t> blockSlot_;  // by entry: its column, or -1
+    std::vector<std::int32_t> dayColumn_, monthColumn_, yearColumn_;
+    std::vector<Status> statusColumn_;
+    std::unique_ptr<bool[]> leapColumn_;
+    std::vector<std::int16_t> lengthColumn_;
 };
 
 }  // namespace vesk::convert

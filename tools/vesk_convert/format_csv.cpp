@@ -9,6 +9,7 @@
 #include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 
 namespace vesk::convert {
 
@@ -97,7 +98,7 @@ class Cells : public CsvCells {
         w.ch(',');
         w.number(c.day);
         w.ch(',');
-        w.text(weekdayText(language_, weekday(c.day)));
+        w.text(weekdays_.of(c.day));
         w.text(",Valid,");
         for (std::size_t i = 0; i < entries_.size(); ++i)
             entry(w, c.day, entries_[i], c.entries[i]);
@@ -153,6 +154,7 @@ class Cells : public CsvCells {
     std::vector<EntryCells> entries_;
     Language language_;
     std::size_t most_ = 64;
+    WeekdayNames weekdays_{language_};
     std::string scratch_;
 };
 
@@ -168,9 +170,13 @@ class CsvFormatter : public Formatter {
     }
 
     void record(OutBuffer& out, const Record& r) override {
-        scratch_.clear();
-        appendCsvField(scratch_, r.input);
-        out += scratch_;
+        if (isNumberText(r.input)) {
+            out += r.input;
+        } else {
+            scratch_.clear();
+            appendCsvField(scratch_, r.input);
+            out += scratch_;
+        }
         cells_.cells(out, r);
         out.push_back('\n');
     }

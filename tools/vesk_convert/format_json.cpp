@@ -6,6 +6,7 @@
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 
 namespace vesk::convert {
 
@@ -57,6 +58,15 @@ class JsonFormatter : public Formatter {
     }
 
     void record(OutBuffer& out, const Record& r) override {
+        if (r.kind == Record::Kind::Converted && isNumberText(r.input)) {
+            Cursor w{out.reserve(r.input.size() + 16)};
+            w.text("{\"input\": \"");
+            w.text(r.input);
+            w.ch('"');
+            out.commit(w.p);
+            converted(out, r);
+            return;
+        }
         scratch_ = "{\"input\": ";
         appendJsonString(scratch_, r.input);
         if (r.kind != Record::Kind::Converted) {
@@ -69,12 +79,17 @@ class JsonFormatter : public Formatter {
             return;
         }
         out += scratch_;
+        converted(out, r);
+    }
+
+  private:
+    void converted(OutBuffer& out, const Record& r) {
         const Conversion& c = *r.conversion;
         Cursor w{out.reserve(most_)};
         w.text(", \"jd\": ");
         w.number(c.day);
         w.text(", \"weekday\": \"");
-        w.text(weekdayText(language_, weekday(c.day)));
+        w.text(weekdays_.of(c.day));
         w.text("\", \"dates\": [");
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i > 0) w.text(", ");
@@ -84,7 +99,6 @@ class JsonFormatter : public Formatter {
         out.commit(w.p);
     }
 
-  private:
     static void entry(Cursor& w, Day day, const EntryFields& e, const DateEntry& de) {
         const DateResult& r = de.result;
         if (!r.ok()) {
@@ -167,6 +181,7 @@ class JsonFormatter : public Formatter {
     std::vector<EntryFields> entries_;
     Language language_;
     std::size_t most_ = 128;
+    WeekdayNames weekdays_{language_};
     std::string scratch_;
 };
 

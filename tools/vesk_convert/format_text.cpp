@@ -11,6 +11,7 @@
 #include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/text_utils.h"
+#include "tools/vesk_convert/weekday_names.h"
 #include "tools/vesk_convert/western_text_line.h"
 
 namespace vesk::convert {
@@ -102,9 +103,9 @@ class TextFormatter : public Formatter {
             return;
         }
         const Conversion& c = *r.conversion;
-        out += weekdayText(language_, weekday(c.day));
-        out += ", Julian Day Number ";
-        Cursor w{out.reserve(NumberBytes + 1)};
+        Cursor w{out.reserve(NumberBytes + 48)};
+        w.text(weekdays_.of(c.day));
+        w.text(", Julian Day Number ");
         w.number(c.day);
         w.ch('\n');
         out.commit(w.p);
@@ -150,22 +151,19 @@ class TextFormatter : public Formatter {
         }
         const int length = p.kind == Calendar::hebrew ? r.facts.hebrew_year_length : 0;
         if (length > 0 || r.facts.leap) {
-            for (; width < LengthColumn - 1; ++width)
-                w.ch(' ');
+            if (width < LengthColumn - 1) w.spaces(LengthColumn - 1 - width);
             if (length > 0) {
-                for (std::size_t n = digits(length); n < LengthWidth; ++n)
-                    w.ch(' ');
+                const std::size_t n = digits(length);
+                if (n < LengthWidth) w.spaces(LengthWidth - n);
                 w.number(length);
             } else {
-                for (std::size_t n = 0; n < LengthWidth; ++n)
-                    w.ch(' ');
+                w.spaces(LengthWidth);
             }
             if (r.facts.leap) w.text(leapMark_);
         }
         w.ch('\n');
         if (p.kind == Calendar::uighur) {
-            for (std::size_t i = 1; i < CycleColumn; ++i)
-                w.ch(' ');
+            w.spaces(CycleColumn - 1);
             w.text(p.cycleDays[cycle.day_cycle]);
             w.text(p.cycleYears[cycle.cycle_year]);
         }
@@ -181,6 +179,7 @@ class TextFormatter : public Formatter {
     DayTexts days_;
     std::string leapMark_ = piece(std::string_view(&dateline::LeapMark, 1)).text;
     bool first_ = true;
+    WeekdayNames weekdays_{language_};
     std::string scratch_;
 };
 

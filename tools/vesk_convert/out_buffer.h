@@ -4,7 +4,6 @@
 // of the room per byte.
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -61,17 +60,109 @@ class OutBuffer {
     std::size_t size_ = 0, capacity_ = 0;
 };
 
-// Writes into room reserved in an OutBuffer.
+// The two digits of 0..99, so that a number is written two digits a step.
+inline constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes into room reserved in an OutBuffer. The pieces of a row are short:
+// they are copied inline, in overlapping words, rather than through a call.
 struct Cursor {
     char* p;
 
     void text(std::string_view s) {
-        std::memcpy(p, s.data(), s.size());
+        copy(p, s.data(), s.size());
         p += s.size();
     }
     void ch(char c) { *p++ = c; }
-    void number(std::int64_t value) { p = std::to_chars(p, p + 20, value).ptr; }
+    // n spaces, as the text format pads its columns.
+    void spaces(std::size_t n) {
+        static constexpr std::string_view Blank = "                                ";
+        for (; n > Blank.size(); n -= Blank.size())
+            text(Blank);
+        copy(p, Blank.data(), n);
+        p += n;
+    }
+    void number(std::int64_t value) {
+        if (value < 0) {
+            *p++ = '-';
+            unsignedNumber(0 - static_cast<std::uint64_t>(value));
+        } else {
+            unsignedNumber(static_cast<std::uint64_t>(value));
+        }
+    }
+    void unsignedNumber(std::uint64_t v) {
+        if (v < 10) {
+            *p++ = static_cast<char>('0' + v);
+            return;
+        }
+        if (v < 100) {
+            std::memcpy(p, DigitPairs + 2 * v, 2);
+            p += 2;
+            return;
+        }
+        char* end = p + digits(v);
+        char* q = end;
+        while (v >= 100) {
+            q -= 2;
+            std::memcpy(q, DigitPairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        if (v >= 10) {
+            q -= 2;
+            std::memcpy(q, DigitPairs + 2 * v, 2);
+        } else {
+            *--q = static_cast<char>('0' + v);
+        }
+        p = end;
+    }
+
+  private:
+    static std::size_t digits(std::uint64_t v) {
+        std::size_t n = 1;
+        for (; v >= 10000; v /= 10000)
+            n += 4;
+        return n + (v >= 10) + (v >= 100) + (v >= 1000);
+    }
+    static void copy(char* to, const char* from, std::size_t n) {
+        if (n > 32) {
+            std::memcpy(to, from, n);
+        } else if (n >= 16) {
+            char a[16], b[16];
+            std::memcpy(a, from, 16);
+            std::memcpy(b, from + n - 16, 16);
+            std::memcpy(to, a, 16);
+            std::memcpy(to + n - 16, b, 16);
+        } else if (n >= 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
 };
+
+// A day as a range writes it: digits, perhaps after a minus sign. Such a
+// text is the same as a CSV cell and inside a JSON string.
+inline bool isNumberText(std::string_view s) {
+    std::size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
 
 // The most bytes Cursor::number writes.
 constexpr std::size_t NumberBytes = 20;

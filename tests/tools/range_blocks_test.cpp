@@ -1,0 +1,66 @@
+// A range is converted a block of days at a time through the batch calls;
+// the same days given one by one as inputs go through the single calls.
+// Both must write the same bytes, in every format, across block edges, with
+// steps, and where a calendar begins (Hebrew at day 347998).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tools/convert_harness.h"
+
+namespace vesk::convert {
+namespace {
+
+std::string daysAsLines(long long first, long long last, long long step) {
+    std::string text;
+    for (long long d = first; d <= last; d += step)
+        text += std::to_string(d) + "\n";
+    return text;
+}
+
+TEST(RangeBlocks, RangeWritesWhatTheSameDaysOneByOneWrite) {
+    struct Case {
+        long long first, last, step;
+    };
+    const Case cases[] = {
+        {0, 2100, 1},           // two block edges from the first day
+        {346900, 349100, 1},    // the Hebrew calendar begins
+        {2299000, 2303000, 3},  // a step; the Gregorian reform
+        {1000000, 1000000, 1},  // one day
+        {5000000, 5000000 + 7 * 1025, 7},
+    };
+    const std::vector<std::vector<std::string>> formats = {
+        {"--format", "csv", "--all-variants"},
+        {"--format", "json", "--all-variants"},
+        {"--all-variants"},
+        {"--to", "gregorian", "--format", "%Y-%m-%d %A %E"},
+        {"--to", "hebrew", "--format", "%d %B %Y %y %E"},
+        {"--format", "csv", "--calendars", "gregorian,hebrew,western/gb,islamic,maliki"},
+        {"--feasts", "gregorian", "--format", "json"},
+        {"--language", "de", "--format", "csv"},
+        {"--language", "fr", "--format", "json"},
+        {"--language", "la"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& format : formats) {
+            const std::string first = std::to_string(c.first), last = std::to_string(c.last),
+                              step = std::to_string(c.step);
+            std::vector<std::string_view> ranged = {"--range", first, last, "--step", step};
+            std::vector<std::string_view> single = {"-"};
+            for (const std::string& a : format) {
+                ranged.push_back(a);
+                single.push_back(a);
+            }
+            const harness::RunResult a = harness::run(ranged);
+            const harness::RunResult b = harness::run(single, daysAsLines(c.first, c.last, c.step));
+            SCOPED_TRACE(first + ".." + last + " step " + step + " " + format.back());
+            EXPECT_EQ(a.code, b.code);
+            EXPECT_FALSE(a.out.empty());
+            EXPECT_EQ(a.out, b.out);
+            EXPECT_EQ(a.err, b.err);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vesk::convert
