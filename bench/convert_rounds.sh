@@ -41,7 +41,7 @@ best() { sort -n | head -1; }
 show() { awk -v n="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%-28s %9.3f %9.3f %6.2f\n", n, a/1e6, b/1e6, a/b }'; }
 
 declare -A args=(
-    [template]="--to gregorian --format %Y-%m-%d"
+    [template]="--to gregorian --format %-Y-%-m-%-d"
     [csv]="--calendars gregorian --format csv"
     [json]="--calendars gregorian --format json"
     [text]="--calendars gregorian")
