@@ -157,6 +157,8 @@ py::object readDateRange(py::handle calendar, py::handle text, py::handle varian
     const Variant v = read_variant(calendar, variant);
     ParseOptions o;
     if (!yearStart.is_none()) {
+        if (!py::isinstance<py::str>(yearStart))
+            throw py::type_error("year_start must be 'legal', 'january' or None");
         const std::string y = py::cast<std::string>(yearStart);
         if (y != "legal" && y != "january")
             throw py::value_error("year_start must be 'legal' or 'january'");
