@@ -6,6 +6,7 @@
 #include <string>
 
 #include "python/arguments.h"
+#include "python/entry.h"
 #include "vesk/computus.h"
 #include "vesk/feasts.h"
 #include "vesk/holy_days.h"
@@ -320,99 +321,160 @@ py::object ethiopian_of(py::handle name, py::handle year) {
     return by_year(year, [h](std::int32_t y) { return ethiopian_holy_day(y, h); });
 }
 
+py::object indiction_of(py::handle day, py::handle styleArg) {
+    if (!py::isinstance<py::str>(styleArg))
+        throw py::type_error("style must be 'greek', 'bede', 'roman' or 'january'");
+    const std::string_view style = utf8_of(styleArg);
+    const IndictionStyle styles[] = {IndictionStyle::greek, IndictionStyle::bede,
+                                     IndictionStyle::roman, IndictionStyle::january};
+    for (IndictionStyle s : styles) {
+        if (indiction_style_key(s) != style) continue;
+        if (is_integer(day)) return py::int_(indiction(read_day(day), s));
+        const Inputs inputs = read_columns({{day, "day"}}, true);
+        const Column& c = inputs.columns[0];
+        py::array_t<std::int64_t> out(c.shape);
+        py::array_t<bool> outside(c.shape);
+        for (std::size_t i = 0; i < c.size; ++i) {
+            const bool in = fits_32_bits(c[i]) && c[i] >= first_day && c[i] <= last_day;
+            out.mutable_data()[i] = in ? indiction(static_cast<Day>(c[i]), s) : 0;
+            outside.mutable_data()[i] = !in;
+        }
+        return py::module_::import("numpy").attr("ma").attr("masked_array")(
+            out, py::arg("mask") = outside);
+    }
+    throw py::value_error("style must be 'greek', 'bede', 'roman' or 'january'");
+}
+
+// The argument, or the function's default text where it was not given.
+py::object or_text(py::handle given, const char* fallback) {
+    return given ? py::reinterpret_borrow<py::object>(given) : py::object(py::str(fallback));
+}
+
+py::object easter_body(const Arguments<2>& a) {
+    return easter_of(a[0], or_text(a[1], "gregorian"));
+}
+
+py::object movable_body(const Arguments<3>& a) {
+    return movable_of(a[0], a[1], or_text(a[2], "gregorian"));
+}
+
+py::object feast_year_body(const Arguments<2>& a) {
+    return feast_year_of(a[0], or_text(a[1], "gregorian"));
+}
+
+py::object indiction_body(const Arguments<2>& a) {
+    return indiction_of(a[0], or_text(a[1], "january"));
+}
+
+py::object roman_body(const Arguments<2>& a) {
+    return roman_of(a[0], or_text(a[1], "julian"));
+}
+
+py::object feast_day_body(const Arguments<2>& a) {
+    return expression_day(a[0], or_text(a[1], "julian"));
+}
+
+py::object day_feasts_body(const Arguments<2>& a) {
+    return day_feasts_of(a[0], or_text(a[1], "julian"));
+}
+
+constexpr Signature<2> Easter{"easter", {"year", "reckoning"}, 1, 2};
+constexpr Signature<3> MovableFeast{"movable_feast", {"feast", "year", "reckoning"}, 2, 3};
+constexpr Signature<2> FeastYearSig{"feast_year", {"year", "reckoning"}, 1, 2};
+constexpr Signature<1> ComputusSig{"computus", {"year"}, 1, 1};
+constexpr Signature<2> IndictionSig{"indiction", {"day", "style"}, 1, 2};
+constexpr Signature<2> RomanDateSig{"roman_date", {"day", "reckoning"}, 1, 2};
+constexpr Signature<1> ParseRomanDate{"parse_roman_date", {"text"}, 1, 1};
+constexpr Signature<2> FeastDay{"feast_day", {"expression", "reckoning"}, 1, 2};
+constexpr Signature<2> DayFeastsSig{"day_feasts", {"day", "reckoning"}, 1, 2};
+constexpr Signature<1> FixedFeasts{"fixed_feasts", {"name"}, 0, 1};
+constexpr Signature<2> HebrewHolyDaySig{"hebrew_holy_day", {"name", "year"}, 2, 2};
+constexpr Signature<3> IslamicHolyDaySig{"islamic_holy_day", {"name", "year", "variant"}, 2, 3};
+constexpr Signature<2> CopticHolyDaySig{"coptic_holy_day", {"name", "year"}, 2, 2};
+constexpr Signature<2> EthiopianHolyDaySig{"ethiopian_holy_day", {"name", "year"}, 2, 2};
+
 }  // namespace
 
 void register_feasts(py::module_& m) {
-    const py::str gregorian("gregorian"), julian("julian");
-    m.def("easter", &easter_of, py::arg("year"), py::arg("reckoning") = gregorian,
-          "easter(year, reckoning='gregorian')\n--\n\n"
-          "The day of Easter Sunday of a year by a reckoning: 'julian' (the Dionysian\n"
-          "tables, kept by the Orthodox churches), 'gregorian', or 'western/REGION'\n"
-          "(the one in force there that year). An array of years gives an int64 array,\n"
-          "masked where Easter lies outside the range; an integer raises ValueError there.");
-    m.def("movable_feast", &movable_of, py::arg("feast"), py::arg("year"),
-          py::arg("reckoning") = gregorian,
-          "movable_feast(feast, year, reckoning='gregorian')\n--\n\n"
-          "The day of a movable feast ('ash-wednesday', 'Whitsunday', 'Dominica\n"
-          "Laetare', ...) of a year; arrays of years as for easter().");
-    m.def("feast_year", &feast_year_of, py::arg("year"), py::arg("reckoning") = gregorian,
-          "feast_year(year, reckoning='gregorian')\n--\n\n"
-          "The year's table: a dict of the day of every movable feast by key\n"
-          "('septuagesima' .. 'advent_sunday') and the counts of Sundays after\n"
-          "Epiphany and after Trinity.");
-    m.def("computus", &computus_of, py::arg("year"),
-          "computus(year)\n--\n\n"
-          "The computus figures of a year: golden number, Julian and Gregorian epacts,\n"
-          "solar cycle, dominical letters, concurrent, indiction (from 1 January), year\n"
-          "of Rome and Olympiad. An array of years gives a dict of int64 arrays of the\n"
-          "numeric figures.");
-    m.def(
-        "indiction",
-        [](py::handle day, const std::string& style) -> py::object {
-            const IndictionStyle styles[] = {IndictionStyle::greek, IndictionStyle::bede,
-                                             IndictionStyle::roman, IndictionStyle::january};
-            for (IndictionStyle s : styles) {
-                if (indiction_style_key(s) != style) continue;
-                if (is_integer(day)) return py::int_(indiction(read_day(day), s));
-                const Inputs inputs = read_columns({{day, "day"}}, true);
-                const Column& c = inputs.columns[0];
-                py::array_t<std::int64_t> out(c.shape);
-                py::array_t<bool> outside(c.shape);
-                for (std::size_t i = 0; i < c.size; ++i) {
-                    const bool in = fits_32_bits(c[i]) && c[i] >= first_day && c[i] <= last_day;
-                    out.mutable_data()[i] = in ? indiction(static_cast<Day>(c[i]), s) : 0;
-                    outside.mutable_data()[i] = !in;
-                }
-                return py::module_::import("numpy").attr("ma").attr("masked_array")(
-                    out, py::arg("mask") = outside);
-            }
-            throw py::value_error("style must be 'greek', 'bede', 'roman' or 'january'");
-        },
-        py::arg("day"), py::arg("style") = "january",
+    add_function<Easter, &easter_body>(
+        m,
+        "easter(year, reckoning='gregorian')\n--\n\n"
+        "The day of Easter Sunday of a year by a reckoning: 'julian' (the Dionysian\n"
+        "tables, kept by the Orthodox churches), 'gregorian', or 'western/REGION'\n"
+        "(the one in force there that year). An array of years gives an int64 array,\n"
+        "masked where Easter lies outside the range; an integer raises ValueError there.");
+    add_function<MovableFeast, &movable_body>(
+        m,
+        "movable_feast(feast, year, reckoning='gregorian')\n--\n\n"
+        "The day of a movable feast ('ash-wednesday', 'Whitsunday', 'Dominica\n"
+        "Laetare', ...) of a year; arrays of years as for easter().");
+    add_function<FeastYearSig, &feast_year_body>(
+        m,
+        "feast_year(year, reckoning='gregorian')\n--\n\n"
+        "The year's table: a dict of the day of every movable feast by key\n"
+        "('septuagesima' .. 'advent_sunday') and the counts of Sundays after\n"
+        "Epiphany and after Trinity.");
+    add_function<ComputusSig, &spread<&computus_of, 1>>(
+        m,
+        "computus(year)\n--\n\n"
+        "The computus figures of a year: golden number, Julian and Gregorian epacts,\n"
+        "solar cycle, dominical letters, concurrent, indiction (from 1 January), year\n"
+        "of Rome and Olympiad. An array of years gives a dict of int64 arrays of the\n"
+        "numeric figures.");
+    add_function<IndictionSig, &indiction_body>(
+        m,
         "indiction(day, style='january')\n--\n\n"
         "The indiction of a day, changing on 1 September ('greek'), 24 September\n"
         "('bede'), 25 December ('roman') or 1 January ('january'). An array of days\n"
         "gives an int64 masked array, masked where a day lies outside the range.");
-    m.def("roman_date", &roman_of, py::arg("day"), py::arg("reckoning") = julian,
-          "roman_date(day, reckoning='julian')\n--\n\n"
-          "The Roman date of a day: 'a.d. III Kal. Sept.', 'prid. Id. Mart.'.");
-    m.def("parse_roman_date", &roman_parts, py::arg("text"),
-          "parse_roman_date(text)\n--\n\n"
-          "Reads a Roman date: (mark, count, month, bissextile, rest), mark 'kalends',\n"
-          "'nones' or 'ides', count 1 on the day, 2 the day before; rest is the text\n"
-          "after the month (a year).");
-    m.def("feast_day", &expression_day, py::arg("expression"), py::arg("reckoning") = julian,
-          "feast_day(expression, reckoning='julian')\n--\n\n"
-          "The day of 'Easter 1352', 'the Monday after Michaelmas 1352', 'the eve of St\n"
-          "John the Baptist 1400', 'the third Sunday after Easter 1352'. The Sunday\n"
-          "after a feast that is a Sunday is a week later.");
-    m.def("day_feasts", &day_feasts_of, py::arg("day"), py::arg("reckoning") = julian,
-          "day_feasts(day, reckoning='julian')\n--\n\n"
-          "What a handbook gives for a day: its feasts ('on'), its Sunday name, the\n"
-          "nearest feasts before and after, and its expressions.");
-    m.def("fixed_feasts", &fixed_feasts_list, py::arg("name") = py::none(),
-          "fixed_feasts(name=None)\n--\n\n"
-          "The table of fixed feasts: key, name, latin, month, day, quarter_day, source;\n"
-          "with a name ('Michaelmas', 'St Michael', 'festum sancti Michaelis'), its entry\n"
-          "alone.");
-    m.def("hebrew_holy_day", &hebrew_of, py::arg("name"), py::arg("year"),
-          "hebrew_holy_day(name, year)\n--\n\n"
-          "The day of a Hebrew holy day ('rosh-hashanah', 'pesach', 'tisha-bav', ...) of\n"
-          "a year Anno Mundi, the fasts moved off the Sabbath; arrays as for easter().");
-    m.def("islamic_holy_day", &islamic_of, py::arg("name"), py::arg("year"),
-          py::arg("variant") = py::none(),
-          "islamic_holy_day(name, year, variant=None)\n--\n\n"
-          "The day of an Islamic holy day ('ramadan', 'eid-al-fitr', ...) of a year of\n"
-          "the Hijra in a tabular variant; the days observed can differ by a day or two.");
-    m.def("coptic_holy_day", &coptic_of, py::arg("name"), py::arg("year"),
-          "coptic_holy_day(name, year)\n--\n\n"
-          "The day of a Coptic holy day ('nayrouz', 'christmas', 'epiphany', 'easter')\n"
-          "of a year of the Martyrs (the Ethiopian year is 276 more).");
-    m.def("ethiopian_holy_day", &ethiopian_of, py::arg("name"), py::arg("year"),
-          "ethiopian_holy_day(name, year)\n--\n\n"
-          "The day of an Ethiopian holy day of a year of the Amete Mihret era: the\n"
-          "Coptic days in the Ethiopian calendar ('nayrouz' is Enkutatash, 'christmas'\n"
-          "Genna, 'epiphany' Timkat, 'easter' Fasika).");
+    add_function<RomanDateSig, &roman_body>(
+        m,
+        "roman_date(day, reckoning='julian')\n--\n\n"
+        "The Roman date of a day: 'a.d. III Kal. Sept.', 'prid. Id. Mart.'.");
+    add_function<ParseRomanDate, &spread<&roman_parts, 1>>(
+        m,
+        "parse_roman_date(text)\n--\n\n"
+        "Reads a Roman date: (mark, count, month, bissextile, rest), mark 'kalends',\n"
+        "'nones' or 'ides', count 1 on the day, 2 the day before; rest is the text\n"
+        "after the month (a year).");
+    add_function<FeastDay, &feast_day_body>(
+        m,
+        "feast_day(expression, reckoning='julian')\n--\n\n"
+        "The day of 'Easter 1352', 'the Monday after Michaelmas 1352', 'the eve of St\n"
+        "John the Baptist 1400', 'the third Sunday after Easter 1352'. The Sunday\n"
+        "after a feast that is a Sunday is a week later.");
+    add_function<DayFeastsSig, &day_feasts_body>(
+        m,
+        "day_feasts(day, reckoning='julian')\n--\n\n"
+        "What a handbook gives for a day: its feasts ('on'), its Sunday name, the\n"
+        "nearest feasts before and after, and its expressions.");
+    add_function<FixedFeasts, &spread<&fixed_feasts_list, 1>>(
+        m,
+        "fixed_feasts(name=None)\n--\n\n"
+        "The table of fixed feasts: key, name, latin, month, day, quarter_day, source;\n"
+        "with a name ('Michaelmas', 'St Michael', 'festum sancti Michaelis'), its entry\n"
+        "alone.");
+    add_function<HebrewHolyDaySig, &spread<&hebrew_of, 2>>(
+        m,
+        "hebrew_holy_day(name, year)\n--\n\n"
+        "The day of a Hebrew holy day ('rosh-hashanah', 'pesach', 'tisha-bav', ...) of\n"
+        "a year Anno Mundi, the fasts moved off the Sabbath; arrays as for easter().");
+    add_function<IslamicHolyDaySig, &spread<&islamic_of, 3>>(
+        m,
+        "islamic_holy_day(name, year, variant=None)\n--\n\n"
+        "The day of an Islamic holy day ('ramadan', 'eid-al-fitr', ...) of a year of\n"
+        "the Hijra in a tabular variant; the days observed can differ by a day or two.");
+    add_function<CopticHolyDaySig, &spread<&coptic_of, 2>>(
+        m,
+        "coptic_holy_day(name, year)\n--\n\n"
+        "The day of a Coptic holy day ('nayrouz', 'christmas', 'epiphany', 'easter')\n"
+        "of a year of the Martyrs (the Ethiopian year is 276 more).");
+    add_function<EthiopianHolyDaySig, &spread<&ethiopian_of, 2>>(
+        m,
+        "ethiopian_holy_day(name, year)\n--\n\n"
+        "The day of an Ethiopian holy day of a year of the Amete Mihret era: the\n"
+        "Coptic days in the Ethiopian calendar ('nayrouz' is Enkutatash, 'christmas'\n"
+        "Genna, 'epiphany' Timkat, 'easter' Fasika).");
 }
 
 }  // namespace vesk::python

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "python/arguments.h"
+#include "python/entry.h"
 #include "python/refusal.h"
 #include "vesk/records.h"
 
@@ -156,6 +157,8 @@ py::object readDateRange(py::handle calendar, py::handle text, py::handle varian
     const Variant v = read_variant(calendar, variant);
     ParseOptions o;
     if (!yearStart.is_none()) {
+        if (!py::isinstance<py::str>(yearStart))
+            throw py::type_error("year_start must be 'legal', 'january' or None");
         const std::string y = py::cast<std::string>(yearStart);
         if (y != "legal" && y != "january")
             throw py::value_error("year_start must be 'legal' or 'january'");
@@ -170,6 +173,30 @@ py::object readDateRange(py::handle calendar, py::handle text, py::handle varian
     if (!r.ok()) refuse(v, r);
     return py::cast(toPython(r));
 }
+
+py::str gedcomDate(py::handle calendar, py::handle day, py::handle variant, py::handle version) {
+    if (!py::isinstance<py::str>(version)) throw py::type_error("version must be a str");
+    const Variant v = read_variant(calendar, variant);
+    const std::int64_t d = read_integer(day, "day");
+    if (!gedcom_writes(v))
+        throw py::value_error("GEDCOM has no calendar for " + std::string(variant_key(v)));
+    const std::string s = fits_32_bits(d) ? gedcom_date(v, static_cast<Day>(d),
+                                                        readVersion(py::cast<std::string>(version)))
+                                          : "";
+    if (s.empty()) throw py::value_error("the day cannot be written in that calendar");
+    return text(s);
+}
+
+py::object gedcomDateBody(const Arguments<4>& a) {
+    const py::object version =
+        a[3] ? py::reinterpret_borrow<py::object>(a[3]) : py::object(py::str("5.5.1"));
+    return gedcomDate(a[0], a[1], given_or(a[2], py::none()), version);
+}
+
+constexpr Signature<1> ReadGedcom{"read_gedcom", {"text"}, 1, 1};
+constexpr Signature<4> ReadDateRange{
+    "read_date_range", {"calendar", "text", "variant", "year_start"}, 2, 4};
+constexpr Signature<4> GedcomDate{"gedcom_date", {"calendar", "day", "variant", "version"}, 2, 4};
 
 }  // namespace
 
@@ -205,8 +232,7 @@ GEDCOM INT date or phrase; precision: 'day', 'month' or 'year'.)")
                                t[5].cast<std::string>()};
             }));
 
-    m.def("read_gedcom", &readGedcom, py::arg("text"),
-          R"(read_gedcom(text)
+    add_function<ReadGedcom, &spread<&readGedcom, 1>>(m, R"(read_gedcom(text)
 --
 
 A GEDCOM DATE value (5.5.1 or 7.0): '@#DJULIAN@ 15 MAR 44 B.C.', 'ABT 1750',
@@ -214,30 +240,16 @@ A GEDCOM DATE value (5.5.1 or 7.0): '@#DJULIAN@ 15 MAR 44 B.C.', 'ABT 1750',
 vesk.DateError with the sentence that says what to write. A list or array of
 str gives columns: first and last (numpy masked arrays, masked where refused
 or open), ok, status, kind and message (None where there is none).)");
-    m.def("read_date_range", &readDateRange, py::arg("calendar"), py::arg("text"),
-          py::arg("variant") = py::none(), py::arg("year_start") = py::none(),
-          R"(read_date_range(calendar, text, variant=None, year_start=None)
+    add_function<ReadDateRange, &spread<&readDateRange, 4>>(
+        m, R"(read_date_range(calendar, text, variant=None, year_start=None)
 --
 
 A date as records write it in calendar: '1750', 'March 1750', 'c. 1200',
 '1750?', 'before 12 March 1750', 'between 1750 and 1752', '1750-1752', or a
 date as vesk-convert reads it. year_start ('legal' or 'january') says which
 count a Western year follows. Columns as read_gedcom.)");
-    m.def(
-        "gedcom_date",
-        [](py::handle calendar, py::handle day, py::handle variant, const std::string& version) {
-            const Variant v = read_variant(calendar, variant);
-            const std::int64_t d = read_integer(day, "day");
-            if (!gedcom_writes(v))
-                throw py::value_error("GEDCOM has no calendar for " + std::string(variant_key(v)));
-            const std::string s =
-                fits_32_bits(d) ? gedcom_date(v, static_cast<Day>(d), readVersion(version)) : "";
-            if (s.empty()) throw py::value_error("the day cannot be written in that calendar");
-            return text(s);
-        },
-        py::arg("calendar"), py::arg("day"), py::arg("variant") = py::none(),
-        py::arg("version") = "5.5.1",
-        R"(gedcom_date(calendar, day, variant=None, version='5.5.1')
+    add_function<GedcomDate, &gedcomDateBody>(
+        m, R"(gedcom_date(calendar, day, variant=None, version='5.5.1')
 --
 
 The day as a GEDCOM date of calendar: gregorian, julian, hebrew, french or

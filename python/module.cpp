@@ -110,6 +110,6 @@ PYBIND11_MODULE(_vesk, m) {
     vesk::python::register_threads(m);
     vesk::python::register_parsing(m);
     // The types are vesk's: their reprs and pickles name them there.
-    for (const char* type : {"Date", "UighurCycle", "DateColumns", "DayColumns"})
+    for (const char* type : {"Date", "UighurCycle", "DateColumns", "DayColumns", "DateRange"})
         m.attr(type).attr("__module__") = "vesk";
 }

@@ -409,10 +409,25 @@ def western_day(
 
 # Dates as records give them: partial, qualified and ranged dates, GEDCOM.
 class DateRange:
+    """The days a date as records give it can name."""
+
     @property
-    def kind(self) -> Literal[
-        "exact", "partial", "approximate", "calculated", "estimated", "before", "after",
-        "between", "from_to", "from", "to", "interpreted", "phrase",
+    def kind(
+        self,
+    ) -> Literal[
+        "exact",
+        "partial",
+        "approximate",
+        "calculated",
+        "estimated",
+        "before",
+        "after",
+        "between",
+        "from_to",
+        "from",
+        "to",
+        "interpreted",
+        "phrase",
     ]: ...
     @property
     def first(self) -> int | None: ...
@@ -424,19 +439,24 @@ class DateRange:
     def phrase(self) -> str | None: ...
     @property
     def precision(self) -> Literal["day", "month", "year", ""]: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __hash__(self) -> int: ...
 
 class _RangeColumns(TypedDict):
     first: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
     last: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
-    ok: numpy.ndarray[Any, numpy.dtype[numpy.bool_]]
-    status: numpy.ndarray[Any, numpy.dtype[numpy.int16]]
-    kind: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
-    message: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+    ok: numpy.typing.NDArray[numpy.bool_]
+    status: numpy.typing.NDArray[numpy.int16]
+    kind: numpy.typing.NDArray[numpy.object_]
+    message: numpy.typing.NDArray[numpy.object_]
+
+# A column of texts: a list or tuple (None where missing), a numpy array, a Series.
+_TextArray = _Column | list[str | None] | tuple[str | None, ...]
 
 @overload
 def read_gedcom(text: str) -> DateRange: ...
 @overload
-def read_gedcom(text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any]) -> _RangeColumns: ...
+def read_gedcom(text: _TextArray) -> _RangeColumns: ...
 @overload
 def read_date_range(
     calendar: _CalendarLike,
@@ -447,7 +467,7 @@ def read_date_range(
 @overload
 def read_date_range(
     calendar: _CalendarLike,
-    text: list[str | None] | tuple[str | None, ...] | numpy.ndarray[Any, Any],
+    text: _TextArray,
     variant: _VariantLike = None,
     year_start: Literal["legal", "january"] | None = None,
 ) -> _RangeColumns: ...
@@ -459,28 +479,26 @@ def gedcom_date(
 ) -> str: ...
 
 # --- Easter, the feasts, Roman dates, the computus and the holy days ---------
-# (python/feasts.cpp.) A reckoning is "julian", "gregorian" or
-# "western/REGION"; an array of years gives an int64 masked array, masked where no day.
+# A reckoning is "julian", "gregorian" or "western/REGION"; an array of years
+# gives an int64 masked array, masked where there is no day.
+_Reckoning = str
+_DayArray = numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int64]]
+_IndictionStyle = Literal["greek", "bede", "roman", "january"]
 
-from typing import Any
-
-Reckoning = str
-YearLike = Integer | IntegerArray
-
-class FeastRef(TypedDict):
+class _FeastRef(TypedDict):
     name: str
     latin: str
     day: int
 
-class DayFeasts(TypedDict):
-    on: list[FeastRef]
+class _DayFeasts(TypedDict):
+    on: list[_FeastRef]
     sunday: str | None
     sunday_latin: str | None
-    previous: FeastRef
-    next: FeastRef
+    previous: _FeastRef
+    next: _FeastRef
     expressions: list[str]
 
-class FixedFeastEntry(TypedDict):
+class _FixedFeast(TypedDict):
     key: str
     name: str
     latin: str
@@ -489,34 +507,103 @@ class FixedFeastEntry(TypedDict):
     quarter_day: bool
     source: str
 
+class _FeastYear(TypedDict):
+    year: int
+    reckoning: str
+    septuagesima: int
+    sexagesima: int
+    quinquagesima: int
+    ash_wednesday: int
+    invocavit: int
+    reminiscere: int
+    oculi: int
+    laetare: int
+    judica: int
+    palm_sunday: int
+    maundy_thursday: int
+    good_friday: int
+    holy_saturday: int
+    easter: int
+    easter_monday: int
+    quasimodo: int
+    misericordia: int
+    jubilate: int
+    cantate: int
+    rogate: int
+    ascension: int
+    exaudi: int
+    pentecost: int
+    whit_monday: int
+    trinity: int
+    corpus_christi: int
+    advent_sunday: int
+    sundays_after_epiphany: int
+    sundays_after_trinity: int
+
+class _Computus(TypedDict):
+    year: int
+    golden_number: int
+    julian_epact: int
+    gregorian_epact: int
+    solar_cycle: int
+    julian_letters: str
+    gregorian_letters: str
+    concurrent: int
+    indiction: int
+    auc: int
+    olympiad: int
+    olympiad_year: int
+
+class _ComputusColumns(TypedDict):
+    golden_number: numpy.typing.NDArray[numpy.int64]
+    julian_epact: numpy.typing.NDArray[numpy.int64]
+    gregorian_epact: numpy.typing.NDArray[numpy.int64]
+    solar_cycle: numpy.typing.NDArray[numpy.int64]
+    concurrent: numpy.typing.NDArray[numpy.int64]
+    indiction: numpy.typing.NDArray[numpy.int64]
+    auc: numpy.typing.NDArray[numpy.int64]
+
 @overload
-def easter(year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+def easter(year: _Integer, reckoning: _Reckoning = "gregorian") -> int: ...
 @overload
-def easter(year: IntegerArray, reckoning: Reckoning = "gregorian") -> numpy.ndarray: ...
+def easter(year: _IntegerArray, reckoning: _Reckoning = "gregorian") -> _DayArray: ...
 @overload
-def movable_feast(feast: str, year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+def movable_feast(feast: str, year: _Integer, reckoning: _Reckoning = "gregorian") -> int: ...
 @overload
 def movable_feast(
-    feast: str, year: IntegerArray, reckoning: Reckoning = "gregorian"
-) -> numpy.ndarray: ...
-def feast_year(year: Integer, reckoning: Reckoning = "gregorian") -> dict[str, Any]: ...
-def computus(year: YearLike) -> dict[str, Any]: ...
+    feast: str, year: _IntegerArray, reckoning: _Reckoning = "gregorian"
+) -> _DayArray: ...
+def feast_year(year: _Integer, reckoning: _Reckoning = "gregorian") -> _FeastYear: ...
 @overload
-def indiction(
-    day: Integer, style: Literal["greek", "bede", "roman", "january"] = "january"
-) -> int: ...
+def computus(year: _Integer) -> _Computus: ...
 @overload
-def indiction(
-    day: IntegerArray, style: Literal["greek", "bede", "roman", "january"] = "january"
-) -> numpy.ndarray: ...
-def roman_date(day: Integer, reckoning: Reckoning = "julian") -> str: ...
+def computus(year: _IntegerArray) -> _ComputusColumns: ...
+@overload
+def indiction(day: _Integer, style: _IndictionStyle = "january") -> int: ...
+@overload
+def indiction(day: _IntegerArray, style: _IndictionStyle = "january") -> _DayArray: ...
+def roman_date(day: _Integer, reckoning: _Reckoning = "julian") -> str: ...
 def parse_roman_date(
     text: str,
 ) -> tuple[Literal["kalends", "nones", "ides"], int, int, bool, str]: ...
-def feast_day(expression: str, reckoning: Reckoning = "julian") -> int: ...
-def day_feasts(day: Integer, reckoning: Reckoning = "julian") -> DayFeasts: ...
-def fixed_feasts(name: str | None = None) -> list[FixedFeastEntry]: ...
-def hebrew_holy_day(name: str, year: YearLike) -> Any: ...
-def islamic_holy_day(name: str, year: YearLike, variant: VariantLike = None) -> Any: ...
-def coptic_holy_day(name: str, year: YearLike) -> Any: ...
-def ethiopian_holy_day(name: str, year: YearLike) -> Any: ...
+def feast_day(expression: str, reckoning: _Reckoning = "julian") -> int: ...
+def day_feasts(day: _Integer, reckoning: _Reckoning = "julian") -> _DayFeasts: ...
+def fixed_feasts(name: str | None = None) -> list[_FixedFeast]: ...
+@overload
+def hebrew_holy_day(name: str, year: _Integer) -> int: ...
+@overload
+def hebrew_holy_day(name: str, year: _IntegerArray) -> _DayArray: ...
+@overload
+def islamic_holy_day(name: str, year: _Integer, variant: _VariantLike = None) -> int: ...
+@overload
+def islamic_holy_day(
+    name: str, year: _IntegerArray, variant: _VariantLike = None
+) -> _DayArray: ...
+@overload
+def coptic_holy_day(name: str, year: _Integer) -> int: ...
+@overload
+def coptic_holy_day(name: str, year: _IntegerArray) -> _DayArray: ...
+@overload
+def ethiopian_holy_day(name: str, year: _Integer) -> int: ...
+@overload
+def ethiopian_holy_day(name: str, year: _IntegerArray) -> _DayArray: ...

@@ -15,8 +15,8 @@ import vesk._vesk
 
 FUNCTIONS = sorted(name for name, value in vars(vesk).items()
                    if callable(value) and not isinstance(value, type) and not name.startswith("_"))
-CLASSES = ["Calendar", "Date", "DateColumns", "DateError", "DayColumns", "Status", "UighurCycle",
-           "Unit", "Variant"]
+CLASSES = ["Calendar", "Date", "DateColumns", "DateError", "DateRange", "DayColumns", "Status",
+           "UighurCycle", "Unit", "Variant"]
 
 
 def test_help_describes_every_function_and_class():
@@ -70,7 +70,7 @@ def test_the_stub_names_what_the_module_has():
                    for node in classes[name].body if isinstance(node, ast.Assign)
                    for target in node.targets}
         assert members == {m.name: m.value for m in getattr(vesk, name)}, name
-    for name in ["Date", "UighurCycle", "DateColumns", "DayColumns"]:
+    for name in ["Date", "UighurCycle", "DateColumns", "DayColumns", "DateRange"]:
         declared = {node.name for node in classes[name].body if isinstance(node, ast.FunctionDef)}
         declared |= {node.target.id for node in classes[name].body
                      if isinstance(node, ast.AnnAssign)}

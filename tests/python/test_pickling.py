@@ -23,6 +23,9 @@ def results():
     yield vesk.jump("gregorian", [2451545, -5], "month", 1)
     yield vesk.Status.MISSING
     yield vesk.Variant.ISLAMIC_CIVIL_15
+    yield vesk.read_gedcom("BET 1750 AND 1752")
+    yield vesk.read_gedcom("INT 1750 (about then)")
+    yield vesk.read_date_range("western/gb", "before 12 March 1750", year_start="legal")
 
 
 def same(a, b):
@@ -54,7 +57,8 @@ def test_a_refused_state_is_refused_not_trusted():
 
 def test_functions_pickle_by_name():
     for name in ("to_date", "to_day", "jump", "convert_all", "weekday", "month_name",
-                 "western_date", "set_threads"):
+                 "western_date", "set_threads", "easter", "indiction", "computus",
+                 "islamic_holy_day", "read_gedcom", "read_date_range", "gedcom_date"):
         function = getattr(vesk, name)
         assert pickle.loads(pickle.dumps(function)) is function
 
@@ -70,5 +74,8 @@ def test_a_pool_maps_the_functions_and_returns_results():
         dates = pool.map(hebrew_of, [2451545, 2451546])
         assert dates == [vesk.to_date("hebrew", 2451545), vesk.to_date("hebrew", 2451546)]
         chunks = pool.starmap(vesk.to_date, [("coptic", np.arange(5) + 2451545)] * 2)
+        assert pool.map(vesk.easter, [2000, 2001]) == [vesk.easter(2000), vesk.easter(2001)]
+        ranges = pool.map(vesk.read_gedcom, ["ABT 1750", "FROM 1750"])
+        assert ranges == [vesk.read_gedcom("ABT 1750"), vesk.read_gedcom("FROM 1750")]
     assert all(c.day.tolist() == vesk.to_date("coptic", np.arange(5) + 2451545).day.tolist()
                for c in chunks)

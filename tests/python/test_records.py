@@ -44,6 +44,11 @@ def test_dates_as_people_write_them():
         vesk.to_day("julian", 1, 2, 1750)
     with pytest.raises(ValueError):
         vesk.read_date_range("western/gb", "1750", year_start="march")
+    for wrong in ({"year_start": 1}, {"variant": "nonesuch"}):
+        with pytest.raises((TypeError, ValueError), match="year_start|variant"):
+            vesk.read_date_range("western/gb", "1750", **wrong)
+    with pytest.raises(TypeError, match="version"):
+        vesk.gedcom_date("julian", 2451545, version=7)
 
 
 def test_columns_keep_missing_and_refused_values_missing():
