@@ -331,3 +331,4 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
 }  // namespace vesk::fast
 
 #include "vesk/fast_egyptian.h"
+#include "vesk/fast_variant.h"

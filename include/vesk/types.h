@@ -6,12 +6,6 @@
 
 #include "vesk/version.h"
 
-#if defined(__GNUC__)
-#define VESK_API __attribute__((visibility("default")))
-#else
-#define VESK_API
-#endif
-
 namespace vesk {
 
 // Version of the headers; vesk::version() gives the linked library's.

@@ -18,9 +18,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/detail/library_calls.h"
 #include "vesk/types.h"
 
@@ -74,10 +76,16 @@ VESK_API int year_length(Variant v, std::int32_t year) noexcept;
 // 0 for Day Number and an invalid variant.
 VESK_API Day era_first_day(Variant v) noexcept;
 
-// Weekday of a day: 0 Monday .. 6 Sunday, for every 32-bit day.
-constexpr int weekday(Day day) noexcept {
+// Weekday of a day counted from Monday: 0 Monday .. 6 Sunday, for every
+// 32-bit day; the index of weekday_name. std::chrono::weekday counts from
+// Sunday: vesk/chrono.h gives that one as chrono_weekday.
+constexpr int weekday_from_monday(Day day) noexcept {
     const int r = static_cast<int>(day % 7);
     return r < 0 ? r + 7 : r;
+}
+// The same count under its first name.
+constexpr int weekday(Day day) noexcept {
+    return weekday_from_monday(day);
 }
 
 // count steps of unit from the day `from`, whose date in v is `date` (pass
@@ -114,6 +122,10 @@ VESK_API std::string_view unit_key(Unit u) noexcept;      // "day" .. "ten_years
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
 VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
+// The same, the value returned: empty when the text names nothing.
+inline std::optional<Calendar> parse_calendar_key(std::string_view text) noexcept;
+inline std::optional<Variant> parse_variant_key(std::string_view text) noexcept;
+inline std::optional<Unit> parse_unit_key(std::string_view text) noexcept;
 
 // The sentence that explains why date was refused with status s ("The
 // month Shebat has only 30 days."), as UTF-8, written into out (cleared
@@ -121,6 +133,8 @@ VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
 // not_representable, no_such_day_earlier). The only function that
 // allocates: for want of memory it returns false with out empty.
 VESK_API bool refusal_message(Variant v, Status s, Date date, std::string& out) noexcept;
+// The same sentence returned; empty where the above returns false.
+inline std::string refusal_message(Variant v, Status s, Date date) noexcept;
 
 // The Uighur places of a day and of a year (the plain count) in the sixty-day
 // and sixty-year cycles. Any 32-bit values.
@@ -164,6 +178,28 @@ inline DateResult hebrew_to_date(Day day) noexcept {
                            static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
                       YearFacts{((p.high >> 16) & 1u) != 0, 0,
                                 static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
+}
+
+inline std::optional<Calendar> parse_calendar_key(std::string_view text) noexcept {
+    Calendar value{};
+    if (!parse_calendar_key(text, value)) return std::nullopt;
+    return value;
+}
+inline std::optional<Variant> parse_variant_key(std::string_view text) noexcept {
+    Variant value{};
+    if (!parse_variant_key(text, value)) return std::nullopt;
+    return value;
+}
+inline std::optional<Unit> parse_unit_key(std::string_view text) noexcept {
+    Unit value{};
+    if (!parse_unit_key(text, value)) return std::nullopt;
+    return value;
+}
+
+inline std::string refusal_message(Variant v, Status s, Date date) noexcept {
+    std::string out;
+    refusal_message(v, s, date, out);
+    return out;
 }
 
 // The Gregorian and Julian calendars, the most asked for, are reached by a
@@ -253,5 +289,5 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
 }  // namespace vesk
 
 #undef VESK_ALWAYS_INLINE
-
+#include "vesk/detail/api_end.h"
 #include "vesk/western.h"

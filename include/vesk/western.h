@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
@@ -79,5 +80,13 @@ VESK_API JumpResult western_jump(int region, Day from, Date date, Unit unit,
 // went from and to), UTF-8, into out; false with out empty when the status
 // has none. For want of memory: false, out empty.
 VESK_API bool western_refusal_message(int region, Status s, Date date, std::string& out) noexcept;
+// The same sentence returned; empty where the above returns false.
+inline std::string western_refusal_message(int region, Status s, Date date) noexcept {
+    std::string out;
+    western_refusal_message(region, s, date, out);
+    return out;
+}
 
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

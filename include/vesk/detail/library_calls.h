@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
@@ -31,3 +32,5 @@ VESK_API DayResult library_day_of(Variant v, std::int32_t day, std::int32_t mont
 }  // namespace detail
 
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"
