@@ -37,7 +37,8 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb \
+        abi-check deb-chroot python \
         test-arm64 clean
 
 all: build
@@ -135,6 +136,23 @@ deb:
 	@test ! -s $(DEB_BUILD)/lintian.log || { echo "lintian is not silent" >&2; exit 1; }
 	@ls $(DEB_BUILD)/*.deb
 
+# The library's ABI against 1.2.0 (scripts/abi-check.sh): abidiff, and a
+# program built against 1.2.0 run on the new library.
+ABI_BUILD ?= build-abi
+abi-check:
+	@$(PACKAGES) build abi
+	cmake -S . -B $(ABI_BUILD) $(call generator,$(ABI_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVESK_TESTS=OFF -DVESK_BENCH=OFF -DVESK_PROGRAMS=OFF -DVESK_CONVERT=OFF $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(ABI_BUILD) -j $(JOBS) --target vesk_shared
+	JOBS=$(JOBS) bash scripts/abi-check.sh $(ABI_BUILD)
+
+# The packages of `make deb` installed, run and purged in a clean root
+# (root only; debootstrap from the machine's mirror, kept in $(CHROOT_BASE)).
+CHROOT_BASE ?= build-chroot/base
+deb-chroot:
+	@$(PACKAGES) chroot
+	bash scripts/chroot-check.sh $(DEB_BUILD) $(CHROOT_BASE)
+
 python:
 	@$(PACKAGES) build tests python
 	cmake -S . -B $(PYTHON_BUILD) $(call generator,$(PYTHON_BUILD)) -DCMAKE_BUILD_TYPE=Release -DVESK_PYTHON=ON -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
@@ -145,4 +163,4 @@ test-arm64:
 	JOBS=$(JOBS) bash tools/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) build-arm64
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) $(ABI_BUILD) build-chroot build-arm64

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Puts the library's files in the inline namespace vesk::v1 (doc/abi.md).
+
+    scripts/inline-namespace.py [FILE...]
+
+Without files: every header of include/vesk and every file of engine/ and
+astro/ (the library's sources and internal headers), and the namespace text
+that tools/gen_astro_tables writes into astro/tables/. A file already
+converted is left as it is; the lines changed are counted on the output.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+# engine/compat_1_2.cpp holds the names of 1.2.0, outside vesk::v1.
+SKIP = {"engine/compat_1_2.cpp"}
+RULES = [
+    (re.compile(r"^namespace vesk \{$", re.M), "namespace vesk::inline v1 {"),
+    (re.compile(r"^namespace vesk::(?!inline )([\w:]+) \{$", re.M), r"namespace vesk::inline v1::\1 {"),
+    (re.compile(r"^\}  // namespace vesk$", re.M), "}  // namespace vesk::inline v1"),
+    (re.compile(r"^\}  // namespace vesk::(?!inline )([\w:]+)$", re.M),
+     r"}  // namespace vesk::inline v1::\1"),
+]
+# The generator's text of the same lines, inside C++ string literals.
+GENERATOR_RULES = [
+    (re.compile(r'"namespace vesk \{\\n'), r'"namespace vesk::inline v1 {\\n'),
+    (re.compile(r'"\}  // namespace vesk\\n"'), r'"}  // namespace vesk::inline v1\\n"'),
+]
+
+
+def library_files():
+    for folder in ("include/vesk", "engine", "astro"):
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp") and str(path.relative_to(ROOT)) not in SKIP:
+                yield path
+
+
+def convert(path, rules):
+    text = path.read_text()
+    count = 0
+    for pattern, replacement in rules:
+        text, n = pattern.subn(replacement, text)
+        count += n
+    if count:
+        path.write_text(text)
+        print(f"{path.relative_to(ROOT)}: {count}")
+    return count
+
+
+def main(args):
+    if args:
+        files = [(pathlib.Path(a).resolve(), RULES) for a in args]
+    else:
+        files = [(p, RULES) for p in library_files()]
+        files += [(p, GENERATOR_RULES) for p in sorted((ROOT / "tools/gen_astro_tables").glob("*.cpp"))]
+    total = sum(convert(path, rules) for path, rules in files)
+    print(f"inline-namespace: {total} lines")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
