@@ -1,25 +1,37 @@
-// Placeholder until the equinox tables are generated: no year is served.
+// Table reads: the computation is the generator's (astro/equinox_rules.h).
 #include "astro/equinox_years.h"
+
+#include "astro/equinox_table.h"
 
 namespace vesk::astro {
 
-YearSpan frenchEquinoxYears() noexcept {
-    return {1, 0};
+namespace {
+
+std::optional<Day> newYearOf(const EquinoxTable& t, std::int32_t year) {
+    // The year after the last is there too, for the last year's length.
+    if (year < t.firstYear || year > t.lastYear + 1) return std::nullopt;
+    return t.newYear(year - t.firstYear);
 }
-std::optional<Day> frenchEquinoxNewYear(std::int32_t) noexcept {
-    return std::nullopt;
+
+}  // namespace
+
+YearSpan frenchEquinoxYears() noexcept {
+    return {FrenchEquinoxTable.firstYear, FrenchEquinoxTable.lastYear};
+}
+std::optional<Day> frenchEquinoxNewYear(std::int32_t year) noexcept {
+    return newYearOf(FrenchEquinoxTable, year);
 }
 YearSpan solarHijriAstronomicalYears() noexcept {
-    return {1, 0};
+    return {SolarHijriTable.firstYear, SolarHijriTable.lastYear};
 }
-std::optional<Day> solarHijriAstronomicalNewYear(std::int32_t) noexcept {
-    return std::nullopt;
+std::optional<Day> solarHijriAstronomicalNewYear(std::int32_t year) noexcept {
+    return newYearOf(SolarHijriTable, year);
 }
 YearSpan bahaiTehranYears() noexcept {
-    return {1, 0};
+    return {BahaiTehranTable.firstYear, BahaiTehranTable.lastYear};
 }
-std::optional<Day> bahaiTehranNewYear(std::int32_t) noexcept {
-    return std::nullopt;
+std::optional<Day> bahaiTehranNewYear(std::int32_t year) noexcept {
+    return newYearOf(BahaiTehranTable, year);
 }
 
 }  // namespace vesk::astro

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "tools/vesk_convert/input_parse.h"
+#include "parse/input_parse.h"
 #include "tools/vesk_convert/program.h"
 #include "vesk/vesk.h"
 

@@ -10,7 +10,7 @@ endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the generator failed: ${rc}")
 endif()
-foreach(table maliki_years.cpp uighur_years.cpp)
+foreach(table equinox_years.cpp maliki_years.cpp uighur_years.cpp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TABLES}/${table} ${OUT}/${table}
                   RESULT_VARIABLE differs)
   if(differs)

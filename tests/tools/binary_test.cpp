@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/vesk_convert/calendar_words.h"
+#include "parse/calendar_words.h"
 #include "vesk/vesk.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/vesk_convert/input_parse.h"
+#include "parse/input_parse.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tools/vesk_convert/calendar_words.h"
+#include "parse/calendar_words.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "vesk/vesk.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/name_lookup.h"
+#include "parse/name_lookup.h"
 #include "vesk/detail/ascii.h"
 #include "vesk/western.h"
 

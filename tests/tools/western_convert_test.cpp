@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "parse/input_parse.h"
 #include "tests/tools/convert_harness.h"
-#include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/program.h"
 #include "vesk/vesk.h"
 

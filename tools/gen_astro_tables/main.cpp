@@ -19,10 +19,12 @@ int main(int argc, char** argv) {
     const std::string directory = argv[1];
     const std::string maliki = gen_astro_tables::malikiYearsSource();
     const std::string uighur = gen_astro_tables::uighurYearsSource();
-    if (maliki.empty() || uighur.empty()) return 1;
+    const std::string equinox = gen_astro_tables::equinoxYearsSource();
+    if (maliki.empty() || uighur.empty() || equinox.empty()) return 1;
     const bool written =
         gen_astro_tables::writeWholeFile(directory + "/maliki_years.cpp", maliki) &&
-        gen_astro_tables::writeWholeFile(directory + "/uighur_years.cpp", uighur);
+        gen_astro_tables::writeWholeFile(directory + "/uighur_years.cpp", uighur) &&
+        gen_astro_tables::writeWholeFile(directory + "/equinox_years.cpp", equinox);
     return written ? 0 : 1;
 }
 

@@ -9,5 +9,6 @@ namespace gen_astro_tables {
 
 std::string malikiYearsSource();
 std::string uighurYearsSource();
+std::string equinoxYearsSource();
 
 }  // namespace gen_astro_tables

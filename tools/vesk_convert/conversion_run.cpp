@@ -1,7 +1,8 @@
 #include "tools/vesk_convert/conversion_run.h"
 
-#include <optional>
+#include <new>
 
+#include "parse/input_parse.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/diagnostics.h"
 #include "tools/vesk_convert/text_utils.h"
@@ -19,9 +20,20 @@ std::string statusText(Status s) {
     return statusName(s);
 }
 
-std::optional<YearCount> yearStartOf(const Options& options) {
-    if (!options.hasYearStart) return std::nullopt;
-    return options.yearStart;
+ParseOptions parseOptionsOf(const Options& options) {
+    ParseOptions o;
+    o.has_year_count = options.hasYearStart;
+    o.year_count = options.yearStart;
+    return o;
+}
+
+// The library's reader; for want of memory the run ends as on any other
+// allocation that fails.
+ParseResult readDate(const Options& options, std::string_view text, const ParseOptions& o) {
+    const Variant v{options.from, options.variants[static_cast<std::size_t>(options.from)]};
+    ParseResult r = parse_date(v, text, o);
+    if (r.status == ParseStatus::out_of_memory) throw std::bad_alloc();
+    return r;
 }
 
 std::string numbered(std::string_view what, long long number) {
@@ -36,7 +48,7 @@ std::string numbered(std::string_view what, long long number) {
 Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
     : options_(options),
       converter_(options),
-      parser_(options.from, yearStartOf(options)),
+      parseOptions_(parseOptionsOf(options)),
       formatter_(makeFormatter(options, converter_.shown())),
       out_(out),
       err_(err),
@@ -48,14 +60,14 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
 }
 
 Record Run::convert(std::string_view input, std::string_view where) {
-    parsed_ = parser_.parse(input, options_.variants[static_cast<std::size_t>(options_.from)]);
+    parsed_ = readDate(options_, input, parseOptions_);
     Record r;
     r.input = input;
-    if (parsed_.kind == ParsedInput::Kind::Error) {
+    if (parsed_.status == ParseStatus::unreadable) {
         failed_ = true;
-        complain(std::string(where) + " " + quotedForMessage(input) + ": " + parsed_.error);
+        complain(std::string(where) + " " + quotedForMessage(input) + ": " + parsed_.message);
         r.kind = Record::Kind::Invalid;
-        r.error = parsed_.error;
+        r.error = parsed_.message;
         r.status = InvalidInputStatus;
     } else if (converter_.convert(parsed_, conversion_)) {
         r.kind = Record::Kind::Converted;
@@ -137,18 +149,12 @@ bool Run::lines(LineReader& reader, ByteSource& in) {
 }
 
 bool Run::rangeEnd(std::string_view text, Day& d, std::string& message) {
-    const ParsedInput parsed =
-        parser_.parse(text, options_.variants[static_cast<std::size_t>(options_.from)]);
-    if (parsed.kind == ParsedInput::Kind::Error) {
-        message = "--range: " + quotedForMessage(text) + ": " + parsed.error;
+    const ParseResult parsed = readDate(options_, text, parseOptions_);
+    if (!parsed.ok()) {
+        message = "--range: " + quotedForMessage(text) + ": " + parsed.message;
         return false;
     }
-    Status status = Status::valid;
-    std::string why;
-    if (!converter_.toDay(parsed, d, status, why)) {
-        message = "--range: " + quotedForMessage(text) + ": " + why;
-        return false;
-    }
+    d = parsed.day;
     return true;
 }
 

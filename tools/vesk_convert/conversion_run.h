@@ -8,10 +8,10 @@
 
 #include "tools/vesk_convert/converter.h"
 #include "tools/vesk_convert/formats.h"
-#include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/io.h"
 #include "tools/vesk_convert/line_reader.h"
 #include "tools/vesk_convert/options.h"
+#include "vesk/parse.h"
 
 namespace vesk::convert {
 
@@ -57,7 +57,7 @@ class Run {
   private:
     const Options& options_;
     Converter converter_;
-    InputParser parser_;
+    ParseOptions parseOptions_;
     std::unique_ptr<Formatter> formatter_;
     Sink& out_;
     Sink& err_;
@@ -66,7 +66,7 @@ class Run {
     std::string dayText_;
     std::string status_;
     Conversion conversion_;
-    ParsedInput parsed_;
+    ParseResult parsed_;
     bool failed_ = false;
     bool writeOk_ = true;
     const StopRequest* stop_;

@@ -34,27 +34,6 @@ std::vector<Variant> shownVariants(const Options& options) {
 Converter::Converter(const Options& options)
     : shown_(shownVariants(options)), memos_(shown_.size()) {}
 
-bool Converter::toDay(const ParsedInput& input, Day& day, Status& status,
-                      std::string& message) const {
-    if (input.kind == ParsedInput::Kind::Day) {
-        day = input.day;
-        status = Status::valid;
-        return true;
-    }
-    // A western year may be the region's legal year.
-    const DayResult r = input.variant.calendar == Calendar::western
-                            ? western_to_day(input.variant.number, input.date, input.count)
-                            : to_day(input.variant, input.date);
-    status = r.status;
-    if (r.ok()) {
-        day = r.day;
-        return true;
-    }
-    if (!refusal_message(input.variant, r.status, input.date, message))
-        message = "This date cannot be converted.";
-    return false;
-}
-
 void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
     const Calendar c = e.variant.calendar;
     if (c == Calendar::western) {
@@ -92,14 +71,15 @@ void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
     }
 }
 
-bool Converter::convert(const ParsedInput& input, Conversion& c) {
-    Day day = 0;
+bool Converter::convert(const ParseResult& input, Conversion& c) {
     c.entries.clear();
-    if (!toDay(input, day, c.status, c.error)) {
+    if (!input.ok()) {
         c.ok = false;
+        c.status = input.date_status;
+        c.error = input.message;
         return false;
     }
-    convertDay(day, c);
+    convertDay(input.day, c);
     return true;
 }
 

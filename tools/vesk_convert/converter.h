@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk_convert/input_parse.h"
 #include "tools/vesk_convert/options.h"
+#include "vesk/parse.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -38,13 +38,11 @@ class Converter {
 
     const std::vector<Variant>& shown() const { return shown_; }
 
-    // A parsed day or date (not an error) to its day; false with the status
-    // and its sentence when the date does not exist.
-    bool toDay(const ParsedInput& input, Day& day, Status& status, std::string& message) const;
     // Fills c with day in every shown calendar.
     void convertDay(Day day, Conversion& c);
-    // Both steps; false when the date does not exist.
-    bool convert(const ParsedInput& input, Conversion& c);
+    // A date read (not unreadable) in every shown calendar; false, with the
+    // status and its sentence, when the date names no day.
+    bool convert(const ParseResult& input, Conversion& c);
 
   private:
     // Last date of an astronomical calendar, so that the next day can often

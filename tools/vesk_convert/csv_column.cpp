@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/input_parse.h"
 #include "tools/vesk_convert/conversion_run.h"
 #include "tools/vesk_convert/program.h"
 #include "tools/vesk_convert/text_utils.h"

@@ -1,7 +1,7 @@
 #include "tools/vesk_convert/entry_text.h"
 
+#include "parse/calendar_words.h"
 #include "present/variant_names.h"
-#include "tools/vesk_convert/calendar_words.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {

@@ -3,10 +3,10 @@
 // which); with every variant shown, by the variant's key. The regions of
 // the Western calendar are told apart by their keys, as several may be
 // shown.
+#include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 

@@ -1,9 +1,9 @@
 // JSON Lines: one object an input, its fields described by
 // doc/vesk-convert.json.
+#include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 

@@ -2,10 +2,10 @@
 // filled in ("%d %B %Y" gives "15 March -43"). A day the calendar cannot
 // give is "-", an input that fails an empty line, so that the lines of a
 // pipe stay in step with its inputs.
+#include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 

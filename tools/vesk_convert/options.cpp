@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "tools/vesk_convert/input_parse.h"
-#include "tools/vesk_convert/name_lookup.h"
+#include "parse/input_parse.h"
+#include "parse/name_lookup.h"
+#include "parse/western_words.h"
 #include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 

@@ -1,7 +1,7 @@
 #include "tools/vesk_convert/western_text_line.h"
 
+#include "parse/western_words.h"
 #include "tools/vesk_convert/line_pieces.h"
-#include "tools/vesk_convert/western_words.h"
 
 namespace vesk::convert {
 

@@ -1,10 +1,10 @@
-#include "tools/vesk_convert/input_parse.h"
+#include "parse/input_parse.h"
 
 #include <algorithm>
 
-#include "present/variant_names.h"
-#include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_input.h"
+#include "engine/name_tables.h"
+#include "parse/text_keys.h"
+#include "parse/western_input.h"
 
 namespace vesk::convert {
 
@@ -287,7 +287,7 @@ ParsedInput InputParser::separated(std::string_view date, std::string_view era, 
     const Variant v{from_, variant};
     auto written = [&](std::int32_t day, std::int32_t month) {
         std::string text = std::to_string(day) + " ";
-        text += month_name(v, monthFromNumber(v, month));
+        text += month_name(v, monthFromShownNumber(v.calendar, v.number, month));
         text += " ";
         text += parts[2];
         return text + eraText;
@@ -396,7 +396,7 @@ ParsedInput InputParser::finish(const Pieces& p, std::uint8_t variant, bool mayP
                            std::to_string(month_positions(from_)) + " in the " +
                            std::string(calendar_name(from_)) + " calendar)");
         }
-        month = monthFromNumber(v, shown);
+        month = monthFromShownNumber(v.calendar, v.number, shown);
     } else {
         const NameMatch m = names_.month(variant, p.month);
         if (m.value < 0) {

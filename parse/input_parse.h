@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/vesk_convert/name_lookup.h"
+#include "parse/name_lookup.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {

@@ -1,4 +1,4 @@
-#include "tools/vesk_convert/calendar_words.h"
+#include "parse/calendar_words.h"
 
 namespace vesk::convert {
 

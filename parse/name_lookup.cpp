@@ -1,10 +1,10 @@
-#include "tools/vesk_convert/name_lookup.h"
+#include "parse/name_lookup.h"
 
 #include <bit>
 
-#include "tools/vesk_convert/calendar_words.h"
-#include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
+#include "parse/calendar_words.h"
+#include "parse/text_keys.h"
+#include "parse/western_words.h"
 
 namespace vesk::convert {
 

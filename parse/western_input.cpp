@@ -1,9 +1,9 @@
-#include "tools/vesk_convert/western_input.h"
+#include "parse/western_input.h"
 
 #include <vector>
 
-#include "tools/vesk_convert/text_utils.h"
-#include "tools/vesk_convert/western_words.h"
+#include "parse/text_keys.h"
+#include "parse/western_words.h"
 
 namespace vesk::convert {
 

@@ -1,6 +1,6 @@
-#include "tools/vesk_convert/western_words.h"
+#include "parse/western_words.h"
 
-#include "tools/vesk_convert/text_utils.h"
+#include "parse/text_keys.h"
 
 namespace vesk::convert {
 
