@@ -29,7 +29,7 @@ objdump -T "$lib" | awk 'NF >= 3 && $(NF-1) ~ /^VESK_/ && $0 !~ /UND/ && $NF != 
     done | LC_ALL=C sort -u >"$work/exported"
 
 failures=0
-current=$(awk '$1 != "VESK_1.2" && $1 != "VESK_PRIVATE" {print $2}' "$work/exported" | LC_ALL=C sort -u)
+current=$(awk '$1 != "VESK_PRIVATE" {print $2}' "$work/exported" | LC_ALL=C sort -u)
 missing=$(LC_ALL=C comm -23 "$work/declared" <(echo "$current"))
 extra=$(LC_ALL=C comm -13 "$work/declared" <(echo "$current"))
 if [[ -n $missing ]]; then
