@@ -3,9 +3,11 @@
 
     scripts/inline-namespace.py [FILE...]
 
-Without files: every header of include/vesk and every file of engine/ and
-astro/ (the library's sources and internal headers), and the namespace text
-that tools/gen_astro_tables writes into astro/tables/. A file already
+Without files: every header of include/vesk, every file of engine/ and astro/
+(the library's sources and internal headers), the files elsewhere that
+define public functions (LIBRARY_FILES), and the namespace text that
+tools/gen_astro_tables writes into astro/tables/. parse/'s other files stay
+in vesk::convert, which vesk-convert's own code shares. A file already
 converted is left as it is; the lines changed are counted on the output.
 """
 import pathlib
@@ -15,6 +17,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 # engine/compat_1_2.cpp holds the names of 1.2.0, outside vesk::v1.
 SKIP = {"engine/compat_1_2.cpp"}
+LIBRARY_FILES = ["parse/public_parse.cpp"]
 RULES = [
     (re.compile(r"^namespace vesk \{$", re.M), "namespace vesk::inline v1 {"),
     (re.compile(r"^namespace vesk::(?!inline )([\w:]+) \{$", re.M), r"namespace vesk::inline v1::\1 {"),
@@ -34,6 +37,9 @@ def library_files():
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".h", ".cpp") and str(path.relative_to(ROOT)) not in SKIP:
                 yield path
+    for name in LIBRARY_FILES:
+        if (ROOT / name).exists():
+            yield ROOT / name
 
 
 def convert(path, rules):
