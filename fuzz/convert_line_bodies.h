@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "parse/input_parse.h"
 #include "tools/vesk_convert/program.h"
+#include "vesk/records.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -71,7 +72,13 @@ inline int fuzzConvertLineOnce(const std::uint8_t* data, std::size_t size) {
         numbers.push_back(number);
         const convert::ParsedInput p = parser.parse(line, o.variants[k]);
         checkParsedInput(p, from);
-        if (p.kind == convert::ParsedInput::Kind::Error) ++invalid;
+        // A line the date reader refuses may still name a range of days.
+        ParseOptions ranges;
+        ranges.has_year_count = o.hasYearStart;
+        ranges.year_count = o.yearStart;
+        if (p.kind == convert::ParsedInput::Kind::Error &&
+            !read_record_date(Variant{from, o.variants[k]}, line, ranges).ok())
+            ++invalid;
     }
 
     convert::StringLineSource in(text);

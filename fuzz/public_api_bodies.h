@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "vesk/records.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -209,6 +210,25 @@ inline int fuzzPublicApiOnce(const std::uint8_t* data, std::size_t size) {
     if (h.ok() && (a < 347998 || a > last_day)) fail("hebrew_to_date out of range", v, a, 0, 0);
     const DayResult hd = hebrew_to_day(Date{a, b, c});
     if (hd.ok() && !inRange(hd.day)) fail("hebrew_to_day out of range", v, a, b, c);
+
+    // Record dates: a range is ordered and inside the days, and what is
+    // written in GEDCOM reads back to the same days.
+    const std::string_view written = in.text();
+    for (const DateRange& r : {read_gedcom_date(written), read_record_date(v, written),
+                               year_range(v, a), month_range(v, b, c)}) {
+        if (r.ok() && (r.first > r.last || !inRange(r.first) || !inRange(r.last)))
+            fail("a record range out of order or range", v, r.first, r.last, 0);
+        if (!r.ok() && r.message.empty() && r.kind != DateKind::phrase)
+            fail("a refused record date without a sentence", v, a, b, c);
+        if (!r.ok()) continue;
+        name(gedcom_range(r, v), "gedcom_range");
+        if (r.first == r.last && gedcom_writes(v)) {
+            const std::string g = gedcom_date(v, r.first);
+            const DateRange back = read_gedcom_date(g);
+            if (!g.empty() && (!back.ok() || back.first != r.first))
+                fail("a GEDCOM date does not read back", v, r.first, 0, 0);
+        }
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "python/columns.h"
 #include "python/conversions.h"
+#include "python/gedcom.h"
 #include "python/names.h"
 #include "python/records.h"
 #include "python/refusal.h"
@@ -78,4 +79,5 @@ PYBIND11_MODULE(vesk, m) {
     vesk::python::register_conversions(m);
     vesk::python::register_names(m);
     vesk::python::register_western(m);
+    vesk::python::register_gedcom(m);
 }

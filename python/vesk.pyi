@@ -1,8 +1,8 @@
 """Conversions between historical calendars (type hints of the vesk module)."""
 
 import enum
-from collections.abc import Iterable, Iterator
-from typing import Literal, SupportsIndex, TypedDict, overload
+from collections.abc import Iterable, Iterator, Sequence
+from typing import Any, Literal, SupportsIndex, TypedDict, overload
 
 import numpy
 import numpy.typing
@@ -277,3 +277,54 @@ def western_day(
     year: Integer,
     count: Literal["january", "historical"] = "january",
 ) -> int: ...
+
+# Dates as records give them: partial, qualified and ranged dates, GEDCOM.
+class DateRange:
+    @property
+    def kind(self) -> Literal[
+        "exact", "partial", "approximate", "calculated", "estimated", "before", "after",
+        "between", "from_to", "from", "to", "interpreted", "phrase",
+    ]: ...
+    @property
+    def first(self) -> int | None: ...
+    @property
+    def last(self) -> int | None: ...
+    @property
+    def calendar(self) -> str: ...
+    @property
+    def phrase(self) -> str | None: ...
+    @property
+    def precision(self) -> Literal["day", "month", "year", ""]: ...
+
+class RangeColumns(TypedDict):
+    first: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    last: numpy.ma.MaskedArray[Any, numpy.dtype[numpy.int32]]
+    ok: numpy.ndarray[Any, numpy.dtype[numpy.bool_]]
+    status: numpy.ndarray[Any, numpy.dtype[numpy.int16]]
+    kind: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+    message: numpy.ndarray[Any, numpy.dtype[numpy.object_]]
+
+@overload
+def read_gedcom(text: str) -> DateRange: ...
+@overload
+def read_gedcom(text: Sequence[str | None] | numpy.ndarray[Any, Any]) -> RangeColumns: ...
+@overload
+def read_date_range(
+    calendar: CalendarLike,
+    text: str,
+    variant: VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> DateRange: ...
+@overload
+def read_date_range(
+    calendar: CalendarLike,
+    text: Sequence[str | None] | numpy.ndarray[Any, Any],
+    variant: VariantLike = None,
+    year_start: Literal["legal", "january"] | None = None,
+) -> RangeColumns: ...
+def gedcom_date(
+    calendar: CalendarLike,
+    day: Integer,
+    variant: VariantLike = None,
+    version: Literal["5.5.1", "7.0"] = "5.5.1",
+) -> str: ...

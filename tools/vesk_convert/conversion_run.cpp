@@ -5,6 +5,7 @@
 #include "parse/input_parse.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/diagnostics.h"
+#include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -60,9 +61,20 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
 }
 
 Record Run::convert(std::string_view input, std::string_view where) {
-    parsed_ = readDate(options_, input, parseOptions_);
     Record r;
     r.input = input;
+    if (options_.gedcomInput) {
+        range_ = read_gedcom_date(input);
+        return rangeRecord(r, where);
+    }
+    parsed_ = readDate(options_, input, parseOptions_);
+    if (parsed_.status == ParseStatus::unreadable) {
+        // A year alone, a qualified or a ranged date; what neither reader
+        // reads keeps the date reader's sentence.
+        const Variant v{options_.from, options_.variants[static_cast<std::size_t>(options_.from)]};
+        range_ = read_record_date(v, input, parseOptions_);
+        if (range_.ok()) return rangeRecord(r, where);
+    }
     if (parsed_.status == ParseStatus::unreadable) {
         failed_ = true;
         complain(std::string(where) + " " + quotedForMessage(input) + ": " + parsed_.message);
@@ -72,6 +84,17 @@ Record Run::convert(std::string_view input, std::string_view where) {
     } else if (converter_.convert(parsed_, conversion_)) {
         r.kind = Record::Kind::Converted;
         r.conversion = &conversion_;
+        if (options_.ranges) {
+            // One day, in the columns of a range.
+            range_ = DateRange{};
+            range_.status = Status::valid;
+            range_.variant = range_.end_variant = parsed_.variant;
+            range_.first = range_.last = parsed_.day;
+            range_.start = range_.end =
+                DatePoint{parsed_.date, Precision::day, parsed_.day, parsed_.day};
+            r.range = &range_;
+            r.last = &conversion_;
+        }
     } else {
         // A refused date is reported like an unreadable one, so that a
         // script reading only standard error misses nothing.
@@ -82,6 +105,43 @@ Record Run::convert(std::string_view input, std::string_view where) {
                  " (" + status_ + ")");
         r.kind = Record::Kind::Failed;
         r.error = conversion_.error;
+    }
+    return r;
+}
+
+Record Run::rangeRecord(Record r, std::string_view where) {
+    r.range = &range_;
+    if (!range_.ok()) {
+        // Every refusal of the readers has its sentence: none, want of memory.
+        if (range_.message.empty()) throw std::bad_alloc();
+        failed_ = true;
+        complain(std::string(where) + " " + quotedForMessage(r.input) + ": " + range_.message);
+        status_ = range_.status == Status::not_representable ? std::string(InvalidInputStatus)
+                                                             : statusText(range_.status);
+        r.kind = Record::Kind::Invalid;
+        r.error = range_.message;
+        r.status = status_;
+        return r;
+    }
+    const bool span = !(range_.kind == DateKind::exact && range_.first == range_.last);
+    if (span && options_.format == Format::Csv && !options_.ranges && !options_.gedcomOutput) {
+        failed_ = true;
+        complain(std::string(where) + " " + quotedForMessage(r.input) + ": " +
+                 std::string(RangeInCsv));
+        r.range = nullptr;
+        r.kind = Record::Kind::Invalid;
+        r.error = RangeInCsv;
+        r.status = "Range";
+        return r;
+    }
+    r.kind = Record::Kind::Converted;
+    if (!range_.open_start) {
+        converter_.convertDay(range_.first, conversion_);
+        r.conversion = &conversion_;
+    }
+    if (!range_.open_end) {
+        converter_.convertDay(range_.last, lastConversion_);
+        r.last = &lastConversion_;
     }
     return r;
 }

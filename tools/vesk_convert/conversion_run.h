@@ -67,6 +67,10 @@ class Run {
     std::string status_;
     Conversion conversion_;
     ParseResult parsed_;
+    // An input read as records write dates: the range, and its last day.
+    DateRange range_;
+    Conversion lastConversion_;
+    Record rangeRecord(Record r, std::string_view where);
     bool failed_ = false;
     bool writeOk_ = true;
     const StopRequest* stop_;

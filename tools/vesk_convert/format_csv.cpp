@@ -6,6 +6,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -178,7 +179,8 @@ class CsvFormatter : public Formatter {
 
 }  // namespace
 
-std::unique_ptr<CsvCells> makeCsvCells(const Options& options, const std::vector<Variant>& shown) {
+std::unique_ptr<CsvCells> makePlainCsvCells(const Options& options,
+                                            const std::vector<Variant>& shown) {
     return std::make_unique<Cells>(options, shown);
 }
 
@@ -189,8 +191,8 @@ std::unique_ptr<Formatter> makeTextFormatter(const Options& options,
 std::unique_ptr<Formatter> makeTemplateFormatter(const Options& options,
                                                  const std::vector<Variant>& shown);
 
-std::unique_ptr<Formatter> makeFormatter(const Options& options,
-                                         const std::vector<Variant>& shown) {
+std::unique_ptr<Formatter> makePlainFormatter(const Options& options,
+                                              const std::vector<Variant>& shown) {
     switch (options.format) {
         case Format::Json:
             return makeJsonFormatter(options, shown);

@@ -9,6 +9,7 @@
 #include "tools/vesk_convert/converter.h"
 #include "tools/vesk_convert/options.h"
 #include "tools/vesk_convert/out_buffer.h"
+#include "vesk/records.h"
 
 namespace vesk::convert {
 
@@ -19,9 +20,13 @@ struct Record {
     enum class Kind { Converted, Failed, Invalid, Empty };
     Kind kind = Kind::Converted;
     std::string_view input;
-    const Conversion* conversion = nullptr;  // Converted
-    std::string_view error;                  // Failed and Invalid
-    std::string_view status;                 // Failed and Invalid
+    const Conversion* conversion = nullptr;  // Converted; of a range its first day, if any
+    // An input that may name a range of days (read as records write dates):
+    // the range, and the conversion of its last day (none for an open end).
+    const DateRange* range = nullptr;
+    const Conversion* last = nullptr;
+    std::string_view error;   // Failed and Invalid
+    std::string_view status;  // Failed and Invalid
 };
 
 class Formatter {

@@ -72,6 +72,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool stepGiven = false;
     bool optionsEnded = false;
     bool headerGiven = false;
+    bool gedcomVersionGiven = false;
     // The calendars whose variant --variant chose.
     std::array<bool, extended_calendar_count> variantGiven{};
 
@@ -117,6 +118,13 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--from" || name == "--to") {
             std::string_view v;
             if (!value(v)) return fail("option " + std::string(name) + " needs a calendar");
+            if (name == "--from" && (v == "gedcom" || v == "gedcom-file")) {
+                o.gedcomInput = true;
+                o.gedcomFile = v == "gedcom-file";
+                o.ranges = true;
+                o.from = Calendar::gregorian;
+                continue;
+            }
             const CalendarMatch m = findCalendar(v);
             if (!m.ok) return fail(std::string(name) + ": " + m.error);
             const bool western = m.calendar == Calendar::western;
@@ -239,6 +247,34 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 return fail("--step: " + quotedForMessage(v) +
                             " is not a number from 1 to 9999999");
             stepGiven = true;
+        } else if (name == "--gedcom") {
+            std::string_view v;
+            if (!value(v)) return fail("option --gedcom needs a calendar");
+            if (o.gedcomOutput) return fail("option --gedcom given twice");
+            const CalendarMatch m = findCalendar(v);
+            if (!m.ok) return fail("--gedcom: " + m.error);
+            if (m.calendar == Calendar::western && m.variant == 0) return regionMissing(name);
+            const Variant chosen{m.calendar, m.variant != 0 ? m.variant : std::uint8_t{1}};
+            if (!gedcom_writes(chosen))
+                return fail("--gedcom: GEDCOM has no calendar for " + quotedForMessage(v) +
+                            " (gregorian, julian, hebrew, french or western/REGION)");
+            o.gedcomOutput = true;
+            o.gedcomCalendar = chosen;
+        } else if (name == "--gedcom-version") {
+            std::string_view v;
+            if (!value(v)) return fail("option --gedcom-version needs 5.5.1 or 7.0");
+            if (v == "5.5.1") {
+                o.gedcomVersion = GedcomVersion::v551;
+            } else if (v == "7.0" || v == "7") {
+                o.gedcomVersion = GedcomVersion::v70;
+            } else {
+                return fail("--gedcom-version: " + quotedForMessage(v) +
+                            " is neither 5.5.1 nor 7.0");
+            }
+            gedcomVersionGiven = true;
+        } else if (name == "--ranges") {
+            if (hasInlineValue) return takesNoValue();
+            o.ranges = true;
         } else if (name == "--no-month-numbers") {
             if (hasInlineValue) return takesNoValue();
             o.showMonthNumbers = false;
@@ -297,6 +333,18 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
             }
         }
     }
+    if (gedcomVersionGiven && !o.gedcomOutput)
+        return fail("option --gedcom-version needs --gedcom");
+    if (o.gedcomOutput && (o.formatGiven || o.hasTo || !o.calendars.empty() || o.csvColumn))
+        return fail(
+            "--gedcom writes one GEDCOM date a line: leave out --format, --to, "
+            "--calendars and --csv-column");
+    if (o.gedcomFile && (o.hasRange || o.csvColumn || !o.inputs.empty() || o.formatGiven))
+        return fail(
+            "--from gedcom-file reads a GEDCOM file from standard input and writes it "
+            "back: give no INPUT, --range, --format or --csv-column");
+    if (o.gedcomInput && o.hasRange)
+        return fail("--range needs a calendar: --from gedcom reads one date value a line");
     if (headerGiven && !o.csvColumn) return fail("option --no-header needs --csv-column");
     if (o.csvColumn) {
         if (o.formatGiven && o.format != Format::Csv)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vesk/records.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -62,6 +63,19 @@ struct Options {
     std::string rangeFirst, rangeLast;  // inputs of the --from calendar
     std::int32_t step = 1;
     std::vector<std::string> inputs;  // "-" reads standard input there
+    // --from gedcom: each input is a GEDCOM date value, its calendar from
+    // its escape; --from gedcom-file: standard input is a GEDCOM file whose
+    // DATE lines are converted.
+    bool gedcomInput = false;
+    bool gedcomFile = false;
+    // --gedcom CALENDAR: each result written as a GEDCOM date value of that
+    // calendar, in the grammar of --gedcom-version.
+    bool gedcomOutput = false;
+    Variant gedcomCalendar;
+    GedcomVersion gedcomVersion = GedcomVersion::v551;
+    // --ranges: CSV with the first and the last day of each input, for the
+    // inputs that name a range of days (always with --from gedcom).
+    bool ranges = false;
     bool help = false;
     bool version = false;
 };

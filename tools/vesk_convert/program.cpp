@@ -5,6 +5,7 @@
 
 #include "tools/vesk_convert/conversion_run.h"
 #include "tools/vesk_convert/diagnostics.h"
+#include "tools/vesk_convert/gedcom_file.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -31,6 +32,8 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
         }
         for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
             run.day(static_cast<Day>(d));
+    } else if (options.gedcomFile) {
+        return runGedcomFile(run, options, in);
     } else {
         LineReader reader(in);
         if (options.csvColumn) {

@@ -17,7 +17,10 @@ name (any case, common transliterations too, a unique prefix is enough) or the
 number the screens show for it. Without an era, years are astronomical (0 is
 the year before 1); Uighur years are the plain count. A date of a western
 region may be double-dated ("10 February 1750/51") and carry O.S. or N.S.
-"-" reads standard input.
+A year or a month alone ("1750", "March 1750"), a qualified date ("c. 1200",
+"about 1750", "1750?", "before 12 March 1750", "after 1750") and a range
+("between 1750 and 1752", "1750-1752", "from 1750 to 1752") name their first
+and last day. "-" reads standard input.
 Without INPUT and --range, inputs are read from standard input, one a line;
 blank lines and lines starting with # are skipped.
 
@@ -45,6 +48,18 @@ Options:
   --year-start legal|january
                           western input: a plain year is the region's legal
                           year, or the year from 1 January
+  --from gedcom           inputs are GEDCOM date values ("ABT 1750",
+                          "@#DJULIAN@ 15 MAR 44 B.C."), their calendar from
+                          the escape
+  --from gedcom-file      a GEDCOM file on standard input, written back with
+                          its DATE lines converted (with --gedcom) or with a
+                          NOTE of the Gregorian date beside each other date
+  --gedcom CALENDAR       write each result as a GEDCOM date of CALENDAR
+                          (gregorian, julian, hebrew, french, western/REGION)
+  --gedcom-version 5.5.1|7.0
+                          the grammar --gedcom writes (default 5.5.1)
+  --ranges                csv: the columns of the first and the last day of
+                          each input (always with --from gedcom)
   -h, --help              show this help and exit
   -V, --version           show the version and exit
 
