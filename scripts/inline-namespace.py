@@ -3,8 +3,8 @@
 
     scripts/inline-namespace.py [FILE...]
 
-Without files: every header of include/vesk, every file of engine/ and astro/
-(the library's sources and internal headers), the files elsewhere that
+Without files: every header of include/vesk, every file of engine/, astro/
+and records/ (the library's sources and internal headers), the files elsewhere that
 define public functions (LIBRARY_FILES), and the namespace text that
 tools/gen_astro_tables writes into astro/tables/. parse/'s other files stay
 in vesk::convert, which vesk-convert's own code shares. A file already
@@ -33,7 +33,7 @@ GENERATOR_RULES = [
 
 
 def library_files():
-    for folder in ("include/vesk", "engine", "astro"):
+    for folder in ("include/vesk", "engine", "astro", "records"):
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".h", ".cpp") and str(path.relative_to(ROOT)) not in SKIP:
                 yield path

@@ -33,6 +33,8 @@
 #include "vesk/types.h"
 #include "vesk/western.h"
 
+#include "vesk/detail/api_begin.h"
+
 namespace vesk {
 
 enum class DateKind : std::uint8_t {
@@ -131,3 +133,5 @@ VESK_API std::string gedcom_range(const DateRange& range, Variant v,
 VESK_API bool gedcom_writes(Variant v) noexcept;
 
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -25,7 +25,7 @@ done | LC_ALL=C sort -u >"$work/declared"
 # vesk, vesk::v1 and the parameters.
 objdump -T "$lib" | awk 'NF >= 3 && $(NF-1) ~ /^VESK_/ && $0 !~ /UND/ && $NF != $(NF-1) {print $(NF-1), $NF}' |
     while read -r node name; do
-        printf '%s %s\n' "$node" "$(c++filt "$name" | sed 's/(.*//; s/^vesk::v1::/vesk::/; s/^vesk:://')"
+        printf '%s %s\n' "$node" "$(c++filt "$name" | sed 's/(.*//; s/\[abi:[a-z0-9]*\]//g; s/^vesk::v1::/vesk::/; s/^vesk:://')"
     done | LC_ALL=C sort -u >"$work/exported"
 
 failures=0
@@ -33,8 +33,14 @@ current=$(awk '$1 != "VESK_PRIVATE" {print $2}' "$work/exported" | LC_ALL=C sort
 missing=$(LC_ALL=C comm -23 "$work/declared" <(echo "$current"))
 extra=$(LC_ALL=C comm -13 "$work/declared" <(echo "$current"))
 if [[ -n $missing ]]; then
-    echo "declared VESK_API but not exported (add them to a new version node of engine/libvesk.map):"
-    echo "$missing" | sed 's/^/  /'
+    echo "declared VESK_API but not exported; the lines for the coming release's node of"
+    echo "engine/libvesk.map (doc/abi.md):"
+    nm -C --defined-only "$build/engine/libvesk.a" 2>/dev/null | sed -n 's/^[0-9a-f]* T //p' |
+        LC_ALL=C sort -u >"$work/defined"
+    while read -r name; do
+        grep -E "^vesk::(v1::)?${name}(\[abi:[a-z0-9]+\])?\(" "$work/defined" |
+            sed 's/.*/      "&";/' || echo "  $name (not defined in libvesk.a)"
+    done <<<"$missing"
     failures=1
 fi
 if [[ -n $extra ]]; then
