@@ -16,10 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 #include "vesk/western.h"
-
-#include "vesk/detail/api_begin.h"
 
 namespace vesk {
 
