@@ -37,8 +37,8 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine storm programs install deb \
-        abi-check deb-chroot python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch storm programs \
+        install deb abi-check deb-chroot python \
         test-arm64 clean
 
 all: build
@@ -101,6 +101,18 @@ bench-engine:
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine
 	./$(RELEASE_BUILD)/bench_engine --benchmark_enable_random_interleaving=true \
 	  --benchmark_repetitions=$(BENCH_REPS) --benchmark_report_aggregates_only=true $(BENCH_ARGS)
+
+# VESK beside its same-work and bare peers, and the batch kernels beside the
+# per-call loop and their copy floor on 4096, 10^6 and 10^7 days: ratios of
+# paired, interleaved rounds pinned to core BENCH_CPU, in Release.
+BENCH_CPU    ?= 2
+BENCH_ROUNDS ?= 9
+bench-batch:
+	@$(PACKAGES) build tests
+	cmake -S . -B $(RELEASE_BUILD) $(call generator,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=Release $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine bench_batch
+	python3 bench/paired_rounds.py engine $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
+	python3 bench/paired_rounds.py batch $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
 
 # A long key storm: STORM_SEEDS seeds of STORM_KEYS random keys each.
 storm: build

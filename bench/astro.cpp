@@ -11,6 +11,7 @@
 #include "astro/uighur_reference.h"
 #include "bench/bench_session.h"
 #include "session/adapter.h"
+#include "vesk/vesk.h"
 
 namespace {
 
@@ -72,6 +73,36 @@ BENCHMARK(MalikiDayToDate)->DenseRange(1, 4);
 BENCHMARK(MalikiDateToDay)->DenseRange(1, 4);
 BENCHMARK(UighurDayToDate)->DenseRange(1, 2);
 BENCHMARK(UighurDateToDay)->DenseRange(1, 2);
+
+// The same through the public generic calls, as every caller reaches them.
+DateResult publicMaliki(int variant, Day day) {
+    return to_date(Variant{Calendar::maliki, static_cast<std::uint8_t>(variant)}, day);
+}
+DayResult publicMalikiDay(int variant, Date date) {
+    return to_day(Variant{Calendar::maliki, static_cast<std::uint8_t>(variant)}, date);
+}
+DateResult publicUighur(int variant, Day day) {
+    return to_date(Variant{Calendar::uighur, static_cast<std::uint8_t>(variant)}, day);
+}
+DayResult publicUighurDay(int variant, Date date) {
+    return to_day(Variant{Calendar::uighur, static_cast<std::uint8_t>(variant)}, date);
+}
+void PublicMalikiDayToDate(benchmark::State& state) {
+    benchDayToDate(state, publicMaliki);
+}
+void PublicMalikiDateToDay(benchmark::State& state) {
+    benchDateToDay(state, publicMaliki, publicMalikiDay);
+}
+void PublicUighurDayToDate(benchmark::State& state) {
+    benchDayToDate(state, publicUighur);
+}
+void PublicUighurDateToDay(benchmark::State& state) {
+    benchDateToDay(state, publicUighur, publicUighurDay);
+}
+BENCHMARK(PublicMalikiDayToDate)->DenseRange(1, 4);
+BENCHMARK(PublicMalikiDateToDay)->DenseRange(1, 4);
+BENCHMARK(PublicUighurDayToDate)->DenseRange(1, 2);
+BENCHMARK(PublicUighurDateToDay)->DenseRange(1, 2);
 
 #if VESK_EXTENDED_REAL
 

@@ -143,6 +143,37 @@ void publicDateToDay(benchmark::State& state, Variant v, Day first) {
     batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
 }
 
+// The calendars of the library only, on the days each serves: the whole
+// range, or for the equinox variants the years of their tables.
+std::vector<Day> servedDays(Variant v) {
+    Day first = first_day, last = last_day;
+    while (!to_date(v, first).ok() && first < last_day)
+        first += 1000;
+    while (!to_date(v, last).ok() && last > first)
+        last -= 1000;
+    while (first > first_day && to_date(v, first - 1).ok())
+        --first;
+    while (last < last_day && to_date(v, last + 1).ok())
+        ++last;
+    std::vector<Day> days(DayCount);
+    const std::int64_t span = last - first + 1;
+    for (int i = 0; i < DayCount; ++i)
+        days[i] = static_cast<Day>(first + (std::int64_t{i} * 2654435761u) % span);
+    return days;
+}
+
+void addedDayToDate(benchmark::State& state, Variant v) {
+    const auto days = placed(servedDays(v));
+    const auto variants = variantsOf(v);
+    batch(state, [&](std::size_t k) { return to_date(variants[k], days[k]); });
+}
+
+void addedDateToDay(benchmark::State& state, Variant v) {
+    const auto dates = placed(datesOf(v, servedDays(v)));
+    const auto variants = variantsOf(v);
+    batch(state, [&](std::size_t k) { return to_day(variants[k], dates[k]); });
+}
+
 // f inlined into the loop, as a caller that knows the calendar has it.
 template <class F>
 void inlineDayToDate(benchmark::State& state, Day first, F f) {
@@ -254,7 +285,40 @@ bool sameLibraryDate(const Ymd& p, const Date& d) {
            unsigned(p.day()) == unsigned(d.day);
 }
 
+bool sameResult(const DateResult& a, const DateResult& b) {
+    return a.status == b.status && a.date == b.date && a.facts.leap == b.facts.leap;
+}
+
+bool sameResult(const DayResult& a, const DayResult& b) {
+    return a.status == b.status && a.day == b.day;
+}
+
+// The same-work peers against VESK on the range's ends and on every field
+// near the edges, statuses included.
+void checkSameWorkEdges() {
+    for (Day jd : {-1, 0, 1, last_day - 1, last_day, last_day + 1}) {
+        requireAgreement(
+            sameResult(peers::same_work::gregorian_to_date(jd), to_date(GregorianV, jd)),
+            "neri same work at the ends");
+        requireAgreement(sameResult(peers::same_work::julian_to_date(jd), to_date(JulianV, jd)),
+                         "neri julian same work at the ends");
+    }
+    for (std::int32_t y : {-100000, -4751, -4750, -4714, -4713, -1, 0, 1, 1900, 2000, 22666, 22667,
+                           24000, 24001, 100000})
+        for (std::int32_t m = -1; m <= 13; ++m)
+            for (std::int32_t d = -1; d <= 32; ++d) {
+                const Date date{d, m, y};
+                requireAgreement(
+                    sameResult(peers::same_work::gregorian_to_day(date), to_day(GregorianV, date)),
+                    "neri same work to_day");
+                requireAgreement(
+                    sameResult(peers::same_work::julian_to_day(date), to_day(JulianV, date)),
+                    "neri julian same work to_day");
+            }
+}
+
 void checkPeers() {
+    checkSameWorkEdges();
     for (Day jd : spreadDays(first_day)) {
         const std::int32_t n = jd - peers::UnixEpochJd;
         const Date g = to_date(GregorianV, jd).date;
@@ -273,6 +337,11 @@ void checkPeers() {
         const date::sys_days sd{date::days{n}};
         requireAgreement(sameLibraryDate(date::year_month_day{sd}, g), "date library");
         requireAgreement(sameLibraryDate(julian::year_month_day{sd}, j), "date library julian");
+        requireAgreement(
+            sameResult(peers::same_work::gregorian_to_date(jd), to_date(GregorianV, jd)),
+            "neri same work");
+        requireAgreement(sameResult(peers::same_work::julian_to_date(jd), to_date(JulianV, jd)),
+                         "neri julian same work");
         if (jd >= IslamicEpochDay)
             requireAgreement(
                 sameLibraryDate(islamic::year_month_day{sd}, to_date(IslamicCivil16, jd).date),
@@ -314,6 +383,16 @@ void registerPeers() {
     registerDayToDate("Peer/Neri/Julian/DayToDate/AsDateResult", first_day, [](Day jd) {
         return asDateResult(peers::neri::julian_to_date(fromUnix(jd)));
     });
+    // The fair peers: Neri and Schneider with the range check, the leap test
+    // and the statuses, into VESK's result types.
+    registerDayToDate("Peer/Neri/Gregorian/DayToDate/SameWork", first_day,
+                      [](Day jd) { return peers::same_work::gregorian_to_date(jd); });
+    registerDayToDate("Peer/Neri/Julian/DayToDate/SameWork", first_day,
+                      [](Day jd) { return peers::same_work::julian_to_date(jd); });
+    registerDateToDay("Peer/Neri/Gregorian/DateToDay/SameWork", GregorianV, first_day,
+                      [](Date d) { return peers::same_work::gregorian_to_day(d); });
+    registerDateToDay("Peer/Neri/Julian/DateToDay/SameWork", JulianV, first_day,
+                      [](Date d) { return peers::same_work::julian_to_day(d); });
     registerDayToDate("Peer/Hinnant/Gregorian/DayToDate", first_day,
                       [](Day jd) { return peers::hinnant::civil_from_days(fromUnix(jd)); });
     registerDayToDate("Peer/DateLib/Gregorian/DayToDate", first_day, [](Day jd) {
@@ -437,6 +516,23 @@ const bool registered = [] {
                                      std::string(which), first);
         benchmark::RegisterBenchmark((std::string("IcuDateToDay/") + which).c_str(), icuDateToDay,
                                      std::string(which), first);
+    }
+    // The calendars of the library only, and ICU's counterparts of some.
+    for (int k = static_cast<int>(Calendar::french); k < all_calendar_count; ++k) {
+        for (int n = 1; n <= variant_count(static_cast<Calendar>(k)); ++n) {
+            const Variant v{static_cast<Calendar>(k), static_cast<std::uint8_t>(n)};
+            const std::string key(variant_key(v));
+            benchmark::RegisterBenchmark(("Calendars/" + key + "/DayToDate").c_str(),
+                                         addedDayToDate, v);
+            benchmark::RegisterBenchmark(("Calendars/" + key + "/DateToDay").c_str(),
+                                         addedDateToDay, v);
+        }
+    }
+    for (const char* which : {"ethiopic", "ethiopic-amete-alem", "persian", "indian"}) {
+        benchmark::RegisterBenchmark((std::string("IcuDayToDate/") + which).c_str(), icuDayToDate,
+                                     std::string(which), first_day);
+        benchmark::RegisterBenchmark((std::string("IcuDateToDay/") + which).c_str(), icuDateToDay,
+                                     std::string(which), first_day);
     }
     return true;
 }();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "vesk/types.h"
+
 namespace vesk::peers {
 
 struct Ymd {
@@ -92,6 +94,81 @@ constexpr bool julian_to_days_checked(std::int32_t year, std::uint32_t month, st
     return true;
 }
 }  // namespace neri
+
+// Neri and Schneider doing the work VESK's conversions do: the range check,
+// the leap test and the statuses, into the same result types. The fair peer
+// of a function that returns more than a date.
+namespace same_work {
+
+constexpr std::uint32_t month_length(std::uint32_t m, bool leap) {
+    return m != 2 ? ((m ^ (m >> 3)) & 1) | 30 : leap ? 29 : 28;
+}
+
+// The statuses of a day that does not fit its month, in VESK's order.
+constexpr Status misfit(std::int32_t d, std::int32_t m) {
+    return d < 1                 ? Status::not_representable
+           : (m == 2 && d == 29) ? Status::not_leap_year
+                                 : Status::day_beyond_month;
+}
+
+constexpr DayResult in_range(std::int32_t jd) {
+    if (static_cast<std::uint32_t>(jd) > static_cast<std::uint32_t>(last_day))
+        return DayResult{jd < 0 ? Status::too_early : Status::too_late, 0};
+    return DayResult{Status::valid, jd};
+}
+
+constexpr DateResult gregorian_to_date(Day jd) {
+    if (static_cast<std::uint32_t>(jd) > static_cast<std::uint32_t>(last_day)) return DateResult{};
+    const Ymd p = neri::to_date(jd - UnixEpochJd);
+    return DateResult{
+        Status::valid,
+        Date{static_cast<std::int32_t>(p.day), static_cast<std::int32_t>(p.month), p.year},
+        YearFacts{neri::is_leap(p.year), 0, 0}};
+}
+
+constexpr DateResult julian_to_date(Day jd) {
+    if (static_cast<std::uint32_t>(jd) > static_cast<std::uint32_t>(last_day)) return DateResult{};
+    const Ymd p = neri::julian_to_date(jd - UnixEpochJd);
+    return DateResult{
+        Status::valid,
+        Date{static_cast<std::int32_t>(p.day), static_cast<std::int32_t>(p.month), p.year},
+        YearFacts{(static_cast<std::uint32_t>(p.year) & 3u) == 0, 0, 0}};
+}
+
+// Years beyond which every date is outside the range, as in VESK, so that
+// the arithmetic stays within 32 bits.
+constexpr bool year_in_clamp(std::int32_t y) {
+    return y >= -4750 && y <= 24000;
+}
+
+constexpr DayResult gregorian_to_day(Date date) {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<std::uint32_t>(m) - 1 >= 12) return DayResult{};
+    if (static_cast<std::uint32_t>(d) - 1 >=
+        month_length(static_cast<std::uint32_t>(m), neri::is_leap(y)))
+        return DayResult{misfit(d, m), 0};
+    if (!year_in_clamp(y)) return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    return in_range(neri::to_days(y, static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(d)) +
+                    UnixEpochJd);
+}
+
+constexpr DayResult julian_to_day(Date date) {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<std::uint32_t>(m) - 1 >= 12) return DayResult{};
+    if (static_cast<std::uint32_t>(d) - 1 >=
+        month_length(static_cast<std::uint32_t>(m), (static_cast<std::uint32_t>(y) & 3u) == 0))
+        return DayResult{misfit(d, m), 0};
+    if (!year_in_clamp(y)) return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    const auto um = static_cast<std::uint32_t>(m);
+    const std::uint32_t j = um <= 2;
+    const std::uint32_t years = static_cast<std::uint32_t>(y) + neri::JL - j;
+    const std::uint32_t shifted = j ? um + 12 : um;
+    return in_range(static_cast<std::int32_t>(1461 * years / 4 + (979 * shifted - 2919) / 32 +
+                                              static_cast<std::uint32_t>(d) - 1 - neri::JK) +
+                    UnixEpochJd);
+}
+
+}  // namespace same_work
 
 // Hinnant, "chrono-Compatible Low-Level Date Algorithms".
 namespace hinnant {

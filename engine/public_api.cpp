@@ -3,6 +3,7 @@
 
 #include "astro/maliki.h"
 #include "astro/uighur.h"
+#include "engine/calendars/calendars.h"
 #include "engine/cp437.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
@@ -39,13 +40,14 @@ int variant_count(Calendar c) noexcept {
 int month_positions(Calendar c) noexcept {
     if (c == Calendar::western) return 12;
     const auto k = static_cast<unsigned>(c);
-    return k < calendar_count ? detail::calendar_rows[k].month_positions : 0;
+    return k < all_calendar_count ? detail::calendar_rows[k].month_positions : 0;
 }
 
 // The calendars that vesk/vesk.h does not convert inline.
 DateResult detail::library_to_date(Variant v, Day day) noexcept {
     DateResult r;
     if (!is_valid(v)) return r;
+    if (detail::is_added_calendar(v.calendar)) return calendars::toDate(v, day);
     switch (v.calendar) {
         case Calendar::western: {
             const WesternDateResult w = western_to_date(v.number, day);
@@ -74,6 +76,7 @@ DayResult detail::library_day_of(Variant v, std::int32_t day, std::int32_t month
 
 DayResult detail::library_to_day(Variant v, Date date) noexcept {
     if (!is_valid(v)) return DayResult{};
+    if (detail::is_added_calendar(v.calendar)) return calendars::toDay(v, date);
     switch (v.calendar) {
         case Calendar::western:
             return western_to_day(v.number, date, YearCount::january);
@@ -94,6 +97,7 @@ DayResult detail::library_to_day(Variant v, Date date) noexcept {
 
 bool is_leap_year(Variant v, std::int32_t year) noexcept {
     if (!is_valid(v)) return false;
+    if (detail::is_added_calendar(v.calendar)) return calendars::leapYear(v, year);
     switch (v.calendar) {
         case Calendar::western:
             return western::regionLeapYear(regionOf(v), year);
@@ -109,12 +113,14 @@ bool is_leap_year(Variant v, std::int32_t year) noexcept {
 int month_length(Variant v, int month, bool leap) noexcept {
     if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
     if (isWestern(v)) return julianYearMonthDays(month, leap);
+    if (detail::is_added_calendar(v.calendar)) return calendars::monthLength(v, month, leap);
     return tableMonthLength(*detail::variant_row(v), month, leap);
 }
 
 int month_length_in_year(Variant v, int month, std::int32_t year) noexcept {
     if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return 0;
     if (isWestern(v)) return western::regionMonthDays(regionOf(v), month, year);
+    if (detail::is_added_calendar(v.calendar)) return calendars::monthLengthInYear(v, month, year);
     if (v.calendar != Calendar::hebrew && v.calendar != Calendar::uighur &&
         v.calendar != Calendar::maliki) {
         return month_length(v, month, is_leap_year(v, year));
@@ -137,6 +143,7 @@ int month_length_in_year(Variant v, int month, std::int32_t year) noexcept {
 
 int year_length(Variant v, std::int32_t year) noexcept {
     if (!is_valid(v)) return 0;
+    if (detail::is_added_calendar(v.calendar)) return calendars::yearLength(v, year);
     int total = 0;
     for (int m = 1; m <= month_positions(v.calendar); ++m)
         total += month_length_in_year(v, m, year);
@@ -171,7 +178,9 @@ JumpResult jump(Variant v, Day from, Date date, Unit unit, std::int32_t count) n
     const int sign = count < 0 ? -1 : 1;
     r.status = Status::valid;
     for (std::int32_t i = 0; i != count; i += sign) {
-        const JumpResult step = jumpOnce(v, r.day, r.date, unit, sign);
+        const JumpResult step = detail::is_added_calendar(v.calendar)
+                                    ? calendars::jumpOnce(v, r.day, r.date, unit, sign)
+                                    : jumpOnce(v, r.day, r.date, unit, sign);
         r.status = step.status;
         if (!r.ok()) break;
         r.day = step.day;
@@ -190,6 +199,15 @@ bool refusal_message(Variant v, Status status, Date date, std::string& out) noex
     out.clear();
     if (!is_valid(v)) return false;
     if (isWestern(v)) return western_refusal_message(v.number, status, date, out);
+    if (detail::is_added_calendar(v.calendar)) {
+        try {
+            out = calendars::refusalSentence(v, status, date);
+            return !out.empty();
+        } catch (const std::bad_alloc&) {
+            out.clear();
+            return false;
+        }
+    }
     int days = 0;
     if (date.month >= 1 && date.month <= 13) {
         if (v.calendar == Calendar::uighur) {

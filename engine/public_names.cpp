@@ -2,6 +2,7 @@
 // page 437 tables of the screens, turned into UTF-8 at compile time.
 #include <array>
 
+#include "engine/calendars/calendars.h"
 #include "engine/cp437.h"
 #include "engine/name_tables.h"
 #include "engine/western/region_table.h"
@@ -47,8 +48,8 @@ constexpr std::array<Utf8Name, N> toUtf8(const std::string_view (&names)[N]) {
 }
 
 constexpr auto CalendarNamesUtf8 = [] {
-    std::array<Utf8Name, calendar_count> out{};
-    for (int k = 0; k < calendar_count; ++k)
+    std::array<Utf8Name, all_calendar_count> out{};
+    for (int k = 0; k < all_calendar_count; ++k)
         out[k] = toUtf8(detail::calendar_rows[k].name);
     return out;
 }();
@@ -111,7 +112,7 @@ int rowIndex(Variant v) noexcept {
 std::string_view calendar_name(Calendar c) noexcept {
     if (c == Calendar::western) return "Western";
     const auto k = static_cast<unsigned>(c);
-    return k < calendar_count ? CalendarNamesUtf8[k].view() : std::string_view{};
+    return k < all_calendar_count ? CalendarNamesUtf8[k].view() : std::string_view{};
 }
 
 std::string_view variant_name(Variant v) noexcept {
@@ -121,9 +122,10 @@ std::string_view variant_name(Variant v) noexcept {
 }
 
 std::string_view month_name(Variant v, int month) noexcept {
-    if (!is_valid(v) || month < 1 || month > 13) return {};
+    if (!is_valid(v) || month < 1 || month > month_positions(v.calendar)) return {};
     if (v.calendar == Calendar::western)
         return month <= 12 ? MonthNamesUtf8[JulianNames][month - 1].view() : std::string_view{};
+    if (detail::is_added_calendar(v.calendar)) return calendars::monthName(v, month);
     const auto kind = static_cast<Calendar>(v.calendar);
     const int group = monthNameGroup(kind);
     const int slot = monthSlot(kind, v.number, month);
@@ -154,7 +156,7 @@ std::string_view yuan_name(int yuan) noexcept {
 std::string_view calendar_key(Calendar c) noexcept {
     if (c == Calendar::western) return "western";
     const auto k = static_cast<unsigned>(c);
-    return k < calendar_count ? detail::calendar_rows[k].key : std::string_view{};
+    return k < all_calendar_count ? detail::calendar_rows[k].key : std::string_view{};
 }
 
 std::string_view variant_key(Variant v) noexcept {
@@ -204,7 +206,7 @@ bool parse_calendar_key(std::string_view text, Calendar& out) noexcept {
         out = Calendar::western;
         return true;
     }
-    for (int k = 0; k < calendar_count; ++k) {
+    for (int k = 0; k < all_calendar_count; ++k) {
         if (sameKey(text, detail::calendar_rows[k].key)) {
             out = static_cast<Calendar>(k);
             return true;

@@ -33,9 +33,9 @@ inline int fuzzConvertArgsOnce(const std::uint8_t* data, std::size_t size) {
             fuzz::fail("convert_args", "usage message \"" + p.error + "\"");
     } else {
         const convert::Options& o = p.options;
-        if (static_cast<int>(o.from) >= extended_calendar_count)
+        if (static_cast<int>(o.from) >= all_calendar_count)
             fuzz::fail("convert_args", "calendar out of range");
-        for (int k = 0; k < extended_calendar_count; ++k)
+        for (int k = 0; k < all_calendar_count; ++k)
             if (o.variants[k] < 1 || o.variants[k] > variant_count(static_cast<Calendar>(k)))
                 fuzz::fail("convert_args", "variant " + std::to_string(o.variants[k]) +
                                                " of calendar " + std::to_string(k));

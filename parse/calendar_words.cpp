@@ -213,6 +213,103 @@ constexpr EraWords UighurEras[] = {
     {2, false, "al-Kashi"},
 };
 
+// The calendars of the library only.
+constexpr MonthSpellings FrenchMonths[] = {
+    {"vendemiaire", "Vendemiaire|Vendem."},
+    {"sansculottides",
+     "Sans-culottides|Sanculottides|jours complementaires|jours complémentaires|complementary "
+     "days|epagomenal days"},
+};
+
+constexpr MonthSpellings SolarHijriMonths[] = {
+    {"farvardin", "Farwardin|Hamal"},
+    {"ordibehesht", "Ordibehesht|Ardibehesht|Urdibihisht|Ordibehesht|Sawr|Saur|Sur"},
+    {"khordad", "Khurdad|Hordad|Xordad|Jawza|Jauza|Jowza"},
+    {"tir", "Teer|Saratan"},
+    {"mordad", "Amordad|Murdad|Amurdad|Asad"},
+    {"shahrivar", "Shahrewar|Shahriwar|Shahrevar|Sunbula|Sonbola|Sumbula"},
+    {"mehr", "Mihr|Mizan"},
+    {"aban", "Aaban|Abaan|Aqrab|Akrab"},
+    {"azar", "Adhar|Azar|Qaws|Qaus|Kaws"},
+    {"dey", "Dai|Dei|Jadi|Jaddi|Dzhadi"},
+    {"bahman", "Vahman|Dalw|Dalv"},
+    {"esfand", "Isfand|Espand|Esfandarmad|Hut|Hoot"},
+};
+
+constexpr MonthSpellings EthiopianMonths[] = {
+    {"meskerem", "Maskaram|Mäskäräm|Meskarem"},
+    {"tikimt", "Teqemt|Tiqimt|Tekemt|Tikemt|Teqimt"},
+    {"hidar", "Hedar|Khidar|Hedár"},
+    {"tahsas", "Tahisas|Tahśaś|Tachsas"},
+    {"tir", "Ter|Terr"},
+    {"yekatit", "Yakatit|Yäkatit|Yekatitt"},
+    {"megabit", "Maggabit|Magabit|Megabitt"},
+    {"miyazya", "Miazia|Miyaziya|Miyazia"},
+    {"ginbot", "Genbot|Gembot"},
+    {"sene", "Sane|Senie"},
+    {"hamle", "Hamlé|Hamlie"},
+    {"nehase", "Nahase|Nehasse|Nähase"},
+    {"pagume", "Pagumen|Paguemen|Pagumé|Pagwemen|Epagomenal days"},
+};
+
+constexpr MonthSpellings ArmenianMonths[] = {
+    {"navasard", "Nawasard|Navasardi"},
+    // The key keeps the mark of the letter it cannot fold (r with a dot).
+    {"ho\x01i", "Hori|Horhi|Hoři"},
+    {"tre", "Tri|Trē"},
+    {"kaloc", "Kaghots|Kalots|Kagoc|Kaghoc"},
+    {"arac", "Arats|Araz|Aracʻ"},
+    {"margac", "Margats|Margaz|Margacʻ"},
+    {"hrotits", "Hrotic|Hroticʻ|Hrotitsʻ|Hrotiz"},
+    {"aweleac", "Aweleats|Avelyats|Aveleats|Aweleacʻ|Avelik|epagomenal days"},
+};
+
+constexpr MonthSpellings IndianMonths[] = {
+    {"chaitra", "Caitra|Chaitr|Chait"},
+    {"vaishakha", "Vaisakha|Vaishakh|Baisakh|Vaisakh|Vaiśākha"},
+    {"jyeshtha", "Jyaistha|Jyeshth|Jaistha|Jyaiṣṭha|Jyestha"},
+    {"ashadha", "Asadha|Ashadh|Asarh|Āṣāḍha"},
+    {"shravana", "Sravana|Shravan|Sawan|Śrāvaṇa"},
+    {"bhadra", "Bhadrapada|Bhadon|Bhādra"},
+    {"ashvin", "Asvina|Ashwin|Asvin|Āśvina|Ashvina"},
+    {"kartika", "Kartik|Kārtika"},
+    {"agrahayana", "Margashirsha|Aghan|Agrahayan|Agrahāyaṇa"},
+    {"pausha", "Pausa|Paush|Pauṣa"},
+    {"magha", "Magh|Māgha"},
+    {"phalguna", "Phalgun|Phālguna"},
+};
+
+constexpr MonthSpellings BahaiMonths[] = {
+    {"azamat", "Adhamat|Azemat"},
+    {"mashiyyat", "Mashiyat|Mashiyyat"},
+    {"ayyamiha", "Ayyam-i-Ha|Ayyam i Ha|Ayyamiha|Intercalary days"},
+};
+
+constexpr EraWords FrenchEras[] = {
+    {0, false, "de la Republique|de la République|of the Republic|ER|E.R.|Republican era"},
+};
+
+constexpr EraWords SolarHijriEras[] = {
+    {0, false, "SH|AP|HS|Hijri shamsi|Hejri shamsi|Shamsi|Solar Hijri|Anno Persico"},
+};
+
+constexpr EraWords EthiopianEras[] = {
+    {1, false, "Amete Mihret|EC|E.C.|Ethiopian calendar|Year of Mercy|Amätä Məḥrät"},
+    {2, false, "Amete Alem|AA|Year of the World|Amätä ʿAläm"},
+};
+
+constexpr EraWords ArmenianEras[] = {
+    {0, false, "Armenian era|of the Armenian era|AE|Arm."},
+};
+
+constexpr EraWords IndianEras[] = {
+    {0, false, "Saka|Shaka|Saka era|SE|Śaka"},
+};
+
+constexpr EraWords BahaiEras[] = {
+    {0, false, "BE|B.E.|Badi|Badí'|Bahai era|Bahá'í era"},
+};
+
 constexpr CalendarWords Tables[] = {
     {"gregorian", true, JulianMonths, ChristianEras},
     {"julian", true, JulianMonths, JulianEras},
@@ -226,6 +323,14 @@ constexpr CalendarWords Tables[] = {
     {"uighur", false, UighurMonths, UighurEras},
     {"jd", false, {}, {}},
     {"western", true, JulianMonths, WesternEras},
+    {"french", false, FrenchMonths, FrenchEras},
+    {"solar-hijri", false, SolarHijriMonths, SolarHijriEras},
+    {"ethiopian", false, EthiopianMonths, EthiopianEras},
+    {"armenian", false, ArmenianMonths, ArmenianEras},
+    {"mayan", false, {}, {}},
+    {"indian-national", false, IndianMonths, IndianEras},
+    {"bahai", false, BahaiMonths, BahaiEras},
+    {"iso-week", false, {}, {}},
 };
 
 constexpr CalendarWords Unknown = {"", true, {}, {}};

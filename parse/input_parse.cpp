@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/name_tables.h"
+#include "parse/added_input.h"
 #include "parse/text_keys.h"
 #include "parse/western_input.h"
 
@@ -168,6 +169,12 @@ ParsedInput InputParser::parse(std::string_view text, std::uint8_t variant) cons
             "the input begins with a byte-order mark (U+FEFF), which only the start of "
             "a file may carry: remove it");
     if (from_ == Calendar::day_number) return parseDayNumber(text);
+    // The forms of the calendars of the library only (parse/added_input.h).
+    if (std::optional<ParsedInput> added = readAddedForm(from_, text, variant)) return *added;
+    const std::string arabic = frenchYearsInArabic(from_, text);
+    text = arabic;
+    if (const std::string both = persianOrSolarHijri(from_, text, variant); !both.empty())
+        return failure(both);
 
     std::vector<std::string_view> tokens;
     std::size_t i = 0;

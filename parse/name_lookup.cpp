@@ -102,18 +102,25 @@ CalendarMatch findCalendar(std::string_view text) {
         result.calendar = c;
         return result;
     }
-    std::vector<Candidate> candidates;
-    for (int k = 0; k < extended_calendar_count; ++k) {
-        const Calendar c = calendarAt(k);
-        candidates.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
-        candidates.push_back({foldName(calendar_name(c)), k, calendar_key(c)});
-    }
+    // The program's calendars first, so that their names and the starts of
+    // their names read as they always did; then the library's others.
+    const auto candidatesOf = [](int first, int last) {
+        std::vector<Candidate> out;
+        for (int k = first; k < last; ++k) {
+            const Calendar c = calendarAt(k);
+            out.push_back({foldName(calendar_key(c)), k, calendar_key(c)});
+            out.push_back({foldName(calendar_name(c)), k, calendar_key(c)});
+        }
+        return out;
+    };
     const std::string key = foldName(text);
     if (key.empty()) {
         result.error = "empty calendar";
         return result;
     }
-    const Found f = match(candidates, key);
+    Found f = match(candidatesOf(0, extended_calendar_count), key);
+    if (f.value < 0 && f.ambiguous.empty())
+        f = match(candidatesOf(extended_calendar_count, all_calendar_count), key);
     if (f.value >= 0) {
         result.ok = true;
         result.calendar = calendarAt(f.value);
@@ -181,6 +188,21 @@ NameIndex::NameIndex(Calendar calendar) : calendar_(calendar) {
             if (!w.countsBack) continue;
             eras_.push_back({compactKey("before " + std::string(name)), c, bit, true});
             eras_.push_back({compactKey("before the " + std::string(name)), c, bit, true});
+        }
+    }
+    // The calendars of the library only know their own era words and
+    // variant names, which the other calendars' readers leave alone.
+    if (detail::is_added_calendar(calendar)) {
+        for (const EraWords& e : words.eras) {
+            forEachWord(e.words, [&](std::string_view t) {
+                eras_.push_back({compactKey(t), calendar, e.variants, e.before});
+            });
+        }
+        for (int n = 1; n <= variant_count(calendar); ++n) {
+            const std::string_view name =
+                variant_name(Variant{calendar, static_cast<std::uint8_t>(n)});
+            eras_.push_back(
+                {compactKey(name), calendar, static_cast<std::uint8_t>(1u << (n - 1)), false});
         }
     }
     // The Western calendar's words name every region alike; its regions'

@@ -19,11 +19,11 @@ using convert::ParsedInput;
 struct Parsers {
     // Without a year count, by calendar; the Western calendar also with each
     // count.
-    std::array<std::optional<InputParser>, extended_calendar_count> plain;
+    std::array<std::optional<InputParser>, all_calendar_count> plain;
     std::optional<InputParser> westernJanuary, westernHistorical;
 
     Parsers() {
-        for (int k = 0; k < extended_calendar_count; ++k)
+        for (int k = 0; k < all_calendar_count; ++k)
             plain[static_cast<std::size_t>(k)].emplace(static_cast<Calendar>(k));
         westernJanuary.emplace(Calendar::western, YearCount::january);
         westernHistorical.emplace(Calendar::western, YearCount::historical);

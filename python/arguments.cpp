@@ -93,7 +93,7 @@ std::string_view utf8_of(py::handle str) {
 
 std::vector<Calendar> known_calendars(bool extended) {
     std::vector<Calendar> out;
-    const int count = extended ? extended_calendar_count : calendar_count;
+    const int count = extended ? all_calendar_count : calendar_count;
     for (int k = 0; k < count; ++k)
         if (usable(static_cast<Calendar>(k))) out.push_back(static_cast<Calendar>(k));
     return out;

@@ -35,6 +35,20 @@ alone means its first variant; variant= picks another by number, part or key:
     >>> vesk.to_day('gregorian', 1, 1, 2000)
     2451545
 
+Beside them (vesk.calendars(extended=True), vesk.variants(extended=True))
+the library converts the Western calendar by region and eight more
+calendars: 'french' ('french/equinox', 'french/romme'), 'solar-hijri'
+('/astronomical', '/33-year', '/2820'), 'ethiopian' ('/amete-mihret',
+'/amete-alem'), 'armenian', 'mayan' ('/584283', '/584285'),
+'indian-national', 'bahai' ('/observed', '/western', '/tehran') and
+'iso-week'. Their months: French 13 the sansculottides; Ethiopian 13 Pagume;
+Armenian 13 Aweleac'; Bahai 19 Ayyam-i-Ha, 20 `Ala'; the Mayan long count's
+year is the count of tuns from 13.0.0.0.0, its month the uinal + 1, its day
+the kin + 1; an ISO week date's month is the week and its day the weekday
+from Monday (1). The equinox variants convert the years of their tables (to
+3999 of the Common Era) and refuse the others. The rules and sources are in
+doc/calendars.md.
+
 Dates: the month is its position in the calendar's year (Hebrew 1 Tishri ..
 6 Adar, 7 Ve-Adar, 8 Nisan .. 13 Ellul; 13 is the month of extra days of the
 Egyptian, Coptic, Persian and Maliki years and the Uighur leap month); the

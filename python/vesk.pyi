@@ -24,6 +24,14 @@ class Calendar(enum.StrEnum):
     UIGHUR = "uighur"
     JD = "jd"
     WESTERN = "western"
+    FRENCH = "french"
+    SOLAR_HIJRI = "solar-hijri"
+    ETHIOPIAN = "ethiopian"
+    ARMENIAN = "armenian"
+    MAYAN = "mayan"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI = "bahai"
+    ISO_WEEK = "iso-week"
 
 class Variant(enum.StrEnum):
     GREGORIAN = "gregorian"
@@ -81,6 +89,21 @@ class Variant(enum.StrEnum):
     WESTERN_RU = "western/ru"
     WESTERN_RO = "western/ro"
     WESTERN_GR = "western/gr"
+    FRENCH_EQUINOX = "french/equinox"
+    FRENCH_ROMME = "french/romme"
+    SOLAR_HIJRI_ASTRONOMICAL = "solar-hijri/astronomical"
+    SOLAR_HIJRI_33_YEAR = "solar-hijri/33-year"
+    SOLAR_HIJRI_2820 = "solar-hijri/2820"
+    ETHIOPIAN_AMETE_MIHRET = "ethiopian/amete-mihret"
+    ETHIOPIAN_AMETE_ALEM = "ethiopian/amete-alem"
+    ARMENIAN = "armenian"
+    MAYAN_584283 = "mayan/584283"
+    MAYAN_584285 = "mayan/584285"
+    INDIAN_NATIONAL = "indian-national"
+    BAHAI_OBSERVED = "bahai/observed"
+    BAHAI_WESTERN = "bahai/western"
+    BAHAI_TEHRAN = "bahai/tehran"
+    ISO_WEEK = "iso-week"
 
 class Status(enum.IntEnum):
     NOT_REPRESENTABLE = -1

@@ -174,6 +174,26 @@ bool mayDoubleDate(Calendar c) {
     return c == Calendar::western || c == Calendar::julian || c == Calendar::gregorian;
 }
 
+// A month and year or a year alone that the date reader writes in its own
+// ways ("Thermidor an II", "an II", a year with its era before it): read as
+// the first day of the month or of the year.
+std::optional<DateRange> throughTheReader(Variant v, std::string_view text, const ParseOptions& o,
+                                          YearCount yearCount) {
+    if (v.calendar == Calendar::day_number) return std::nullopt;
+    ParseOptions po = o;
+    if (v.calendar == Calendar::western) {
+        po.has_year_count = true;
+        po.year_count = yearCount;
+    }
+    const ParseResult m = parse_date(v, "1 " + std::string(text), po);
+    if (m.ok()) return month_range(m.variant, m.date.month, m.date.year, m.count);
+    const std::string_view first = month_name(v, 1);
+    if (first.empty()) return std::nullopt;
+    const ParseResult y = parse_date(v, "1 " + std::string(first) + " " + std::string(text), po);
+    if (y.ok()) return year_range(y.variant, y.date.year, y.count);
+    return std::nullopt;
+}
+
 // A year or a month and year alone; nullopt when the text is neither.
 std::optional<DateRange> readPartial(Variant v, std::string_view text, const ParseOptions& o) {
     const std::vector<std::string_view> w = words(text);
@@ -217,7 +237,7 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
             return month_range(v, month, t[0] == '-' ? -year : year, YearCount::january);
         }
     }
-    if (month == 0) return std::nullopt;
+    if (month == 0) return throughTheReader(v, text, o, yearCount);
     const YearWords y = readYear(v, rest);
     if (!y.ok)
         return y.error.empty() ? std::nullopt : std::optional<DateRange>(refuseText(y.error + "."));

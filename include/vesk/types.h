@@ -31,21 +31,36 @@ enum class Calendar : std::uint8_t {
     uighur = 9,
     day_number = 10,
     western = 11,  // the historical Western calendar by region (vesk/western.h)
+    // The calendars of the library only (not on the screens); their dates
+    // are described in vesk/vesk.h.
+    french = 12,           // French Republican
+    solar_hijri = 13,      // Iran and Afghanistan since 1925
+    ethiopian = 14,        // Amete Mihret, Amete Alem
+    armenian = 15,         // the church year of 365 days from 552
+    mayan = 16,            // the long count
+    indian_national = 17,  // Saka era
+    bahai = 18,            // Badi'
+    iso_week = 19,         // ISO 8601 week date
 };
 // The calendars of the program's screens, gregorian to day_number: the ones
 // a caller lists by default.
 inline constexpr int calendar_count = 11;
 // With western.
 inline constexpr int extended_calendar_count = 12;
+// Every calendar of the library: the program's, western and french ..
+// iso_week. Values 0 .. all_calendar_count - 1 are all calendars.
+inline constexpr int all_calendar_count = 20;
 
 // A variant (era or reckoning) of a calendar, numbered from 1.
-// Variants per calendar, in calendar order: 1 2 1 4 2 4 4 3 4 2 1.
+// Variants per calendar, in calendar order: 1 2 1 4 2 4 4 3 4 2 1 for the
+// program's calendars, then (after western's regions) 2 3 2 1 2 1 3 1.
 struct Variant {
     Calendar calendar = Calendar::gregorian;
     std::uint8_t number = 1;
 
     friend constexpr bool operator==(const Variant&, const Variant&) = default;
 };
+// The variants of the program's calendars, Day Number's aside.
 inline constexpr int variant_total = 27;
 
 // A date of a calendar; see the conventions above.

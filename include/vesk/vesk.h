@@ -15,6 +15,29 @@
 //   reordered variants) is the month of extra days; Uighur 13 is the leap
 //   month;
 // - day is the day of the month from 1.
+//
+// The calendars of the library only (french .. iso_week, not on the
+// screens):
+// - french: months 1..12 of 30 days, 13 the sansculottides (5, 6 in a
+//   sextile year); french/equinox opens its years at the autumnal equinox at
+//   Paris, french/romme by Romme's arithmetic rule;
+// - solar_hijri: Farvardin (1) .. Esfand (12); solar-hijri/astronomical
+//   opens its years by the vernal equinox before noon at 52.5 degrees east,
+//   /33-year and /2820 by their cycles;
+// - ethiopian: Meskerem (1) .. Nehase (12), Pagume 13; armenian: Navasard
+//   (1) .. Hrotits (12), Aweleac' 13 (always 5 days);
+// - mayan: the long count; year is the count of tuns from 13.0.0.0.0
+//   (baktun * 400 + katun * 20 + tun, negative before it), month the uinal
+//   + 1 (1..18), day the kin + 1 (1..20); no month names;
+// - indian_national: Chaitra (1) .. Phalguna (12), Saka years;
+// - bahai: months 1..18, Ayyam-i-Ha 19 (4 or 5 days), `Ala' 20;
+// - iso_week: year the ISO year, month the week (1..53), day the weekday
+//   (1 Monday .. 7 Sunday); no month names; leap: a year of 53 weeks.
+// The variants whose years open at an equinox (french/equinox,
+// solar-hijri/astronomical, bahai/tehran, and bahai/observed from 172 BE)
+// read the equinox tables of the library: outside the years they serve a
+// day gives too_early or too_late from to_date, and a date of such a year
+// the same from to_day, before its month and day are checked.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +68,8 @@ VESK_API int month_positions(Calendar c) noexcept;
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
 DateResult to_date(Variant v, Day day) noexcept;
+// Many days at once into columns, and columns of dates into days:
+// to_dates and to_days of vesk/batch.h, with the same results.
 
 // The day of a date. Checks in the engine's order: the date's shape
 // (not_representable), the calendar's own checks (not_leap_year,
@@ -154,6 +179,42 @@ VESK_API std::string_view stem_name(int stem) noexcept;
 VESK_API std::string_view branch_name(int branch) noexcept;
 VESK_API std::string_view animal_name(int animal) noexcept;
 VESK_API std::string_view yuan_name(int yuan) noexcept;
+
+// The date as its calendar's users write it, UTF-8, into out (cleared
+// first), for the calendars french .. iso_week: "12 Thermidor an II" (years
+// 1..3999 in Roman numerals), "1 Farvardin 1403", "9.12.11.5.18" (the long
+// count), "2026-W53-4"; false with out empty for the other calendars, an
+// invalid variant, a date whose fields are outside the calendar's, and for
+// want of memory.
+VESK_API bool calendar_date_text(Variant v, Date date, std::string& out) noexcept;
+
+// French Republican: the name of a day, "Primidi" .. "Décadi" by its place
+// in the décade, or the complementary day ("Fête du Génie") in month 13;
+// empty outside days 1..30 of months 1..12 and 1..6 of month 13.
+VESK_API std::string_view french_day_name(Date date) noexcept;
+
+// Mayan: the calendar round of a day by the variant's correlation: the
+// tzolk'in (number 1..13, name 1..20 from Imix) and the haab (day 0..19 of
+// months 1..18, 0..4 of Wayeb, 19). Valid days of the range, else ok false.
+struct MayanRound {
+    bool ok = false;
+    int tzolkin_number = 0;
+    int tzolkin_name = 0;
+    int haab_day = 0;
+    int haab_month = 0;
+};
+VESK_API MayanRound mayan_round(Variant v, Day day) noexcept;
+VESK_API std::string_view tzolkin_name(int name) noexcept;      // 1 "Imix" .. 20 "Ajaw"
+VESK_API std::string_view haab_month_name(int month) noexcept;  // 1 "Pop" .. 19 "Wayeb"
+
+// Bahai: the places of a year (from 1) in the cycles of 19 years (Vahid) and
+// 361 years (Kull-i-Shay'), all from 1; zeros for a year below 1.
+struct BahaiCycles {
+    int kull_i_shay = 0;
+    int vahid = 0;
+    int year_of_vahid = 0;
+};
+VESK_API BahaiCycles bahai_cycles(std::int32_t year) noexcept;
 
 // The Hebrew calendar (its one variant) by the library, as to_date and
 // to_day give it: days 347998..last_day; dates with any 32-bit values.

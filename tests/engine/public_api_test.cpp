@@ -55,9 +55,10 @@ TEST(PublicInterface, RefusedDatesCarryTheEngineStatus) {
 }
 
 TEST(PublicInterface, InvalidArgumentsAreRefusedNotUndefined) {
-    const Variant bad[] = {{Calendar::gregorian, 0},        {Calendar::gregorian, 2},
-                           {Calendar::julian, 3},           {static_cast<Calendar>(12), 1},
-                           {static_cast<Calendar>(255), 1}, {Calendar::islamic, 255}};
+    const Variant bad[] = {
+        {Calendar::gregorian, 0},        {Calendar::gregorian, 2},
+        {Calendar::julian, 3},           {static_cast<Calendar>(all_calendar_count), 1},
+        {static_cast<Calendar>(255), 1}, {Calendar::islamic, 255}};
     for (Variant v : bad) {
         EXPECT_FALSE(is_valid(v));
         EXPECT_EQ(to_date(v, 2451545).status, Status::not_representable);

@@ -30,6 +30,8 @@ convert() { "$build/vesk-convert" --format json "$@" || [ $? -eq 1 ]; }
     convert --all-variants --from gregorian "1750" "c. 1200" "before 1750" "after 1750" \
         "between 1750 and 1752"
     convert --from gedcom "INT 1750 (the war)" "(a phrase)" "@#DHEBREW@ ADR 5784" "1 JAN 2000"
+    # The calendars of the library only: their own fields (tests/calendars).
+    convert --calendars french/romme,mayan,bahai/western 2460390
 } >"$build/json_schema_lines.jsonl" 2>/dev/null
 
 python3 - "$schema" "$build/json_schema_lines.jsonl" <<'PY'

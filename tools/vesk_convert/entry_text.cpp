@@ -2,6 +2,7 @@
 
 #include "parse/calendar_words.h"
 #include "present/variant_names.h"
+#include "tools/vesk_convert/added_words.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -24,6 +25,7 @@ std::string csv(std::string_view text) {
 // Western calendar counts Anno Domini, which the screens word for the Julian
 // calendar.
 std::string eraWords(Variant v, bool before) {
+    if (detail::is_added_calendar(v.calendar)) return std::string(addedEraWord(v));
     if (v.calendar == Calendar::western) v = Variant{Calendar::julian, 1};
     std::string out;
     appendCp437(out, eraText(v, before));
@@ -39,8 +41,9 @@ EntryText::EntryText(Variant v)
       variantName(variant_name(v)),
       eraAfter(eraWords(v, false)),
       eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
-    for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
-        monthNames[m] = std::string(month_name(v, m));
+    const bool added = detail::is_added_calendar(v.calendar);
+    for (int m = 1; m <= month_positions(v.calendar) && m < static_cast<int>(MonthSlots); ++m) {
+        monthNames[m] = added ? addedMonthLabel(v, m) : std::string(month_name(v, m));
         shownNumbers[m] = monthNumber(v, m);
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);

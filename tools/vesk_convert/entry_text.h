@@ -10,6 +10,9 @@
 
 namespace vesk::convert {
 
+// Month positions of the calendar with the most, and one: ISO weeks 1..53.
+inline constexpr std::size_t MonthSlots = 54;
+
 struct EntryText {
     explicit EntryText(Variant v);
 
@@ -18,14 +21,14 @@ struct EntryText {
     std::string calendarName, variantName;
     std::string eraAfter, eraBefore;  // "Anno Domini", "before Christ"
     // By month position (0 unused): the name and the number the screens show.
-    std::array<std::string, 14> monthNames;
-    std::array<int, 14> shownNumbers{};
+    std::array<std::string, MonthSlots> monthNames;
+    std::array<int, MonthSlots> shownNumbers{};
     // The same words as JSON string literals.
     std::string jsonCalendarName, jsonVariantName, jsonEraAfter, jsonEraBefore;
-    std::array<std::string, 14> jsonMonthNames;
+    std::array<std::string, MonthSlots> jsonMonthNames;
     // ... and as CSV cells.
     std::string csvEraAfter, csvEraBefore;
-    std::array<std::string, 14> csvMonthNames;
+    std::array<std::string, MonthSlots> csvMonthNames;
 
     const std::string& era(bool before) const { return before ? eraBefore : eraAfter; }
 };

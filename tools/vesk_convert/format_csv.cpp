@@ -37,7 +37,7 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (int m = 1; m < 14; ++m) {
+        for (std::size_t m = 1; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
             months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
                         text.csvMonthNames[m];
@@ -54,7 +54,7 @@ struct EntryCells {
     std::string prefix;
     std::vector<std::string_view> columns;
     std::string head, empty;
-    std::array<std::string, 14> months;  // ",3,3,March"
+    std::array<std::string, MonthSlots> months;  // ",3,3,March"
     std::string eraAfter, eraBefore;
     std::size_t most = 0;  // the longest cells of a row
 };

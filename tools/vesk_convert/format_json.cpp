@@ -1,6 +1,7 @@
 // JSON Lines: one object an input, its fields described by
 // doc/vesk-convert.json.
 #include "parse/western_words.h"
+#include "tools/vesk_convert/added_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/text_utils.h"
@@ -22,7 +23,7 @@ struct EntryFields {
         head += ", \"variantName\": " + text.jsonVariantName;
         absent = head + ", \"representable\": false}";
         present = head + ", \"representable\": true, \"day\": ";
-        for (int m = 1; m < 14; ++m) {
+        for (std::size_t m = 1; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
             months[m] = ", \"month\": " + std::to_string(m) +
                         ", \"monthNumber\": " + std::to_string(text.shownNumbers[m]) +
@@ -32,13 +33,14 @@ struct EntryFields {
         eraBefore = ", \"era\": " + text.jsonEraBefore;
         most = present.size() + absent.size() + eraAfter.size() + eraBefore.size() + 256;
         if (v.calendar == Calendar::western) most += 128;
+        if (detail::is_added_calendar(v.calendar)) most += 256;
         for (const std::string& m : months)
             most += m.size();
     }
 
     EntryText text;
     std::string absent, present;
-    std::array<std::string, 14> months;
+    std::array<std::string, MonthSlots> months;
     std::string eraAfter, eraBefore;
     std::size_t most = 0;  // the longest entry
 };
@@ -114,6 +116,7 @@ class JsonFormatter : public Formatter {
             w.text(styleKey(de.style));
             w.ch('"');
         }
+        if (detail::is_added_calendar(t.variant.calendar)) added(w, day, t.variant, d);
         if (t.variant.calendar == Calendar::uighur) {
             const UighurCycleResult cycle = uighur_cycle(day, d.year);
             w.text(", \"cycleYear\": ");
@@ -127,6 +130,36 @@ class JsonFormatter : public Formatter {
             w.ch('"');
         }
         w.ch('}');
+    }
+
+    // The calendars of the library only: the date as written, and its parts
+    // beyond the date.
+    static void added(Cursor& w, Day day, Variant v, const Date& d) {
+        std::string text;
+        if (!calendar_date_text(v, d, text)) return;
+        w.text(", \"dateText\": ");
+        std::string field;
+        appendJsonString(field, text);
+        w.text(field);
+        if (v.calendar == Calendar::french) {
+            field.clear();
+            appendJsonString(field, french_day_name(d));
+            w.text(", \"dayName\": ");
+            w.text(field);
+        } else if (v.calendar == Calendar::mayan) {
+            field.clear();
+            appendJsonString(field, mayanRoundText(v, day));
+            w.text(", \"calendarRound\": ");
+            w.text(field);
+        } else if (v.calendar == Calendar::bahai && d.year >= 1) {
+            const BahaiCycles b = bahai_cycles(d.year);
+            w.text(", \"kullIShay\": ");
+            w.number(b.kull_i_shay);
+            w.text(", \"vahid\": ");
+            w.number(b.vahid);
+            w.text(", \"yearOfVahid\": ");
+            w.number(b.year_of_vahid);
+        }
     }
 
     std::vector<EntryFields> entries_;

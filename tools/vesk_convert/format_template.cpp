@@ -112,6 +112,17 @@ class TemplateFormatter : public Formatter {
                 case 'K':
                     out += variant_key(t->variant);
                     break;
+                case 'T':  // as its calendar's users write it, else %d %B %Y
+                    if (calendar_date_text(t->variant, d, written_)) {
+                        out += written_;
+                    } else {
+                        appendInt(out, d.day);
+                        out += ' ';
+                        out += t->monthNames[d.month];
+                        out += ' ';
+                        appendInt(out, d.year);
+                    }
+                    break;
                 default:
                     break;
             }
@@ -119,6 +130,7 @@ class TemplateFormatter : public Formatter {
     }
 
     std::string template_;
+    mutable std::string written_;
     std::size_t lines_;
     std::vector<EntryText> texts_;
     std::string scratch_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "tools/vesk_convert/added_text_line.h"
 #include "tools/vesk_convert/formats.h"
 #include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/text_utils.h"
@@ -66,12 +67,15 @@ class TextFormatter : public Formatter {
     TextFormatter(const Options& options, const std::vector<Variant>& shown)
         : toggles_{options.showMonthNumbers, options.astronomicalCount, options.negativeYears} {
         for (Variant v : shown) {
+            lines_.emplace_back();
+            western_.emplace_back();
+            added_.emplace_back();
             if (v.calendar == Calendar::western) {
-                lines_.emplace_back();
-                western_.push_back(std::make_unique<WesternTextLine>(options, v));
+                western_.back() = std::make_unique<WesternTextLine>(options, v);
+            } else if (detail::is_added_calendar(v.calendar)) {
+                added_.back() = std::make_unique<AddedTextLine>(v);
             } else {
-                lines_.push_back(std::make_unique<LinePieces>(toggles_, v));
-                western_.emplace_back();
+                lines_.back() = std::make_unique<LinePieces>(toggles_, v);
             }
         }
     }
@@ -98,6 +102,8 @@ class TextFormatter : public Formatter {
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             if (western_[i]) {
                 western_[i]->write(out, c.entries[i]);
+            } else if (added_[i]) {
+                added_[i]->write(out, c.day, c.entries[i]);
             } else {
                 line(out, c.day, *lines_[i], c.entries[i].result);
             }
@@ -160,6 +166,7 @@ class TextFormatter : public Formatter {
     // By entry: the pieces of a calendar of the screens, or the Western line.
     std::vector<std::unique_ptr<LinePieces>> lines_;
     std::vector<std::unique_ptr<WesternTextLine>> western_;
+    std::vector<std::unique_ptr<AddedTextLine>> added_;
     DayTexts days_;
     std::string leapMark_ = piece(std::string_view(&dateline::LeapMark, 1)).text;
     bool first_ = true;

@@ -58,9 +58,9 @@ std::string templateError(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;
         if (i + 1 == text.size()) return "a template may not end in a lone %";
-        if (std::string_view("dmBYyHhSEAJCK%").find(text[i + 1]) == std::string_view::npos)
+        if (std::string_view("dmBYyHhSEAJCKT%").find(text[i + 1]) == std::string_view::npos)
             return "unknown field " + quotedForMessage(text.substr(i, 2)) +
-                   " (%d %m %B %Y %y %H %h %S %E %A %J %C %K or %%)";
+                   " (%d %m %B %Y %y %H %h %S %E %A %J %C %K %T or %%)";
         ++i;
     }
     return {};
@@ -74,7 +74,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool headerGiven = false;
     bool gedcomVersionGiven = false;
     // The calendars whose variant --variant chose.
-    std::array<bool, extended_calendar_count> variantGiven{};
+    std::array<bool, all_calendar_count> variantGiven{};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -328,6 +328,8 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 o.formatTemplate = "%J";
             } else if (o.to == Calendar::western) {
                 o.formatTemplate = o.styleMarks ? "%d %B %H %S" : "%d %B %H";
+            } else if (detail::is_added_calendar(o.to)) {
+                o.formatTemplate = "%T";
             } else {
                 o.formatTemplate = "%d %B %Y";
             }

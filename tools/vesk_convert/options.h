@@ -16,7 +16,7 @@ namespace vesk::convert {
 enum class Format { Text, Json, Csv, Template };
 
 // By calendar, the Western calendar (its region) too.
-using VariantChoice = std::array<std::uint8_t, extended_calendar_count>;
+using VariantChoice = std::array<std::uint8_t, all_calendar_count>;
 
 constexpr VariantChoice firstVariants() {
     VariantChoice v{};
