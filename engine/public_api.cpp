@@ -43,11 +43,21 @@ int month_positions(Calendar c) noexcept {
     return k < all_calendar_count ? detail::calendar_rows[k].month_positions : 0;
 }
 
+namespace {
+
+// A valid variant of a calendar of the library only: one test of the table.
+bool isAddedVariant(Variant v) {
+    return detail::is_added_calendar(v.calendar) && v.number >= 1 &&
+           v.number <= detail::table_variant_count(v.calendar);
+}
+
+}  // namespace
+
 // The calendars that vesk/vesk.h does not convert inline.
 DateResult detail::library_to_date(Variant v, Day day) noexcept {
+    if (isAddedVariant(v)) return calendars::toDate(v, day);
     DateResult r;
     if (!is_valid(v)) return r;
-    if (detail::is_added_calendar(v.calendar)) return calendars::toDate(v, day);
     switch (v.calendar) {
         case Calendar::western: {
             const WesternDateResult w = western_to_date(v.number, day);
@@ -71,6 +81,9 @@ DateResult detail::library_to_date(Variant v, Day day) noexcept {
 
 DayResult detail::library_day_of(Variant v, std::int32_t day, std::int32_t month,
                                  std::int32_t year) noexcept {
+    // The calendars of the library only straight to their pair: the generic
+    // checks on the way cost as much as their conversions.
+    if (isAddedVariant(v)) return calendars::toDay(v, Date{day, month, year});
     return library_to_day(v, Date{day, month, year});
 }
 

@@ -150,6 +150,10 @@ ParsedInput readLongCount(std::uint8_t variant, std::string_view text) {
                 "and kin, separated by dots");
         lc = dot == std::string_view::npos ? std::string_view{} : lc.substr(dot + 1);
     }
+    // The range's days lie within baktuns -5 to 65: a larger one is refused
+    // here, before its count of tuns could pass 32 bits.
+    if (part[0] < -1000 || part[0] > 1000)
+        return failed("the long count's baktun lies far outside the days VESK converts");
     if (part[1] > 19 || part[2] > 19 || part[3] > 17 || part[4] > 19)
         return failed(
             "a long count's katun and tun are 0 to 19, its uinal 0 to 17 and its kin 0 "

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How fast the vesk module converts: a million day numbers to every
 calendar through arrays and through scalars, beside python3-convertdate for
-the calendars it has, in one run. Prints a table.
+the calendars it has, in one run, and Easter beside dateutil.easter. Prints
+tables.
 
     PYTHONPATH=build/python python3 python/bench_vesk.py [--days N]
         [--scalar-days N] [--oracle-days N] [--one-core]
@@ -113,7 +114,37 @@ def main() -> int:
     print("\narray s: seconds for the whole array; array, back: to_date and to_day of the "
           "arrays;\nscalar: to_date one call per day; arrays x, scalars x: convertdate's time "
           "over ours.")
+    easter_table(options)
     return 0
+
+
+def easter_table(options) -> None:
+    """Easter of many years: an array call and a call a year, beside dateutil."""
+    try:
+        from dateutil import easter as dateutil_easter
+    except ImportError:
+        dateutil_easter = None
+    years = np.arange(1583, 4100, dtype=np.int64)
+    years = np.resize(years, max(len(years), options.scalar_days // 10))
+    scalar_years = [int(y) for y in years[:100_000]]
+    print(f"\nEaster of {len(years):,} years (1583 to 4099) in an array, {len(scalar_years):,} "
+          f"one call each; ns per year\n")
+    print(f"{'call':34} {'array':>7} {'scalar':>8} {'dateutil':>9}")
+    rows = [
+        ("easter (gregorian)", lambda y: vesk.easter(y), 3),
+        ("easter (julian)", lambda y: vesk.easter(y, "julian"), 2),
+        ("computus", lambda y: vesk.computus(y), None),
+        ("movable_feast (pentecost)", lambda y: vesk.movable_feast("pentecost", y), None),
+    ]
+    for name, call, method in rows:
+        array_ns = best_time(options.repeat, lambda: call(years)) / len(years) * 1e9
+        scalar_ns = loop_time(call, scalar_years) / len(scalar_years) * 1e9
+        theirs = "-"
+        if method and dateutil_easter:
+            theirs = f"{loop_time(lambda y: dateutil_easter.easter(y, method), scalar_years) / len(scalar_years) * 1e9:9.0f}"
+        print(f"{name:34} {array_ns:7.1f} {scalar_ns:8.0f} {theirs:>9}")
+    feast_ns = loop_time(lambda y: vesk.feast_year(y), scalar_years[:10_000]) / 10_000 * 1e9
+    print(f"{'feast_year (every movable feast)':34} {'-':>7} {feast_ns:8.0f} {'-':>9}")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "python/columns.h"
 #include "python/conversions.h"
+#include "python/feasts.h"
 #include "python/gedcom.h"
 #include "python/names.h"
 #include "python/records.h"
@@ -93,5 +94,6 @@ PYBIND11_MODULE(vesk, m) {
     vesk::python::register_conversions(m);
     vesk::python::register_names(m);
     vesk::python::register_western(m);
+    vesk::python::register_feasts(m);
     vesk::python::register_gedcom(m);
 }

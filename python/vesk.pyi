@@ -351,3 +351,66 @@ def gedcom_date(
     variant: VariantLike = None,
     version: Literal["5.5.1", "7.0"] = "5.5.1",
 ) -> str: ...
+
+# --- Easter, the feasts, Roman dates, the computus and the holy days ---------
+# (python/feasts.cpp.) A reckoning is "julian", "gregorian" or
+# "western/REGION"; an array of years gives an int64 array, -1 where no day.
+
+from typing import Any
+
+Reckoning = str
+YearLike = Integer | IntegerArray
+
+class FeastRef(TypedDict):
+    name: str
+    latin: str
+    day: int
+
+class DayFeasts(TypedDict):
+    on: list[FeastRef]
+    sunday: str | None
+    sunday_latin: str | None
+    previous: FeastRef
+    next: FeastRef
+    expressions: list[str]
+
+class FixedFeastEntry(TypedDict):
+    key: str
+    name: str
+    latin: str
+    month: int
+    day: int
+    quarter_day: bool
+    source: str
+
+@overload
+def easter(year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+@overload
+def easter(year: IntegerArray, reckoning: Reckoning = "gregorian") -> numpy.ndarray: ...
+@overload
+def movable_feast(feast: str, year: Integer, reckoning: Reckoning = "gregorian") -> int: ...
+@overload
+def movable_feast(
+    feast: str, year: IntegerArray, reckoning: Reckoning = "gregorian"
+) -> numpy.ndarray: ...
+def feast_year(year: Integer, reckoning: Reckoning = "gregorian") -> dict[str, Any]: ...
+def computus(year: YearLike) -> dict[str, Any]: ...
+@overload
+def indiction(
+    day: Integer, style: Literal["greek", "bede", "roman", "january"] = "january"
+) -> int: ...
+@overload
+def indiction(
+    day: IntegerArray, style: Literal["greek", "bede", "roman", "january"] = "january"
+) -> numpy.ndarray: ...
+def roman_date(day: Integer, reckoning: Reckoning = "julian") -> str: ...
+def parse_roman_date(
+    text: str,
+) -> tuple[Literal["kalends", "nones", "ides"], int, int, bool, str]: ...
+def feast_day(expression: str, reckoning: Reckoning = "julian") -> int: ...
+def day_feasts(day: Integer, reckoning: Reckoning = "julian") -> DayFeasts: ...
+def fixed_feasts(name: str | None = None) -> list[FixedFeastEntry]: ...
+def hebrew_holy_day(name: str, year: YearLike) -> Any: ...
+def islamic_holy_day(name: str, year: YearLike, variant: VariantLike = None) -> Any: ...
+def coptic_holy_day(name: str, year: YearLike) -> Any: ...
+def ethiopian_holy_day(name: str, year: YearLike) -> Any: ...

@@ -239,8 +239,8 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
     }
     if (month == 0) return throughTheReader(v, text, o, yearCount);
     const YearWords y = readYear(v, rest);
-    if (!y.ok)
-        return y.error.empty() ? std::nullopt : std::optional<DateRange>(refuseText(y.error + "."));
+    if (!y.ok && y.error.empty()) return throughTheReader(v, text, o, yearCount);
+    if (!y.ok) return refuseText(y.error + ".");
     if (y.dual) {
         if (!mayDoubleDate(v.calendar))
             return refuseText(

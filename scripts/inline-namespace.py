@@ -4,11 +4,12 @@
     scripts/inline-namespace.py [FILE...]
 
 Without files: every header of include/vesk, every file of engine/, astro/,
-records/ and batch/ (the library's sources and internal headers), the files
-elsewhere that define public functions (LIBRARY_FILES), and the namespace
-text that tools/gen_astro_tables writes into astro/tables/. parse/'s other
-files stay in vesk::convert, which vesk-convert's own code shares. A file
-already converted is left as it is; the lines changed are counted.
+records/, batch/ and feasts/ (the library's sources and internal headers),
+the files elsewhere that define public functions (LIBRARY_FILES), and the
+namespace text that tools/gen_astro_tables writes into astro/tables/.
+parse/'s other files stay in vesk::convert, which vesk-convert's own code
+shares. A file already converted is left as it is; the lines changed are
+counted.
 """
 import pathlib
 import re
@@ -33,7 +34,7 @@ GENERATOR_RULES = [
 
 
 def library_files():
-    for folder in ("include/vesk", "engine", "astro", "records", "batch"):
+    for folder in ("include/vesk", "engine", "astro", "records", "batch", "feasts"):
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".h", ".cpp") and str(path.relative_to(ROOT)) not in SKIP:
                 yield path

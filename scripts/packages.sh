@@ -17,7 +17,7 @@ group_reason[build]="to build the programs"
 # The unit tests, the benchmarks, and the date libraries the tests compare the
 # calendars with (ICU, Howard Hinnant's date); a build directory with tests
 # enabled looks for them when it is configured.
-group_packages[tests]="libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libhowardhinnant-date-dev"
+group_packages[tests]="libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libhowardhinnant-date-dev python3-dateutil hebcal"
 group_reason[tests]="for the tests and benchmarks"
 # The end-to-end checks: the program in tmux, in a UTF-8 locale, under the
 # terminfo entries of other terminals; python3 drives the resize and

@@ -78,11 +78,11 @@ enum class Status : std::int16_t {
     valid = 0,
     day_beyond_month = 1,      // the month has fewer days
     not_leap_year = 2,         // the leap day of a common year
-    too_early = 4,             // before first_day
+    too_early = 4,             // before first_day, or before an equinox table's years
     month_absent = 5,          // a leap month in a common year
     heshvan_short = 6,         // 30 Marheshwan in a year where it has 29 days
     kislev_short = 7,          // 30 Kislew in a year where it has 29 days
-    too_late = 8,              // after last_day
+    too_late = 8,              // after last_day, or after an equinox table's years
     month_of_29_days = 9,      // day 30 of a Uighur month of 29 days
     no_such_day_earlier = 10,  // a month jump back found no day of the same number
     skipped_day = 11,          // western: a day the region skipped at its reform

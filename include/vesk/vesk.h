@@ -130,7 +130,8 @@ VESK_API std::string_view month_name(Variant v, int month) noexcept;
 VESK_API std::string_view weekday_name(int weekday) noexcept;
 
 // Stable machine keys, lower-case ASCII, that never change with the wording:
-// calendar_key: "gregorian" .. "uighur", "jd";
+// calendar_key: "gregorian" .. "uighur", "jd", "western", "french" ..
+// "iso-week";
 // variant_key: "calendar/variant" ("julian/spanish-era", "islamic/civil-15"),
 // the calendar's key alone for the calendars of one variant ("gregorian",
 // "hebrew", "jd"); variant_part: the part after the slash, also for those

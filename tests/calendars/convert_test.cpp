@@ -69,6 +69,8 @@ TEST(ConvertCalendars, TheFormsTheirUsersWrite) {
         {"mayan", "4 Ajaw 3 K'ank'in", "jd", "a calendar round names a day every 52 years"},
         {"mayan", "9.12.11.5.20", "jd", "a long count's katun"},
         {"mayan", "9.12.11.5", "jd", "a long count is written"},
+        {"mayan", "999999999.0.0.0.0", "jd", "the long count's baktun lies far outside"},
+        {"mayan", "-4.0.0.0.0", "jd", "8283"},
         {"iso-week", "2026-W53-4", "gregorian", "31 December 2026"},
         {"iso-week", "2026W534", "gregorian", "31 December 2026"},
         {"iso-week", "2025-W53-1", "gregorian", "Week 53 does not occur in 2025"},

@@ -134,6 +134,26 @@ TEST(GedcomGrammar, EveryMonthCodeOfEveryCalendar) {
         EXPECT_EQ(r.first, vesk::to_day(h, vesk::Date{1, m, 5784}).day) << text;
         EXPECT_EQ(vesk::gedcom_date(h, r.first), text) << text;
     }
+    // The French Republican months and the complementary days, by the
+    // library's first French variant; year III was sextile.
+    vesk::Variant french;
+    ASSERT_TRUE(vesk::parse_variant_key("french", french));
+    const char* frenchCodes[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                 "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    for (int m = 1; m <= 13; ++m) {
+        const std::string text = std::string("@#DFRENCH R@ 1 ") + frenchCodes[m - 1] + " 3";
+        const vesk::DateRange r = vesk::read_gedcom_date(text);
+        ASSERT_TRUE(r.ok()) << text << ": " << r.message;
+        EXPECT_EQ(r.first, vesk::to_day(french, vesk::Date{1, m, 3}).day) << text;
+        EXPECT_EQ(vesk::gedcom_date(french, r.first), text);
+        const vesk::DateRange month =
+            vesk::read_gedcom_date(std::string("FRENCH_R ") + frenchCodes[m - 1] + " 3");
+        EXPECT_EQ(month.last - month.first + 1, m == 13 ? 6 : 30) << text;
+    }
+    EXPECT_EQ(vesk::read_gedcom_date("@#DFRENCH R@ 12 THER 2").first, greg(1794, 7, 30));
+    EXPECT_EQ(vesk::read_gedcom_date("@#DFRENCH R@ 2").first, greg(1793, 9, 22));
+    EXPECT_FALSE(vesk::read_gedcom_date("@#DFRENCH R@ 6 COMP 2").ok()) << "year II was common";
+    EXPECT_FALSE(vesk::read_gedcom_date("@#DFRENCH R@ 1 VEND 2 B.C.").ok());
     // Adar Sheni of a common year is no month.
     const vesk::DateRange absent = vesk::read_gedcom_date("@#DHEBREW@ 1 ADS 5783");
     EXPECT_EQ(absent.status, vesk::Status::month_absent);

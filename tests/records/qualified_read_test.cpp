@@ -97,6 +97,11 @@ TEST(QualifiedDates, EachFormNamesItsDays) {
          dayOf("hebrew", 29, 13, 5784)},
         {"islamic/civil-16", "Ramadan 1445", DateKind::partial,
          dayOf("islamic/civil-16", 1, 9, 1445), dayOf("islamic/civil-16", 30, 9, 1445)},
+        {"french", "an II", DateKind::partial, dayOf("french", 1, 1, 2), dayOf("french", 5, 13, 2)},
+        {"french", "Thermidor an II", DateKind::partial, dayOf("french", 1, 11, 2),
+         dayOf("french", 30, 11, 2)},
+        {"french", "c. an III", DateKind::approximate, dayOf("french", 1, 1, 3),
+         dayOf("french", 6, 13, 3)},
         {"julian", "1582", DateKind::partial, dayOf("julian", 1, 1, 1582),
          dayOf("julian", 31, 12, 1582)},
     };

@@ -120,9 +120,17 @@ TEST(RecordRanges, EveryDayWrittenInGedcomReadsBackToItself) {
                                     {Calendar::hebrew, 1}};
     for (int region = 1; region <= vesk::western_region_count(); ++region)
         writers.push_back(Variant{Calendar::western, static_cast<std::uint8_t>(region)});
+    Variant french;
+    ASSERT_TRUE(vesk::parse_variant_key("french", french));
+    writers.push_back(french);
     for (const Variant v : writers) {
         ASSERT_TRUE(vesk::gedcom_writes(v));
-        for (vesk::Day d = 348000; d <= vesk::last_day; d += 997) {
+        // French years begin with year I in 1792.
+        const vesk::Day from = v.calendar == french.calendar ? 2375840 : 348000;
+        const vesk::Day to = v.calendar == french.calendar
+                                 ? vesk::to_day(french, vesk::Date{1, 1, 2000}).day
+                                 : vesk::last_day;
+        for (vesk::Day d = from; d <= to; d += 997) {
             for (const auto version : {vesk::GedcomVersion::v551, vesk::GedcomVersion::v70}) {
                 const std::string text = vesk::gedcom_date(v, d, version);
                 ASSERT_FALSE(text.empty()) << vesk::variant_key(v) << " " << d;

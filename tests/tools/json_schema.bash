@@ -26,6 +26,7 @@ convert() { "$build/vesk-convert" --format json "$@" || [ $? -eq 1 ]; }
     convert --all-variants --calendars western/it --range 2299150 2299170 --step 5
     convert --from western/gb "5 September 1752" "10 February 1750" "10 February 1750/51"
     convert --from western/gb --year-start legal "10 February 1751"
+    convert --from julian --feasts western/gb "Easter 1352" "Monday after Michaelmas 1752" 0 9999999 x
     # Ranges: partial, qualified, open and ranged dates, and GEDCOM values.
     convert --all-variants --from gregorian "1750" "c. 1200" "before 1750" "after 1750" \
         "between 1750 and 1752"

@@ -24,11 +24,6 @@ std::string fixture(const char* name) {
     return s.str();
 }
 
-bool hasFrench() {
-    Variant v;
-    return parse_variant_key("french", v);
-}
-
 TEST(RecordsConvert, RangesInEveryFormat) {
     // The --to line: first and last day; an open side is an ellipsis.
     const RunResult to = run({"--from", "gregorian", "--to", "julian", "1750", "c. 1200",
@@ -202,7 +197,7 @@ TEST(RecordsConvert, AGedcomFileIsWrittenBackButForItsDates) {
         }
         EXPECT_EQ(out[i], lines(file)[k++]);
     }
-    EXPECT_EQ(added, hasFrench() ? 4u : 3u);
+    EXPECT_EQ(added, 4u);
     EXPECT_NE(notes.out.find("2 DATE @#DHEBREW@ 1 TSH 5560\n2 NOTE Gregorian: 30 SEP 1799\n"),
               std::string::npos)
         << notes.out;

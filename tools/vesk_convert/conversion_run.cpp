@@ -5,6 +5,7 @@
 #include "parse/input_parse.h"
 #include "present/wording.h"
 #include "tools/vesk_convert/diagnostics.h"
+#include "tools/vesk_convert/feasts.h"
 #include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -33,6 +34,7 @@ ParseOptions parseOptionsOf(const Options& options) {
 ParseResult readDate(const Options& options, std::string_view text, const ParseOptions& o) {
     const Variant v{options.from, options.variants[static_cast<std::size_t>(options.from)]};
     ParseResult r = parse_date(v, text, o);
+    if (r.status == ParseStatus::unreadable) readFeastInput(options, text, r);
     if (r.status == ParseStatus::out_of_memory) throw std::bad_alloc();
     return r;
 }
@@ -50,7 +52,8 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
     : options_(options),
       converter_(options),
       parseOptions_(parseOptionsOf(options)),
-      formatter_(makeFormatter(options, converter_.shown())),
+      formatter_(withFeastFields(
+          options, [this](const Options& o) { return makeFormatter(o, converter_.shown()); })),
       out_(out),
       err_(err),
       stop_(stop) {
@@ -148,6 +151,10 @@ Record Run::rangeRecord(Record r, std::string_view where) {
 
 void Run::one(std::string_view input, std::string_view where) {
     formatter_->record(buffer_, convert(input, where));
+    if (const std::string_view why = formatter_->refusal(); !why.empty()) {
+        failed_ = true;
+        complain(std::string(where) + " " + quotedForMessage(input) + ": " + std::string(why));
+    }
     recordDone();
 }
 

@@ -148,7 +148,7 @@ class CsvColumnRun {
           reader_(reader),
           in_(in),
           column_(options.csvColumnNumber > 0 ? options.csvColumnNumber - 1 : 0),
-          cells_(makeCsvCells(options, shownVariants(options))),
+          cells_(withFeastCells(options, makeCsvCells(options, shownVariants(options)))),
           scanner_(column_),
           header_(options.csvHeader) {
         scanner_.reset(header_);

@@ -35,6 +35,9 @@ class Formatter {
     // Whatever comes before the first record (the CSV header).
     virtual void begin(OutBuffer& out) { (void)out; }
     virtual void record(OutBuffer& out, const Record& r) = 0;
+    // Why the last record could not be written in this format (an empty
+    // line stands for it), or empty.
+    virtual std::string_view refusal() const { return {}; }
 };
 
 // The CSV columns of a record without its input: what --csv-column adds to

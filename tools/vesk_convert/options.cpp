@@ -58,6 +58,10 @@ std::string templateError(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;
         if (i + 1 == text.size()) return "a template may not end in a lone %";
+        if (const std::size_t end = feastTemplateFieldEnd(text, i); end != std::string_view::npos) {
+            i = end;  // a feast field, "%{golden}"
+            continue;
+        }
         if (std::string_view("dmBYyHhSEAJCKT%").find(text[i + 1]) == std::string_view::npos)
             return "unknown field " + quotedForMessage(text.substr(i, 2)) +
                    " (%d %m %B %Y %y %H %h %S %E %A %J %C %K %T or %%)";
@@ -138,6 +142,11 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
                 o.to = m.calendar;
                 o.toVariant = m.variant;
             }
+        } else if (name == "--feasts" || name == "--year-table") {
+            std::string_view v;
+            if (!value(v)) return fail("option " + std::string(name) + " needs a value");
+            if (const std::string e = readFeastOption(name, v, o.feasts); !e.empty())
+                return fail(e);
         } else if (name == "--variant") {
             std::string_view v;
             if (!value(v)) return fail("option --variant needs CALENDAR=N");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/vesk_convert/feasts.h"
 #include "vesk/records.h"
 #include "vesk/vesk.h"
 
@@ -63,6 +64,7 @@ struct Options {
     std::string rangeFirst, rangeLast;  // inputs of the --from calendar
     std::int32_t step = 1;
     std::vector<std::string> inputs;  // "-" reads standard input there
+    FeastOptions feasts;              // --feasts, --year-table
     // --from gedcom: each input is a GEDCOM date value, its calendar from
     // its escape; --from gedcom-file: standard input is a GEDCOM file whose
     // DATE lines are converted.

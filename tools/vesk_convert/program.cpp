@@ -5,6 +5,7 @@
 
 #include "tools/vesk_convert/conversion_run.h"
 #include "tools/vesk_convert/diagnostics.h"
+#include "tools/vesk_convert/feasts.h"
 #include "tools/vesk_convert/gedcom_file.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -90,6 +91,7 @@ int runMain(const std::vector<std::string_view>& args, ByteSource& in, Sink& out
             writeDiagnostic(err, writeError(out));
             return ExitSomeFailed;
         }
+        if (const int s = runFeastOptions(parsed.options, out, err); s >= 0) return s;
         return runConverter(parsed.options, in, out, err, stop);
     } catch (const std::bad_alloc&) {
         writeDiagnostic(err, OutOfMemory);

@@ -244,17 +244,26 @@ class GedcomFormatter : public Formatter {
     explicit GedcomFormatter(const Options& options)
         : variant_(options.gedcomCalendar), version_(options.gedcomVersion) {}
     void record(OutBuffer& out, const Record& r) override {
+        std::string text;
         if (r.range != nullptr && r.range->ok()) {
-            out += gedcom_range(*r.range, variant_, version_);
+            text = gedcom_range(*r.range, variant_, version_);
         } else if (r.kind == Record::Kind::Converted && r.conversion != nullptr) {
-            out += gedcom_date(variant_, r.conversion->day, version_);
+            text = gedcom_date(variant_, r.conversion->day, version_);
         }
+        refused_ = r.kind == Record::Kind::Converted && text.empty();
+        out += text;
         out.push_back('\n');
+    }
+    std::string_view refusal() const override {
+        return refused_ ? "GEDCOM cannot write that day in the calendar of --gedcom (its years "
+                          "begin at 1)"
+                        : std::string_view{};
     }
 
   private:
     Variant variant_;
     GedcomVersion version_;
+    bool refused_ = false;
 };
 
 }  // namespace

@@ -48,6 +48,11 @@ Options:
   --year-start legal|january
                           western input: a plain year is the region's legal
                           year, or the year from 1 January
+  --feasts RECKONING      json, csv and %{...} template fields: the day's
+                          feasts, Sunday name, Roman date and computus figures
+                          (julian, gregorian or western/REGION)
+  --year-table YEAR       the year's Easter, movable feasts and figures, by
+                          --feasts RECKONING or the --from calendar
   --from gedcom           inputs are GEDCOM date values ("ABT 1750",
                           "@#DJULIAN@ 15 MAR 44 B.C."), their calendar from
                           the escape
