@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "parse/calendar_words.h"
+#include "parse/language_names.h"
 #include "parse/text_keys.h"
 #include "parse/western_words.h"
 
@@ -228,7 +229,13 @@ NameMatch NameIndex::month(std::uint8_t variant, std::string_view text) const {
         return result;
     }
     const std::size_t slot = variant >= 1 && variant <= months_.size() ? variant - 1u : 0u;
-    const Found f = match(months_[slot], key);
+    Found f = match(months_[slot], key);
+    if (f.value < 0 && f.ambiguous.empty()) {
+        // The other languages' names, only where the library's fit none.
+        const LanguageMonth l = languageMonth(calendar_, text);
+        if (!l.english.empty()) f = match(months_[slot], compactKey(l.english));
+        f.ambiguous = l.ambiguous;
+    }
     if (f.value >= 0) {
         result.value = f.value;
     } else if (!f.ambiguous.empty()) {

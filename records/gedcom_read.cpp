@@ -231,21 +231,7 @@ DateRange readDate(std::span<const std::string_view> w) {
     if (month != 0)
         return dual ? records::dualMonth(v, month, astronomical)
                     : month_range(v, month, astronomical);
-    if (dual) {
-        // The days such a year can name: from 1 January to 24 March.
-        const DayResult a = to_day(v, Date{1, 1, astronomical});
-        const DayResult b = to_day(v, Date{24, 3, astronomical});
-        if (!a.ok()) return records::refuseDate(v, a.status, Date{1, 1, astronomical});
-        if (!b.ok()) return records::refuseDate(v, b.status, Date{24, 3, astronomical});
-        r.status = Status::valid;
-        r.kind = DateKind::partial;
-        r.variant = r.end_variant = v;
-        r.first = a.day;
-        r.last = b.day;
-        r.start = DatePoint{Date{0, 0, astronomical}, Precision::year, a.day, b.day};
-        r.end = r.start;
-        return r;
-    }
+    if (dual) return records::dualYear(v, astronomical);
     return year_range(v, astronomical);
 }
 

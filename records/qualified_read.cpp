@@ -148,27 +148,8 @@ YearWords readYear(Variant v, std::span<const std::string_view> w) {
     return y;
 }
 
-DateRange dualYear(Variant v, std::int32_t year) {
-    // The days a double year can name: 1 January to 24 March of the later.
-    const YearCount jan = YearCount::january;
-    const DayResult a = v.calendar == Calendar::western
-                            ? western_to_day(v.number, Date{1, 1, year}, jan)
-                            : to_day(v, Date{1, 1, year});
-    const DayResult b = v.calendar == Calendar::western
-                            ? western_to_day(v.number, Date{24, 3, year}, jan)
-                            : to_day(v, Date{24, 3, year});
-    if (!a.ok() || !b.ok())
-        return records::refuseDate(v, a.ok() ? b.status : a.status, Date{1, 1, year});
-    DateRange r;
-    r.status = Status::valid;
-    r.kind = DateKind::partial;
-    r.variant = r.end_variant = v;
-    r.first = a.day;
-    r.last = b.day;
-    r.start = DatePoint{Date{0, 0, year}, Precision::year, a.day, b.day};
-    r.end = r.start;
-    return r;
-}
+constexpr std::string_view NotDoubleDated =
+    "a double year belongs to the Julian, Gregorian and Western calendars.";
 
 bool mayDoubleDate(Calendar c) {
     return c == Calendar::western || c == Calendar::julian || c == Calendar::gregorian;
@@ -206,11 +187,8 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
     if (const YearWords y = readYear(v, all); y.ok || !y.error.empty()) {
         if (!y.ok) return refuseText(y.error + ".");
         if (y.dual) {
-            if (!mayDoubleDate(v.calendar))
-                return refuseText(
-                    "a double year belongs to the Julian, Gregorian and Western "
-                    "calendars.");
-            return dualYear(y.variant, y.year);
+            if (!mayDoubleDate(v.calendar)) return refuseText(std::string(NotDoubleDated));
+            return records::dualYear(y.variant, y.year);
         }
         return year_range(y.variant, y.year, yearCount);
     }
@@ -242,10 +220,7 @@ std::optional<DateRange> readPartial(Variant v, std::string_view text, const Par
     if (!y.ok && y.error.empty()) return throughTheReader(v, text, o, yearCount);
     if (!y.ok) return refuseText(y.error + ".");
     if (y.dual) {
-        if (!mayDoubleDate(v.calendar))
-            return refuseText(
-                "a double year belongs to the Julian, Gregorian and Western "
-                "calendars.");
+        if (!mayDoubleDate(v.calendar)) return refuseText(std::string(NotDoubleDated));
         return records::dualMonth(y.variant, month, y.year);
     }
     if (western && !o.has_year_count &&

@@ -16,6 +16,9 @@ DateRange refuseText(std::string sentence);
 // A month of the Western calendar that the region's year start cuts in two.
 DateRange refuseCut(Variant v, int month, std::int32_t year);
 
+// A double year alone ("1731/32"): the days from 1 January to 24 March of
+// the later year, the only days such a year names.
+DateRange dualYear(Variant v, std::int32_t laterYear);
 // A month written with a double year ("FEB 1731/32"): its days from 1
 // January to 24 March of the later year, the only days such a year names.
 DateRange dualMonth(Variant v, int month, std::int32_t laterYear);

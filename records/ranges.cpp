@@ -133,6 +133,18 @@ DateRange month_range(Variant v, int month, std::int32_t year, YearCount count) 
 
 namespace records {
 
+DateRange dualYear(Variant v, std::int32_t year) {
+    const YearCount jan = YearCount::january;
+    const bool western = v.calendar == Calendar::western;
+    const DayResult a =
+        western ? western_to_day(v.number, Date{1, 1, year}, jan) : to_day(v, Date{1, 1, year});
+    const DayResult b =
+        western ? western_to_day(v.number, Date{24, 3, year}, jan) : to_day(v, Date{24, 3, year});
+    if (!a.ok()) return refuseDate(v, a.status, Date{1, 1, year});
+    if (!b.ok()) return refuseDate(v, b.status, Date{24, 3, year});
+    return span(v, Precision::year, Date{0, 0, year}, a.day, b.day);
+}
+
 DateRange dualMonth(Variant v, int month, std::int32_t laterYear) {
     DateRange r = month_range(v, month, laterYear, YearCount::january);
     if (!r.ok()) return r;

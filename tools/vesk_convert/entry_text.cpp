@@ -3,6 +3,7 @@
 #include "parse/calendar_words.h"
 #include "present/variant_names.h"
 #include "tools/vesk_convert/added_words.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -34,7 +35,7 @@ std::string eraWords(Variant v, bool before) {
 
 }  // namespace
 
-EntryText::EntryText(Variant v)
+EntryText::EntryText(Variant v, Language language)
     : variant(v),
       countsBack(calendarWords(v.calendar).countsBack),
       calendarName(calendar_name(v.calendar)),
@@ -43,10 +44,19 @@ EntryText::EntryText(Variant v)
       eraBefore(countsBack ? eraWords(v, true) : eraAfter) {
     const bool added = detail::is_added_calendar(v.calendar);
     for (int m = 1; m <= month_positions(v.calendar) && m < static_cast<int>(MonthSlots); ++m) {
-        monthNames[m] = added ? addedMonthLabel(v, m) : std::string(month_name(v, m));
+        monthNames[m] = added ? addedMonthLabel(v, m) : std::string(monthText(language, v, m));
         shownNumbers[m] = monthNumber(v, m);
         jsonMonthNames[m] = json(monthNames[m]);
         csvMonthNames[m] = csv(monthNames[m]);
+    }
+    for (int m = 1; m <= month_positions(v.calendar) && m < static_cast<int>(MonthSlots); ++m) {
+        const std::string_view leap = leapMonthNameIn(language, v.calendar, month_name(v, m));
+        if (leap.empty()) continue;
+        leapNamed = m;
+        monthNames[0] = std::string(leap);
+        shownNumbers[0] = shownNumbers[m];
+        jsonMonthNames[0] = json(monthNames[0]);
+        csvMonthNames[0] = csv(monthNames[0]);
     }
     jsonCalendarName = json(calendarName);
     jsonVariantName = json(variantName);

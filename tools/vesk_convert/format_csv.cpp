@@ -6,6 +6,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/range_records.h"
 #include "tools/vesk_convert/text_utils.h"
 
@@ -23,8 +24,8 @@ std::string columnPrefix(Variant v, bool allVariants) {
 
 // The cells of one calendar and variant, in the pieces a row is built of.
 struct EntryCells {
-    explicit EntryCells(Variant v, bool allVariants)
-        : text(v), prefix(columnPrefix(v, allVariants)) {
+    EntryCells(Variant v, bool allVariants, Language language)
+        : text(v, language), prefix(columnPrefix(v, allVariants)) {
         const bool hebrew = v.calendar == Calendar::hebrew;
         const bool uighur = v.calendar == Calendar::uighur;
         const bool western = v.calendar == Calendar::western;
@@ -37,10 +38,11 @@ struct EntryCells {
         if (western) columns.insert(columns.end(), {"_historical_year", "_double_dated", "_style"});
         head = "," + std::string(variant_part(v));
         empty = head + std::string(columns.size() - 1, ',');
-        for (std::size_t m = 1; m < MonthSlots; ++m) {
+        for (std::size_t m = 0; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
-            months[m] = "," + std::to_string(m) + "," + std::to_string(text.shownNumbers[m]) + "," +
-                        text.csvMonthNames[m];
+            months[m] = "," +
+                        std::to_string(m == 0 ? static_cast<std::size_t>(text.leapNamed) : m) +
+                        "," + std::to_string(text.shownNumbers[m]) + "," + text.csvMonthNames[m];
         }
         eraAfter = "," + text.csvEraAfter;
         eraBefore = "," + text.csvEraBefore;
@@ -61,9 +63,9 @@ struct EntryCells {
 
 class Cells : public CsvCells {
   public:
-    Cells(const Options& options, const std::vector<Variant>& shown) {
+    Cells(const Options& options, const std::vector<Variant>& shown) : language_(options.language) {
         for (Variant v : shown) {
-            entries_.emplace_back(v, options.allVariants);
+            entries_.emplace_back(v, options.allVariants, options.language);
             most_ += entries_.back().most;
         }
     }
@@ -95,7 +97,7 @@ class Cells : public CsvCells {
         w.ch(',');
         w.number(c.day);
         w.ch(',');
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdayText(language_, weekday(c.day)));
         w.text(",Valid,");
         for (std::size_t i = 0; i < entries_.size(); ++i)
             entry(w, c.day, entries_[i], c.entries[i]);
@@ -115,7 +117,7 @@ class Cells : public CsvCells {
         w.text(e.head);
         w.ch(',');
         w.number(d.day);
-        w.text(e.months[d.month]);
+        w.text(e.months[nameSlot(t, d.month, r.facts.leap)]);
         w.ch(',');
         w.number(d.year);
         if (t.countsBack) {
@@ -149,6 +151,7 @@ class Cells : public CsvCells {
     }
 
     std::vector<EntryCells> entries_;
+    Language language_;
     std::size_t most_ = 64;
     std::string scratch_;
 };

@@ -4,6 +4,7 @@
 #include "tools/vesk_convert/added_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -12,7 +13,7 @@ namespace {
 
 // The fields of one calendar and variant, in the pieces an entry is built of.
 struct EntryFields {
-    explicit EntryFields(Variant v) : text(v) {
+    EntryFields(Variant v, Language language) : text(v, language) {
         std::string head = "{\"calendar\": ";
         appendJsonString(head, calendar_key(v.calendar));
         head += ", \"variant\": ";
@@ -23,9 +24,10 @@ struct EntryFields {
         head += ", \"variantName\": " + text.jsonVariantName;
         absent = head + ", \"representable\": false}";
         present = head + ", \"representable\": true, \"day\": ";
-        for (std::size_t m = 1; m < MonthSlots; ++m) {
+        for (std::size_t m = 0; m < MonthSlots; ++m) {
             if (text.monthNames[m].empty()) continue;
-            months[m] = ", \"month\": " + std::to_string(m) +
+            months[m] = ", \"month\": " +
+                        std::to_string(m == 0 ? static_cast<std::size_t>(text.leapNamed) : m) +
                         ", \"monthNumber\": " + std::to_string(text.shownNumbers[m]) +
                         ", \"monthName\": " + text.jsonMonthNames[m] + ", \"year\": ";
         }
@@ -47,9 +49,9 @@ struct EntryFields {
 
 class JsonFormatter : public Formatter {
   public:
-    explicit JsonFormatter(const std::vector<Variant>& shown) {
+    JsonFormatter(const std::vector<Variant>& shown, Language language) : language_(language) {
         for (Variant v : shown) {
-            entries_.emplace_back(v);
+            entries_.emplace_back(v, language);
             most_ += entries_.back().most;
         }
     }
@@ -72,7 +74,7 @@ class JsonFormatter : public Formatter {
         w.text(", \"jd\": ");
         w.number(c.day);
         w.text(", \"weekday\": \"");
-        w.text(weekday_name(weekday(c.day)));
+        w.text(weekdayText(language_, weekday(c.day)));
         w.text("\", \"dates\": [");
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i > 0) w.text(", ");
@@ -93,7 +95,7 @@ class JsonFormatter : public Formatter {
         const Date& d = r.date;
         w.text(e.present);
         w.number(d.day);
-        w.text(e.months[d.month]);
+        w.text(e.months[nameSlot(t, d.month, r.facts.leap)]);
         w.number(d.year);
         const bool before = beforeEra(t, d.year);
         if (t.countsBack) {
@@ -163,14 +165,16 @@ class JsonFormatter : public Formatter {
     }
 
     std::vector<EntryFields> entries_;
+    Language language_;
     std::size_t most_ = 128;
     std::string scratch_;
 };
 
 }  // namespace
 
-std::unique_ptr<Formatter> makeJsonFormatter(const Options&, const std::vector<Variant>& shown) {
-    return std::make_unique<JsonFormatter>(shown);
+std::unique_ptr<Formatter> makeJsonFormatter(const Options& options,
+                                             const std::vector<Variant>& shown) {
+    return std::make_unique<JsonFormatter>(shown, options.language);
 }
 
 }  // namespace vesk::convert

@@ -5,6 +5,7 @@
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/text_utils.h"
 
 namespace vesk::convert {
@@ -14,12 +15,12 @@ namespace {
 class TemplateFormatter : public Formatter {
   public:
     TemplateFormatter(const Options& options, const std::vector<Variant>& shown)
-        : lines_(shown.empty() ? 1 : shown.size()) {
+        : lines_(shown.empty() ? 1 : shown.size()), language_(options.language) {
         // The template's own text is written as printable UTF-8 like every
         // other byte of the output; its fields are ASCII and stay as they are.
         appendTemplateText(template_, options.formatTemplate);
         for (Variant v : shown)
-            texts_.emplace_back(v);
+            texts_.emplace_back(v, options.language);
     }
 
     void record(OutBuffer& buffer, const Record& r) override {
@@ -58,7 +59,7 @@ class TemplateFormatter : public Formatter {
             const char field = text[++i];
             switch (field) {
                 case 'A':
-                    out += weekday_name(weekday(day));
+                    out += weekdayText(language_, weekday(day));
                     continue;
                 case 'J':
                     appendInt(out, day);
@@ -82,7 +83,7 @@ class TemplateFormatter : public Formatter {
                     appendInt(out, t->shownNumbers[d.month]);
                     break;
                 case 'B':
-                    out += t->monthNames[d.month];
+                    out += t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)];
                     break;
                 case 'Y':
                     appendInt(out, d.year);
@@ -118,7 +119,7 @@ class TemplateFormatter : public Formatter {
                     } else {
                         appendInt(out, d.day);
                         out += ' ';
-                        out += t->monthNames[d.month];
+                        out += t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)];
                         out += ' ';
                         appendInt(out, d.year);
                     }
@@ -132,6 +133,7 @@ class TemplateFormatter : public Formatter {
     std::string template_;
     mutable std::string written_;
     std::size_t lines_;
+    Language language_;
     std::vector<EntryText> texts_;
     std::string scratch_;
 };

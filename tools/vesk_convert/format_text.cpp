@@ -8,6 +8,7 @@
 
 #include "tools/vesk_convert/added_text_line.h"
 #include "tools/vesk_convert/formats.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/line_pieces.h"
 #include "tools/vesk_convert/text_utils.h"
 #include "tools/vesk_convert/western_text_line.h"
@@ -30,15 +31,21 @@ std::size_t digits(std::int64_t value) {
 
 // The pieces of the lines of one calendar and variant.
 struct LinePieces {
-    LinePieces(const DisplayToggles& toggles, Variant v)
+    LinePieces(const DisplayToggles& toggles, Variant v, Language language)
         : variant(v),
           kind(v.calendar),
           head(lineHead(calendarName(v.calendar))),
           dash(dashLine(head)),
           eraAfter(eraPiece(v, false)),
           eraBefore(eraPiece(v, true)) {
-        for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m)
+        for (int m = 1; m <= month_positions(v.calendar) && m < 14; ++m) {
             months[m] = monthPiece(v, toggles, m);
+            localizeMonthPiece(months[m].text, &months[m].width, language, v, m);
+            if (leapMonthNameIn(language, v.calendar, month_name(v, m)).empty()) continue;
+            leapNamed = m;  // its name of leap years at slot 0
+            months[0] = monthPiece(v, toggles, m);
+            localizeMonthPiece(months[0].text, &months[0].width, language, v, m, true);
+        }
         if (kind != Calendar::uighur) return;
         for (int c = 1; c <= 60; ++c) {
             appendCp437(cycleDays[c], uighurDayCyclePart(c));
@@ -56,6 +63,7 @@ struct LinePieces {
     Calendar kind;
     std::string head, dash;
     std::array<Piece, 14> months;
+    int leapNamed = 0;
     Piece eraAfter, eraBefore;
     // Uighur: by place in the sixty-day and sixty-year cycles, and by yuan.
     std::array<std::string, 61> cycleDays, cycleYears;
@@ -65,7 +73,8 @@ struct LinePieces {
 class TextFormatter : public Formatter {
   public:
     TextFormatter(const Options& options, const std::vector<Variant>& shown)
-        : toggles_{options.showMonthNumbers, options.astronomicalCount, options.negativeYears} {
+        : toggles_{options.showMonthNumbers, options.astronomicalCount, options.negativeYears},
+          language_(options.language) {
         for (Variant v : shown) {
             lines_.emplace_back();
             western_.emplace_back();
@@ -75,7 +84,7 @@ class TextFormatter : public Formatter {
             } else if (detail::is_added_calendar(v.calendar)) {
                 added_.back() = std::make_unique<AddedTextLine>(v);
             } else {
-                lines_.back() = std::make_unique<LinePieces>(toggles_, v);
+                lines_.back() = std::make_unique<LinePieces>(toggles_, v, options.language);
             }
         }
     }
@@ -93,7 +102,7 @@ class TextFormatter : public Formatter {
             return;
         }
         const Conversion& c = *r.conversion;
-        out += weekday_name(weekday(c.day));
+        out += weekdayText(language_, weekday(c.day));
         out += ", Julian Day Number ";
         Cursor w{out.reserve(NumberBytes + 1)};
         w.number(c.day);
@@ -121,7 +130,8 @@ class TextFormatter : public Formatter {
         }
         w.text(p.head);
         w.text(days_(r.date.day));
-        const Piece& month = p.months[r.date.month];
+        const bool leapName = r.facts.leap && p.leapNamed != 0 && r.date.month == p.leapNamed;
+        const Piece& month = p.months[leapName ? 0 : r.date.month];
         w.text(month.text);
         std::size_t width = DateColumn + 1 + month.width;  // of the line so far
         UighurCycleResult cycle;
@@ -163,6 +173,7 @@ class TextFormatter : public Formatter {
     }
 
     DisplayToggles toggles_;
+    Language language_;
     // By entry: the pieces of a calendar of the screens, or the Western line.
     std::vector<std::unique_ptr<LinePieces>> lines_;
     std::vector<std::unique_ptr<WesternTextLine>> western_;

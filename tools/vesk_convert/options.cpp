@@ -77,6 +77,7 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
     bool optionsEnded = false;
     bool headerGiven = false;
     bool gedcomVersionGiven = false;
+    bool languageGiven = false;
     // The calendars whose variant --variant chose.
     std::array<bool, all_calendar_count> variantGiven{};
 
@@ -293,6 +294,16 @@ ParsedOptions parseArguments(const std::vector<std::string_view>& args) {
         } else if (name == "--negative-years") {
             if (hasInlineValue) return takesNoValue();
             o.negativeYears = true;
+        } else if (name == "--language") {
+            std::string_view v;
+            if (!value(v)) return fail("option --language needs one of " + languageCodeList());
+            if (languageGiven) return fail("option --language given twice");
+            languageGiven = true;
+            const std::optional<Language> l = findLanguage(v);
+            if (!l)
+                return fail("--language: unknown language " + quotedForMessage(v) + " (" +
+                            languageCodeList() + ")");
+            o.language = *l;
         } else if (name == "--style-marks") {
             if (hasInlineValue) return takesNoValue();
             o.styleMarks = true;

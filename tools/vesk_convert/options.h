@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parse/language_names.h"
 #include "tools/vesk_convert/feasts.h"
 #include "vesk/records.h"
 #include "vesk/vesk.h"
@@ -78,6 +79,8 @@ struct Options {
     // --ranges: CSV with the first and the last day of each input, for the
     // inputs that name a range of days (always with --from gedcom).
     bool ranges = false;
+    // --language: the month and weekday names of the output.
+    Language language = Language::en;
     bool help = false;
     bool version = false;
 };

@@ -268,68 +268,31 @@ class GedcomFormatter : public Formatter {
 
 }  // namespace
 
+// By DateKind: the key of JSON and CSV, the words of the text format.
+constexpr std::string_view KindText[][2] = {
+    {"exact", "exactly"},
+    {"partial", "the whole of it"},
+    {"approximate", "about"},
+    {"calculated", "calculated"},
+    {"estimated", "estimated"},
+    {"before", "before"},
+    {"after", "after"},
+    {"between", "between"},
+    {"from_to", "from and to"},
+    {"from", "from"},
+    {"to", "to"},
+    {"interpreted", "interpreted"},
+    {"phrase", "a phrase"},
+};
+
 std::string_view rangeKindKey(DateKind k) {
-    switch (k) {
-        case DateKind::exact:
-            return "exact";
-        case DateKind::partial:
-            return "partial";
-        case DateKind::approximate:
-            return "approximate";
-        case DateKind::calculated:
-            return "calculated";
-        case DateKind::estimated:
-            return "estimated";
-        case DateKind::before:
-            return "before";
-        case DateKind::after:
-            return "after";
-        case DateKind::between:
-            return "between";
-        case DateKind::from_to:
-            return "from_to";
-        case DateKind::from:
-            return "from";
-        case DateKind::to:
-            return "to";
-        case DateKind::interpreted:
-            return "interpreted";
-        case DateKind::phrase:
-            return "phrase";
-    }
-    return "";
+    const auto i = static_cast<std::size_t>(k);
+    return i < std::size(KindText) ? KindText[i][0] : std::string_view{};
 }
 
 std::string_view rangeKindWords(DateKind k) {
-    switch (k) {
-        case DateKind::exact:
-            return "exactly";
-        case DateKind::partial:
-            return "the whole of it";
-        case DateKind::approximate:
-            return "about";
-        case DateKind::calculated:
-            return "calculated";
-        case DateKind::estimated:
-            return "estimated";
-        case DateKind::before:
-            return "before";
-        case DateKind::after:
-            return "after";
-        case DateKind::between:
-            return "between";
-        case DateKind::from_to:
-            return "from and to";
-        case DateKind::from:
-            return "from";
-        case DateKind::to:
-            return "to";
-        case DateKind::interpreted:
-            return "interpreted";
-        case DateKind::phrase:
-            return "a phrase";
-    }
-    return "";
+    const auto i = static_cast<std::size_t>(k);
+    return i < std::size(KindText) ? KindText[i][1] : std::string_view{};
 }
 
 std::unique_ptr<Formatter> makeFormatter(const Options& options,

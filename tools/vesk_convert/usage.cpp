@@ -44,6 +44,8 @@ Options:
   --no-month-numbers      text: leave out the bracketed month numbers
   --astronomical-years    text: years before an era as astronomical numbers
   --negative-years        text: show years before an era instead of "-"
+  --language LANG         names of months and weekdays: en (default), fr, de,
+                          la, it, es, nl, sv; he (Hebrew calendar), ar (Islamic)
   --style-marks           western, text and --to: O.S. or N.S. after the year
   --year-start legal|january
                           western input: a plain year is the region's legal

@@ -1,6 +1,7 @@
 #include "tools/vesk_convert/western_text_line.h"
 
 #include "parse/western_words.h"
+#include "tools/vesk_convert/language.h"
 #include "tools/vesk_convert/line_pieces.h"
 
 namespace vesk::convert {
@@ -23,8 +24,10 @@ WesternTextLine::WesternTextLine(const Options& options, Variant v)
       dash_(dashLine(head_)),
       eraAfter_(eraPiece(EraOfRegions, false).text),
       eraBefore_(eraPiece(EraOfRegions, true).text) {
-    for (int m = 1; m <= 12; ++m)
+    for (int m = 1; m <= 12; ++m) {
         months_[m] = monthPiece(v, toggles_, m).text;
+        localizeMonthPiece(months_[m], nullptr, options.language, v, m);
+    }
     for (Style s : Styles) {
         const auto k = static_cast<std::size_t>(s);
         marks_[k] = " " + std::string(styleMark(s));
