@@ -20,7 +20,9 @@
 
 #define VESK_BATCH_INLINE inline __attribute__((always_inline))
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 template <bool WithLeap, class Convert>
@@ -228,7 +230,9 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 #undef VESK_BATCH_DAYS
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk
 
 // Defines the kernel set `name` with its functions compiled for `target`
 // (a function attribute, or nothing for the baseline); narrow: run_days.

@@ -19,17 +19,21 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # engine/compat_1_2.cpp holds the names of 1.2.0, outside vesk::v1.
 SKIP = {"engine/compat_1_2.cpp"}
 LIBRARY_FILES = ["parse/public_parse.cpp"]
+# Two levels, `namespace vesk {` then `inline namespace v1 {`, rather than
+# C++20's `namespace vesk::inline v1 {`, whose closing comment clang-format 14
+# always reports as unformatted.
+OPEN = "namespace vesk {\ninline namespace v1 {"
+CLOSE = "}  // namespace v1\n}  // namespace vesk"
 RULES = [
-    (re.compile(r"^namespace vesk \{$", re.M), "namespace vesk::inline v1 {"),
-    (re.compile(r"^namespace vesk::(?!inline )([\w:]+) \{$", re.M), r"namespace vesk::inline v1::\1 {"),
-    (re.compile(r"^\}  // namespace vesk$", re.M), "}  // namespace vesk::inline v1"),
-    (re.compile(r"^\}  // namespace vesk::(?!inline )([\w:]+)$", re.M),
-     r"}  // namespace vesk::inline v1::\1"),
+    (re.compile(r"^namespace vesk \{$(?!\ninline namespace v1 \{)", re.M), OPEN),
+    (re.compile(r"^namespace vesk::(?!inline )([\w:]+) \{$", re.M), OPEN + r"\nnamespace \1 {"),
+    (re.compile(r"(?<!\}  // namespace v1\n)^\}  // namespace vesk$", re.M), CLOSE),
+    (re.compile(r"^\}  // namespace vesk::([\w:]+)$", re.M), r"}  // namespace \1\n" + CLOSE),
 ]
 # The generator's text of the same lines, inside C++ string literals.
 GENERATOR_RULES = [
-    (re.compile(r'"namespace vesk \{\\n'), r'"namespace vesk::inline v1 {\\n'),
-    (re.compile(r'"\}  // namespace vesk\\n"'), r'"}  // namespace vesk::inline v1\\n"'),
+    (re.compile(r'"namespace vesk \{\\n(?!inline)'), r'"namespace vesk {\\ninline namespace v1 {\\n'),
+    (re.compile(r'"\}  // namespace vesk\\n"'), r'"}  // namespace v1\\n}  // namespace vesk\\n"'),
 ]
 
 

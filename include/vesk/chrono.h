@@ -15,6 +15,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The day std::chrono::sys_days counts from (1970-01-01).
 inline constexpr Day sys_days_epoch = 2440588;
@@ -64,4 +65,5 @@ constexpr std::chrono::weekday chrono_weekday(Day day) noexcept {
     return std::chrono::weekday{static_cast<unsigned>(from_sunday)};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -18,7 +18,9 @@
 #include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
-namespace vesk::fast {
+namespace vesk {
+inline namespace v1 {
+namespace fast {
 
 namespace detail {
 
@@ -253,4 +255,6 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     return detail::day_of_count(1461u * counted / 4u + in_year, offset);
 }
 
-}  // namespace vesk::fast
+}  // namespace fast
+}  // namespace v1
+}  // namespace vesk

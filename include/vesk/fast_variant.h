@@ -6,7 +6,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::fast {
+namespace vesk {
+inline namespace v1 {
+namespace fast {
 
 namespace detail {
 // The variant's number where it belongs to c, else 0, which every
@@ -53,4 +55,6 @@ constexpr DayResult persian_to_day(Variant v, Date date) noexcept {
     return persian_to_day(detail::number_in(v, Calendar::persian), date);
 }
 
-}  // namespace vesk::fast
+}  // namespace fast
+}  // namespace v1
+}  // namespace vesk

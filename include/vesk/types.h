@@ -7,6 +7,7 @@
 #include "vesk/version.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // Version of the headers; vesk::version() gives the linked library's.
 inline constexpr int version_major = VESK_VERSION_MAJOR;
@@ -122,4 +123,5 @@ struct JumpResult {
     constexpr bool ok() const noexcept { return status == Status::valid; }
 };
 
+}  // namespace v1
 }  // namespace vesk

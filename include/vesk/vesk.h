@@ -50,6 +50,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The version of the library the program runs with, "1.2.0" (the headers'
 // is version_major, version_minor, version_patch of vesk/types.h).
@@ -222,12 +223,14 @@ VESK_API BahaiCycles bahai_cycles(std::int32_t year) noexcept;
 inline DateResult hebrew_to_date(Day day) noexcept;
 VESK_API DayResult hebrew_to_day(Date date) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
 
 #include "vesk/detail/generic_call.h"
 #include "vesk/fast.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // A result written field by field where the caller wants it: a result
 // written by the library into memory and copied from there costs more than
@@ -348,6 +351,7 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
     return r;
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #undef VESK_ALWAYS_INLINE

@@ -15,6 +15,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The reckoning a region used on a day.
 enum class Style : std::uint8_t { julian, swedish, gregorian };
@@ -87,6 +88,7 @@ inline std::string western_refusal_message(int region, Status s, Date date) noex
     return out;
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #include "vesk/detail/api_end.h"

@@ -62,7 +62,7 @@ std::string equinoxYearsSource() {
         "// line names its first year.\n"
         "// clang-format off\n"
         "#include \"astro/equinox_table.h\"\n\n"
-        "namespace vesk {\n\n"
+        "namespace vesk {\ninline namespace v1 {\n\n"
         "namespace {\n\n";
     std::string tables;
     for (const Reckoning& r : reckonings) {
