@@ -33,7 +33,7 @@ RULES = [
 # The generator's text of the same lines, inside C++ string literals.
 GENERATOR_RULES = [
     (re.compile(r'"namespace vesk \{\\n(?!inline)'), r'"namespace vesk {\\ninline namespace v1 {\\n'),
-    (re.compile(r'"\}  // namespace vesk\\n"'), r'"}  // namespace v1\\n}  // namespace vesk\\n"'),
+    (re.compile(r'(?<!namespace v1\\n)\}  // namespace vesk\\n"'), r'}  // namespace v1\\n}  // namespace vesk\\n"'),
 ]
 
 

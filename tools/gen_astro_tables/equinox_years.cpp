@@ -78,7 +78,7 @@ std::string equinoxYearsSource() {
                   std::to_string(r.firstYear) + ", " + std::to_string(r.lastYear) + ", " +
                   std::to_string(firstDay) + ", " + name + "};\n";
     }
-    out += "}  // namespace\n\n" + tables + "\n}  // namespace vesk\n";
+    out += "}  // namespace\n\n" + tables + "\n}  // namespace v1\n}  // namespace vesk\n";
     return out;
 }
 
