@@ -1,11 +1,13 @@
 # A thin layer over CMake. `make run` builds and starts VESK; `make test`
 # builds and runs every test. Each target first checks for the Debian
 # packages it needs and installs the missing ones (scripts/packages.sh).
-# Build directories: everything in RelWithDebInfo (run, test, bench, storm);
+# Build directories: the programs alone in RelWithDebInfo (run); everything
+# in RelWithDebInfo (build, test, bench, storm);
 # the tests under the sanitizers; everything in Release (test-release); the
 # programs and the library alone in Release (programs, install); the same for
-# the prefix /usr (deb); the Python module.
+# the Debian packages (deb); the Python module.
 BUILD          ?= build
+RUN_BUILD      ?= build-run
 ASAN_BUILD     ?= build-asan
 RELEASE_BUILD  ?= build-release
 PROGRAMS_BUILD ?= build-programs
@@ -40,7 +42,8 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
   cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_PYTHON=ON $(WARNINGS) $(CMAKE_ARGS)
 TSAN_BUILD ?= build-tsan
 
-.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs install deb python bench-python \
+.PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs \
+        install deb abi-check deb-chroot python bench-python \
         test-arm64 web serve test-web bench-web clean
 
 all: build
@@ -52,14 +55,17 @@ build:
 	@$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Only what building and running the program needs: no test libraries.
 run:
-	@$(PACKAGES) build tests python
-	@$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target vesk
-	./$(BUILD)/vesk $(ARGS)
+	@$(PACKAGES) build
+	@test -f $(RUN_BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(RUN_BUILD) $(call generator,$(RUN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVESK_TESTS=OFF -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target vesk
+	./$(RUN_BUILD)/vesk $(ARGS)
 
 test:
-	@$(PACKAGES) build tests e2e python
+	@$(PACKAGES) build tests e2e x11 python
 	@$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -149,16 +155,40 @@ install: programs
 	  install -m 644 $(WEB_BUILD)/site/* "$(DESTDIR)$(PREFIX)/share/vesk/web/"; \
 	fi
 
-# A Debian package of the programs, the library, its headers and package files
-# and the manual pages, checked by lintian.
+# The Debian packages (debian/): libvesk1, libvesk-dev, vesk and python3-vesk,
+# built by dpkg-buildpackage from a copy of the tree in $(DEB_BUILD)/src (it
+# writes beside the tree), and checked by lintian, which must say nothing.
+VERSION = $(shell grep -m1 -o 'vesk VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 deb:
 	@$(PACKAGES) build package
-	cmake -S . -B $(DEB_BUILD) $(call generator,$(DEB_BUILD)) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=/usr $(WARNINGS) $(CMAKE_ARGS)
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	rm -f $(DEB_BUILD)/*.deb
-	cpack --config $(DEB_BUILD)/CPackConfig.cmake -B $(DEB_BUILD)
-	lintian --fail-on error $(DEB_BUILD)/*.deb
-	@echo "Package: $$(ls $(DEB_BUILD)/*.deb)"
+	@test "$$(dpkg-parsechangelog -S Version | sed 's/-[^-]*$$//')" = "$(VERSION)" || \
+	  { echo "debian/changelog is not at version $(VERSION)" >&2; exit 1; }
+	rm -rf $(DEB_BUILD) && mkdir -p $(DEB_BUILD)/src/vesk-$(VERSION)
+	git ls-files -z --cached --others --exclude-standard | \
+	  grep -zv '^build' | xargs -0 cp --parents -t $(DEB_BUILD)/src/vesk-$(VERSION)
+	cd $(DEB_BUILD)/src/vesk-$(VERSION) && dpkg-buildpackage -b -us -uc -j$(JOBS)
+	mv $(DEB_BUILD)/src/*.*deb $(DEB_BUILD)/src/*.changes $(DEB_BUILD)/src/*.buildinfo $(DEB_BUILD)/
+	lintian -I -E --pedantic --fail-on error,warning,info,pedantic $(DEB_BUILD)/*.changes | \
+	  tee $(DEB_BUILD)/lintian.log
+	@test ! -s $(DEB_BUILD)/lintian.log || { echo "lintian is not silent" >&2; exit 1; }
+	@ls $(DEB_BUILD)/*.deb
+
+# The library's ABI against 1.2.0 (scripts/abi-check.sh): abidiff, and a
+# program built against 1.2.0 run on the new library.
+ABI_BUILD ?= build-abi
+abi-check:
+	@$(PACKAGES) build abi
+	cmake -S . -B $(ABI_BUILD) $(call generator,$(ABI_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVESK_TESTS=OFF -DVESK_BENCH=OFF -DVESK_PROGRAMS=OFF -DVESK_CONVERT=OFF $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(ABI_BUILD) -j $(JOBS) --target vesk_shared
+	JOBS=$(JOBS) bash scripts/abi-check.sh $(ABI_BUILD)
+
+# The packages of `make deb` installed, run and purged in a clean root
+# (root only; debootstrap from the machine's mirror, kept in $(CHROOT_BASE)).
+CHROOT_BASE ?= build-chroot/base
+deb-chroot:
+	@$(PACKAGES) chroot
+	bash scripts/chroot-check.sh $(DEB_BUILD) $(CHROOT_BASE)
 
 # The Python package's speed beside convertdate and numpy, and the Dask
 # recipe on DASK_ROWS rows (10^7 by default; DASK_ROWS=0 leaves it out).
@@ -215,4 +245,4 @@ test-arm64:
 	JOBS=$(JOBS) bash tools/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) build-arm64 $(WEB_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(PROGRAMS_BUILD) $(DEB_BUILD) $(PYTHON_BUILD) $(ABI_BUILD) build-chroot build-arm64 $(WEB_BUILD)

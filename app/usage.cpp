@@ -4,11 +4,13 @@
 #include <string>
 
 #include "console/keys.h"
+#include "vesk/version.h"
 
 namespace vesk {
 
-// The version the title screen shows.
-const std::string_view VersionText = "vesk 1.2 (calendar conversion program, historical edition)\n";
+// As vesk-convert prints its own: the program's name and the version of the
+// headers it was built with. The title screen keeps the text it always had.
+const std::string_view VersionText = "vesk " VESK_VERSION_STRING "\n";
 
 const std::string_view UsageText =
     "Usage: vesk [FAST | FSA | JP]\n"
@@ -49,7 +51,8 @@ const std::string_view UsageText =
     "  Shift-F3, Shift-F7   Alt-# and Alt-&  (Alt with the shifted digit)\n"
     "  F1 .. F10            Alt-1 .. Alt-9, Alt-0\n"
     "  Shift-Tab            Alt-Tab (Esc then Tab at once)\n"
-    "Alt may be sent as an Esc prefix or, outside UTF-8, as the eighth bit.\n"
+    "Alt may be sent as an Esc prefix or, with a letter, as the eighth bit (in a\n"
+    "UTF-8 locale the Latin-1 character, as xterm does).\n"
     "Ctrl-C leaves at once (exit status 130). See vesk(1).\n";
 
 CommandLineRequest requestFromArguments(const std::vector<std::string_view>& args) {

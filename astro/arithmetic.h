@@ -8,7 +8,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::astro {
+namespace vesk {
+inline namespace v1 {
+namespace astro {
 
 // Quotient rounded toward minus infinity; b >= 1.
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -36,4 +38,6 @@ constexpr Status dayFitStatus(bool leapDayOfCommonYear, std::int32_t d, std::int
     return Status::valid;
 }
 
-}  // namespace vesk::astro
+}  // namespace astro
+}  // namespace v1
+}  // namespace vesk

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 namespace vesk {
+inline namespace v1 {
 
 constexpr int countBitsArithmetic(std::uint64_t x) {
     x = x - ((x >> 1) & 0x5555555555555555u);
@@ -29,4 +30,5 @@ constexpr int countBits(std::uint64_t x) {
 #endif
 }
 
+}  // namespace v1
 }  // namespace vesk

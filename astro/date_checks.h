@@ -8,7 +8,9 @@
 #include "vesk/detail/calendar_table.h"
 #include "vesk/types.h"
 
-namespace vesk::astro {
+namespace vesk {
+inline namespace v1 {
+namespace astro {
 
 // The date's shape (not_representable), then a year outside the calendar's
 // years (too_early, too_late). Years beyond them lie wholly before first_day
@@ -38,4 +40,6 @@ constexpr DayResult refused(Status s) {
     return r;
 }
 
-}  // namespace vesk::astro
+}  // namespace astro
+}  // namespace v1
+}  // namespace vesk

@@ -2,7 +2,9 @@
 
 #if VESK_EXTENDED_REAL
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 namespace {
 
@@ -106,6 +108,8 @@ long double deltaTError(long double y) {
     return sigma > 20.0L ? sigma : 20.0L;
 }
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

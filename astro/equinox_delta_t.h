@@ -7,7 +7,9 @@
 
 #if VESK_EXTENDED_REAL
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 // y is a decimal year of the Gregorian calendar (2024.5 is mid 2024).
 long double deltaT(long double y);
@@ -18,6 +20,8 @@ long double deltaT(long double y);
 // ahead, 20 s and 10 s per squared century from 2020.
 long double deltaTError(long double y);
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -8,7 +8,9 @@
 #include "astro/equinox_sun.h"
 #include "astro/real.h"
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 namespace {
 
@@ -120,6 +122,8 @@ RuleDay bahaiNewYear(std::int32_t year) {
     return {day, margin, at.uncertainty, 0.0L};
 }
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -11,7 +11,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 // Paris Observatory, 2 deg 20' 14" east.
 constexpr long double ParisLongitude = 2.0L + 20.0L / 60.0L + 14.0L / 3600.0L;
@@ -47,6 +49,8 @@ RuleDay solarHijriNewYear(std::int32_t year);
 // (Naw-Ruz begins at the sunset before it); year 1 is that of 1844.
 RuleDay bahaiNewYear(std::int32_t year);
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

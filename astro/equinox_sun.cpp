@@ -7,7 +7,9 @@
 #include "astro/equinox_terms.h"
 #include "astro/real.h"
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 namespace {
 
@@ -137,6 +139,8 @@ long double septemberEquinox(std::int32_t year) {
     return instantOfLongitude(180.0L, 2451810.21715L + 365242.01767L * Y);
 }
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 constexpr long double J2000 = 2451545.0L;
 
@@ -38,6 +40,8 @@ long double instantOfLongitude(long double target, long double guess);
 long double marchEquinox(std::int32_t year);
 long double septemberEquinox(std::int32_t year);
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

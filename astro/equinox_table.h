@@ -9,6 +9,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The years served: to about 4000 of the Gregorian calendar.
 constexpr std::int32_t FrenchEquinoxFirstYear = 1;  // 1792
@@ -42,4 +43,5 @@ extern const EquinoxTable FrenchEquinoxTable;
 extern const EquinoxTable SolarHijriTable;
 extern const EquinoxTable BahaiTehranTable;
 
+}  // namespace v1
 }  // namespace vesk

@@ -7,7 +7,9 @@
 
 #if VESK_EXTENDED_REAL
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 namespace {
 
@@ -573,6 +575,8 @@ const NutationTerm NutationTerms[63] = {
     {{0, 0, 2, 2, 1}, -5.0L, 0.0L, 3.0L, 0.0L},
 };
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

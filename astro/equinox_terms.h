@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
-namespace vesk::equinox {
+namespace vesk {
+inline namespace v1 {
+namespace equinox {
 
 // amplitude * cos(phase + frequency * tau), tau in Julian millennia of TT
 // from J2000; amplitudes in 1e-8 radian or 1e-8 AU.
@@ -40,6 +42,8 @@ struct NutationTerm {
 
 extern const NutationTerm NutationTerms[63];
 
-}  // namespace vesk::equinox
+}  // namespace equinox
+}  // namespace v1
+}  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -3,7 +3,9 @@
 
 #include "astro/equinox_table.h"
 
-namespace vesk::astro {
+namespace vesk {
+inline namespace v1 {
+namespace astro {
 
 namespace {
 
@@ -34,4 +36,6 @@ std::optional<Day> bahaiTehranNewYear(std::int32_t year) noexcept {
     return newYearOf(BahaiTehranTable, year);
 }
 
-}  // namespace vesk::astro
+}  // namespace astro
+}  // namespace v1
+}  // namespace vesk

@@ -12,7 +12,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::astro {
+namespace vesk {
+inline namespace v1 {
+namespace astro {
 
 struct YearSpan {
     std::int32_t first_year;
@@ -31,4 +33,6 @@ std::optional<Day> solarHijriAstronomicalNewYear(std::int32_t year) noexcept;
 YearSpan bahaiTehranYears() noexcept;
 std::optional<Day> bahaiTehranNewYear(std::int32_t year) noexcept;
 
-}  // namespace vesk::astro
+}  // namespace astro
+}  // namespace v1
+}  // namespace vesk

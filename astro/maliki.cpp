@@ -7,6 +7,7 @@
 #include "astro/maliki_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -104,4 +105,5 @@ DateResult malikiToDate(int variant, Day day) {
     return r;
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -11,6 +11,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // Days first_day..last_day, else not_representable. facts.leap: the year
 // has the sixth extra day.
@@ -27,4 +28,5 @@ bool malikiLeapYear(int variant, std::int32_t year);
 Day malikiYearBase(int variant, std::int32_t year);
 Day modernYearBase(std::int32_t year);
 
+}  // namespace v1
 }  // namespace vesk

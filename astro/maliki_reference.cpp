@@ -11,6 +11,7 @@
 #include "astro/real.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -146,6 +147,7 @@ DateResult referenceMalikiToDate(int variant, Day jd) {
     return r;
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

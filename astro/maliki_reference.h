@@ -12,6 +12,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The instant behind the year base of variants 1 to 3: the mean equinox
 // (Julian Date). Variant 4's is modernEquinox.
@@ -28,6 +29,7 @@ DateResult referenceMalikiToDate(int variant, Day day);
 // For years from -50000 to 50000, else false.
 bool referenceMalikiLeapYear(int variant, std::int32_t year);
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -12,6 +12,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The years whose dates the conversions take (they refuse all others).
 constexpr std::int32_t MalikiTableFirstYear = -50000;
@@ -71,4 +72,5 @@ constexpr MalikiYearTable decodeMalikiYears(Day firstBase, const char (&text)[N]
 // Index 0 holds variant 1 (astro/tables/maliki_years.cpp, generated).
 extern const MalikiYearTable MalikiYearTables[4];
 
+}  // namespace v1
 }  // namespace vesk

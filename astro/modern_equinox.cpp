@@ -7,6 +7,7 @@
 #include "astro/real.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -58,6 +59,7 @@ void computeModernYearBasePair(std::int32_t year, std::int32_t& first, std::int3
     second = baseOfEquinox(b2);
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

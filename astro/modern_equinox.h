@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace vesk {
+inline namespace v1 {
 
 // The converged equinox search of a year (Julian Date).
 long double modernEquinox(std::int32_t year);
@@ -20,6 +21,7 @@ std::int32_t computeModernYearBase(std::int32_t year);
 // The bases of year and year + 1, searched side by side.
 void computeModernYearBasePair(std::int32_t year, std::int32_t& first, std::int32_t& second);
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

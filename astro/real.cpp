@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -125,6 +126,7 @@ long double trueSolarLongitude(long double t) {
     return reduceDegrees(L + C);
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

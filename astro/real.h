@@ -11,6 +11,7 @@
 #include <cstring>
 
 namespace vesk {
+inline namespace v1 {
 
 constexpr long double Pi = 3.1415926535897932385L;
 
@@ -103,6 +104,7 @@ long double sinDegrees(long double x);
 // The sun's true longitude in degrees at Julian Date t.
 long double trueSolarLongitude(long double t);
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

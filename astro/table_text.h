@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-namespace vesk::table_text {
+namespace vesk {
+inline namespace v1 {
+namespace table_text {
 
 constexpr int BitsPerChar = 6;
 constexpr std::uint32_t CharMask = (1u << BitsPerChar) - 1;
@@ -18,4 +20,6 @@ constexpr std::uint32_t decode(char c) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(c) - '0') & CharMask;
 }
 
-}  // namespace vesk::table_text
+}  // namespace table_text
+}  // namespace v1
+}  // namespace vesk

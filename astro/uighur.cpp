@@ -6,6 +6,7 @@
 #include "astro/uighur_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -113,4 +114,5 @@ void loadUighurYear(int variant, UighurYear& u, UighurLoad by, std::int32_t valu
 }
 #endif
 
+}  // namespace v1
 }  // namespace vesk

@@ -11,6 +11,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // Year is the plain count (year 1 begins on day 2182764). Days
 // first_day..last_day, else not_representable; facts.leap (the year has a
@@ -38,4 +39,5 @@ void loadUighurYear(int variant, UighurYear& u, UighurLoad by, std::int32_t valu
 void placeLeapMonth(UighurYear& u);
 #endif
 
+}  // namespace v1
 }  // namespace vesk

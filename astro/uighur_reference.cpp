@@ -11,6 +11,7 @@
 #include "astro/uighur_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -100,6 +101,7 @@ DayResult referenceUighurToDay(int variant, Date date) {
     return astro::dayInRange(r);
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

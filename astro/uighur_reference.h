@@ -12,12 +12,14 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The conversions as they were before the tables, with the same checks,
 // statuses and facts as uighurToDay and uighurToDate.
 DayResult referenceUighurToDay(int variant, Date date);
 DateResult referenceUighurToDate(int variant, Day day);
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -15,6 +15,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The years whose dates the date entry and the jumps can reach.
 constexpr std::int32_t UighurTableFirstYear = -10000;
@@ -109,4 +110,5 @@ inline UighurYearShape tabledUighurYear(int variant, std::int32_t year) {
     return unpackUighurYear(entry, year);
 }
 
+}  // namespace v1
 }  // namespace vesk

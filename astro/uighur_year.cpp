@@ -8,6 +8,7 @@
 #include "astro/real.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -144,6 +145,7 @@ Day monthStartDay(long double t) {
     return static_cast<long double>(n) > shifted && n > INT32_MIN ? n - 1 : n;
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #endif  // VESK_EXTENDED_REAL

@@ -8,6 +8,7 @@
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 constexpr long double UighurYearLength = 365.2436L;
 constexpr long double SynodicMonth = 29.5306L;
@@ -53,4 +54,5 @@ Day monthStartDay(long double t);
 
 #endif  // VESK_EXTENDED_REAL
 
+}  // namespace v1
 }  // namespace vesk

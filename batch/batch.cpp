@@ -13,6 +13,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace batch {
 namespace {
@@ -126,4 +127,5 @@ Status to_days(Variant v, const DateColumnsView& dates, std::span<Day> days,
     return batch::to_days_on(batch::chosen_isa(), v, dates, days, statuses);
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -5,7 +5,9 @@
 
 #include "batch/kernels.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 
 extern const KernelSet baseline_kernels;
 #if defined(__x86_64__)
@@ -81,4 +83,6 @@ Isa chosen_isa() noexcept {
     return chosen;
 }
 
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

@@ -11,7 +11,9 @@
 #include "vesk/fast.h"
 #include "vesk/types.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 inline __attribute__((always_inline)) DateResult gregorian_date_lane(Day day_in) noexcept {
@@ -73,4 +75,6 @@ inline __attribute__((always_inline)) DayResult gregorian_day_lane(Date date) no
 }
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

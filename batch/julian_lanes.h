@@ -11,7 +11,9 @@
 #include "vesk/fast.h"
 #include "vesk/types.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 // fast::detail::julian_march_year and march_day: the years from 1 March
@@ -51,4 +53,6 @@ inline __attribute__((always_inline)) DateResult byzantine_date_lane(Day day) no
 }
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

@@ -26,7 +26,9 @@
 #define VESK_BATCH_LAMBDA noexcept __attribute__((always_inline))
 #endif
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 template <bool WithLeap, class Convert>
@@ -232,7 +234,9 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 #undef VESK_BATCH_LAMBDA
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk
 
 // Defines the kernel set `name` with its functions compiled for `target`
 // (a function attribute, or nothing for the baseline); narrow: run_days.

@@ -10,7 +10,9 @@
 #include "vesk/batch.h"
 #include "vesk/types.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 
 // The instruction sets a kernel set is built for. On arm64 the baseline
 // kernels are NEON code (NEON is part of the base architecture).
@@ -59,4 +61,6 @@ Status to_dates_on(Isa isa, Variant v, std::span<const Day> days, const DateColu
 Status to_days_on(Isa isa, Variant v, const DateColumnsView& dates, std::span<Day> days,
                   std::span<Status> statuses) noexcept;
 
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

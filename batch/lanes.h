@@ -6,7 +6,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 // a where cond (0 or 1), else b, in bit operations: the compiler keeps them
@@ -39,4 +41,6 @@ inline __attribute__((always_inline)) DayResult day_lane(std::uint32_t s, std::u
 }
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

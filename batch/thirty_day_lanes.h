@@ -12,7 +12,9 @@
 #include "vesk/fast.h"
 #include "vesk/types.h"
 
-namespace vesk::batch {
+namespace vesk {
+inline namespace v1 {
+namespace batch {
 namespace {
 
 #define VESK_LANE inline __attribute__((always_inline))
@@ -176,4 +178,6 @@ VESK_LANE DayResult islamic_day_lane(Date date) noexcept {
 #undef VESK_LANE
 
 }  // namespace
-}  // namespace vesk::batch
+}  // namespace batch
+}  // namespace v1
+}  // namespace vesk

@@ -1,6 +1,8 @@
 # What `cmake --install` puts under the prefix: the programs and their manual
 # pages, the library (static and shared), its headers, a CMake package
-# (find_package(vesk CONFIG) -> vesk::vesk) and a pkg-config file.
+# (find_package(vesk CONFIG) -> vesk::vesk) and a pkg-config file. The
+# Debian packages (debian/) split them: the shared library alone (component
+# runtime), the development files (dev), the programs, the Python module.
 include(CMakePackageConfigHelpers)
 
 if(VESK_PROGRAMS)
@@ -15,21 +17,23 @@ if(VESK_PROGRAMS)
 endif()
 
 install(TARGETS vesk_shared vesk_static EXPORT vesk-targets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP COMPONENT runtime
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(TARGETS vesk_shared LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_ONLY COMPONENT dev)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/include/vesk/version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vesk)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vesk COMPONENT dev)
 
 set(VESK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vesk)
-install(EXPORT vesk-targets NAMESPACE vesk:: DESTINATION ${VESK_CMAKE_DIR})
+install(EXPORT vesk-targets NAMESPACE vesk:: DESTINATION ${VESK_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vesk-config.cmake.in
                               ${PROJECT_BINARY_DIR}/vesk-config.cmake
                               INSTALL_DESTINATION ${VESK_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vesk-config-version.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vesk-config.cmake ${PROJECT_BINARY_DIR}/vesk-config-version.cmake
-        DESTINATION ${VESK_CMAKE_DIR})
+        DESTINATION ${VESK_CMAKE_DIR} COMPONENT dev)
 
 # pkg-config wants the directories relative to its own prefix variable; the
 # prefix is found from the file's own place, so that `cmake --install
@@ -52,5 +56,5 @@ else()
   set(VESK_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vesk.pc.in ${PROJECT_BINARY_DIR}/vesk.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT dev)

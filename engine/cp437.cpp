@@ -1,6 +1,7 @@
 #include "engine/cp437.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -57,4 +58,5 @@ std::string cp437ToUtf8(std::string_view text) {
     return out;
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace vesk {
+inline namespace v1 {
 
 namespace cp437_detail {
 inline constexpr char32_t Low[32] = {
@@ -47,4 +48,5 @@ std::string cp437ToUtf8(std::string_view text);
 // UTF-8 of one code point.
 void appendUtf8(std::string& out, char32_t cp);
 
+}  // namespace v1
 }  // namespace vesk

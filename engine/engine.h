@@ -8,6 +8,7 @@
 #include "vesk/detail/calendar_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // Days of month position month of an arithmetic calendar (and Maliki, whose
 // months are the same), in a common (leap false) or leap year; 0 for a
@@ -26,4 +27,5 @@ std::int16_t hebrewMonthLength(std::int16_t month, std::int16_t yearLength, bool
 // given.
 JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign);
 
+}  // namespace v1
 }  // namespace vesk

@@ -9,6 +9,7 @@
 #include "vesk/detail/calendar_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The integer helpers of every calendar, written once beside the
 // astronomical ones.
@@ -96,4 +97,5 @@ inline std::int32_t positionOfDay(const std::int16_t* through, std::int32_t coun
     return p;
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -229,4 +230,5 @@ detail::PackedDate detail::hebrew_to_date_packed(Day day) noexcept {
                           static_cast<std::uint64_t>(yearLength) << 32};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "engine/engine_internal.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // Positions outside 1..count (which no caller passes) give 0, so that a
 // length never vouches for a month that does not exist.
@@ -30,4 +31,5 @@ int tableMonthLength(const detail::VariantRow& row, int month, bool leap) {
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include "engine/name_tables.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -82,4 +83,5 @@ int monthFromShownNumber(Calendar kind, int variant, int number) {
     return number;
 }
 
+}  // namespace v1
 }  // namespace vesk

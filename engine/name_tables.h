@@ -10,6 +10,7 @@
 #include "vesk/detail/calendar_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The naming groups of MonthNames.
 enum MonthNameGroup : int {
@@ -80,4 +81,5 @@ std::string_view monthNameOf(Calendar kind, int variant, int month);
 int shownMonthNumber(Calendar kind, int variant, int month);
 int monthFromShownNumber(Calendar kind, int variant, int number);
 
+}  // namespace v1
 }  // namespace vesk

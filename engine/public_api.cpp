@@ -13,6 +13,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -248,4 +249,5 @@ bool refusal_message(Variant v, Status status, Date date, std::string& out) noex
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -10,6 +10,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -255,4 +256,5 @@ bool parse_unit_key(std::string_view text, Unit& out) noexcept {
     return false;
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "engine/name_tables.h"
 
 namespace vesk {
+inline namespace v1 {
 
 RefusalText refusalText(Calendar kind, int variant, Status status, int month, int monthDays) {
     RefusalText text;
@@ -42,4 +43,5 @@ RefusalText refusalText(Calendar kind, int variant, Status status, int month, in
     return text;
 }
 
+}  // namespace v1
 }  // namespace vesk

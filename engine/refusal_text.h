@@ -7,6 +7,7 @@
 #include "engine/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The sentence for status after a refused date of kind (variant) with month
 // position month: one row, or two for NotLeapYear and MonthAbsent. Both empty
@@ -18,4 +19,5 @@ struct RefusalText {
 };
 RefusalText refusalText(Calendar kind, int variant, Status status, int month, int monthDays);
 
+}  // namespace v1
 }  // namespace vesk

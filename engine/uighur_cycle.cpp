@@ -3,6 +3,7 @@
 #include "engine/engine_internal.h"
 
 namespace vesk {
+inline namespace v1 {
 
 UighurCycle uighurCycle(Day day, std::int32_t year) {
     const long long y = static_cast<long long>(year) + 6120;
@@ -20,4 +21,5 @@ UighurCycle uighurCycle(Day day, std::int32_t year) {
     return c;
 }
 
+}  // namespace v1
 }  // namespace vesk

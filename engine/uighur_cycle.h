@@ -7,6 +7,7 @@
 #include "engine/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The Uighur places of a day and of a year (the plain count) in the sixty-day
 // and sixty-year cycles, with the yuan and the indices of the cycle names.
@@ -22,4 +23,5 @@ struct UighurCycle {
 };
 UighurCycle uighurCycle(Day day, std::int32_t year);
 
+}  // namespace v1
 }  // namespace vesk

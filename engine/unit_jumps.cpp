@@ -5,6 +5,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -138,4 +139,5 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

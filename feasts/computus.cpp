@@ -5,6 +5,7 @@
 #include "feasts/internal.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -117,4 +118,5 @@ std::string_view indiction_style_key(IndictionStyle s) noexcept {
     return {};
 }
 
+}  // namespace v1
 }  // namespace vesk

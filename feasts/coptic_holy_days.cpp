@@ -6,6 +6,7 @@
 #include "vesk/holy_days.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -58,4 +59,5 @@ std::string_view coptic_holy_day_key(CopticHolyDay h) noexcept {
     return row ? row->key : std::string_view{};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace feasts {
 
@@ -89,4 +90,5 @@ DayResult coptic_easter(std::int32_t coptic_year) noexcept {
                                                 : std::int64_t{coptic_year} + 284));
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -7,6 +7,7 @@
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -347,4 +348,5 @@ int western_fixed_feasts_on(int region, Day day, int* out, int capacity) noexcep
     return feastsOnDate(d.value.date, leapIn(r, d.value.date.year), out, capacity);
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include "vesk/holy_days.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -74,4 +75,5 @@ std::string_view hebrew_holy_day_key(HebrewHolyDay h) noexcept {
     return row ? row->key : std::string_view{};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -8,7 +8,9 @@
 #include "vesk/feasts.h"
 #include "vesk/vesk.h"
 
-namespace vesk::feasts {
+namespace vesk {
+inline namespace v1 {
+namespace feasts {
 
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) noexcept {
     const std::int64_t q = a / b;
@@ -81,4 +83,6 @@ constexpr Day adventSunday(Day christmas) noexcept {
     return d - (weekday(d) + 1) % 7;
 }
 
-}  // namespace vesk::feasts
+}  // namespace feasts
+}  // namespace v1
+}  // namespace vesk

@@ -5,6 +5,7 @@
 #include "vesk/holy_days.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -49,4 +50,5 @@ std::string_view islamic_holy_day_key(IslamicHolyDay h) noexcept {
     return row ? row->key : std::string_view{};
 }
 
+}  // namespace v1
 }  // namespace vesk

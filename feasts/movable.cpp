@@ -7,6 +7,7 @@
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -279,4 +280,5 @@ SundayName western_sunday_name(int region, Day day) noexcept {
     return nameOf(regionAnchors(region, y), regionAnchors(region, y - 1), day);
 }
 
+}  // namespace v1
 }  // namespace vesk

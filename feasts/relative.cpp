@@ -4,6 +4,7 @@
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -133,4 +134,5 @@ DayFeasts western_day_feasts(int region, Day day) noexcept {
     return feastsAround(day, d.value.date.year, Reckoning::julian, region);
 }
 
+}  // namespace v1
 }  // namespace vesk

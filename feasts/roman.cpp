@@ -7,6 +7,7 @@
 #include "vesk/detail/ascii.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -262,4 +263,5 @@ bool parse_roman_date(std::string_view text, RomanDate& out, std::string_view& r
     return true;
 }
 
+}  // namespace v1
 }  // namespace vesk

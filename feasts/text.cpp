@@ -7,6 +7,7 @@
 #include "vesk/detail/ascii.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -378,4 +379,5 @@ bool day_feasts_text(const DayFeasts& f, Day day, std::string& out) noexcept {
     return true;
 }
 
+}  // namespace v1
 }  // namespace vesk

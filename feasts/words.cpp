@@ -3,7 +3,9 @@
 
 #include "vesk/detail/ascii.h"
 
-namespace vesk::feasts {
+namespace vesk {
+inline namespace v1 {
+namespace feasts {
 
 namespace {
 
@@ -58,4 +60,6 @@ std::string_view normalizeName(std::string_view text, char (&buffer)[normalizedC
     return std::string_view(buffer, size);
 }
 
-}  // namespace vesk::feasts
+}  // namespace feasts
+}  // namespace v1
+}  // namespace vesk

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace vesk::feasts {
+namespace vesk {
+inline namespace v1 {
+namespace feasts {
 
 inline constexpr std::size_t normalizedCapacity = 128;
 
@@ -15,4 +17,6 @@ inline constexpr std::size_t normalizedCapacity = 128;
 // of" dropped. Written into buffer; empty when the name is longer than it.
 std::string_view normalizeName(std::string_view text, char (&buffer)[normalizedCapacity]) noexcept;
 
-}  // namespace vesk::feasts
+}  // namespace feasts
+}  // namespace v1
+}  // namespace vesk

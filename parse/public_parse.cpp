@@ -10,6 +10,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -115,4 +116,5 @@ CalendarLookup find_calendar(std::string_view text) noexcept {
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

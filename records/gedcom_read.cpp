@@ -11,6 +11,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -358,4 +359,5 @@ DateRange read_gedcom_date(std::string_view text) noexcept {
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -5,7 +5,9 @@
 #include "vesk/detail/ascii.h"
 #include "vesk/vesk.h"
 
-namespace vesk::records {
+namespace vesk {
+inline namespace v1 {
+namespace records {
 
 namespace {
 
@@ -159,4 +161,6 @@ std::string_view gedcomEscape(GedcomCalendar c, bool v70) noexcept {
     }
 }
 
-}  // namespace vesk::records
+}  // namespace records
+}  // namespace v1
+}  // namespace vesk

@@ -7,7 +7,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::records {
+namespace vesk {
+inline namespace v1 {
+namespace records {
 
 enum class GedcomCalendar { gregorian, julian, hebrew, french, roman, unknown, extension };
 
@@ -34,4 +36,6 @@ std::string_view gedcomMonthCode(GedcomCalendar c, int month) noexcept;
 // default of both versions.
 std::string_view gedcomEscape(GedcomCalendar c, bool v70) noexcept;
 
-}  // namespace vesk::records
+}  // namespace records
+}  // namespace v1
+}  // namespace vesk

@@ -7,6 +7,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -177,4 +178,5 @@ std::string gedcom_range(const DateRange& range, Variant v, GedcomVersion versio
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

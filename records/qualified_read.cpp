@@ -16,6 +16,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -420,4 +421,5 @@ DateRange read_record_date(Variant v, std::string_view text, const ParseOptions&
     }
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -2,7 +2,9 @@
 
 #include "vesk/vesk.h"
 
-namespace vesk::records {
+namespace vesk {
+inline namespace v1 {
+namespace records {
 
 namespace {
 
@@ -71,4 +73,6 @@ DateRange refuseCut(Variant v, int month, std::int32_t year) {
     return r;
 }
 
-}  // namespace vesk::records
+}  // namespace records
+}  // namespace v1
+}  // namespace vesk

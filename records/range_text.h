@@ -5,7 +5,9 @@
 
 #include "vesk/records.h"
 
-namespace vesk::records {
+namespace vesk {
+inline namespace v1 {
+namespace records {
 
 // A refusal of what ("the year 1750") in v for status s.
 DateRange refuse(Variant v, Status s, const std::string& what);
@@ -23,4 +25,6 @@ DateRange dualYear(Variant v, std::int32_t laterYear);
 // January to 24 March of the later year, the only days such a year names.
 DateRange dualMonth(Variant v, int month, std::int32_t laterYear);
 
-}  // namespace vesk::records
+}  // namespace records
+}  // namespace v1
+}  // namespace vesk

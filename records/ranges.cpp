@@ -6,6 +6,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -172,4 +173,5 @@ DateRange dualMonth(Variant v, int month, std::int32_t laterYear) {
 
 }  // namespace records
 
+}  // namespace v1
 }  // namespace vesk

@@ -2,7 +2,7 @@
 # Checks that the Debian packages a job needs are installed and installs the
 # missing ones with apt-get (through sudo when not root).
 #
-#   scripts/packages.sh GROUP...          GROUP: build tests e2e python package web all
+#   scripts/packages.sh GROUP...          GROUP: build tests e2e x11 python package web abi chroot fuzz format all
 #   scripts/packages.sh --list GROUP...   only print the packages
 #
 # Exit status 0 when everything is there (or was installed), 1 when packages
@@ -33,10 +33,16 @@ group_reason[python]="for the Python package and its tests"
 # real xterm and urxvt (skipped without them).
 group_packages[x11]="xvfb xterm rxvt-unicode xdotool fonts-dejavu-core"
 group_reason[x11]="for the tests in real terminal windows"
-# The Debian package: dpkg-shlibdeps and dpkg-deb, lintian to check it, file
-# to check what was installed.
-group_packages[package]="dpkg-dev lintian file"
-group_reason[package]="to build and check the Debian package"
+# The Debian packages: debian/control's Build-Depends beyond the build
+# group, lintian to check them, file to check what was installed.
+group_packages[package]="dpkg-dev debhelper dh-python python3-dev pybind11-dev lintian file"
+group_reason[package]="to build and check the Debian packages"
+# The check of the library's ABI against the last release (abidiff).
+group_packages[abi]="abigail-tools"
+group_reason[abi]="to check the library's ABI"
+# A Debian root of this machine's release to install the packages into.
+group_packages[chroot]="debootstrap"
+group_reason[chroot]="to install the packages into a clean root"
 
 # The page: em++ (Debian's emscripten) and node build it and test its module;
 # headless Chromium, its driver and Selenium test it in a real browser.
@@ -51,7 +57,7 @@ group_reason[fuzz]="for the fuzz targets"
 group_packages[format]="clang-format"
 group_reason[format]="to check the formatting"
 
-all_groups=(build tests e2e x11 python package web fuzz format)
+all_groups=(build tests e2e x11 python package web abi chroot fuzz format)
 
 list_only=0
 if [[ ${1:-} == --list ]]; then

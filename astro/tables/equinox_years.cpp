@@ -6,6 +6,7 @@
 #include "astro/equinox_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -103,4 +104,5 @@ const EquinoxTable FrenchEquinoxTable = {1, 2208, 2375840, FrenchEquinoxYears};
 const EquinoxTable SolarHijriTable = {1, 3378, 1948321, SolarHijriYears};
 const EquinoxTable BahaiTehranTable = {1, 2156, 2394646, BahaiTehranYears};
 
+}  // namespace v1
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include "astro/maliki_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -1138,4 +1139,5 @@ constinit const MalikiYearTable MalikiYearTables[4] = {
     decodeMalikiYears(-16147317, LeapYears4),
 };
 
+}  // namespace v1
 }  // namespace vesk

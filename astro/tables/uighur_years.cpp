@@ -5,6 +5,7 @@
 #include "astro/uighur_table.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -2520,4 +2521,5 @@ static_assert(sizeof Years2 == UighurTextLength + 1);
 
 const char* const UighurYearTexts[2] = {Years1, Years2};
 
+}  // namespace v1
 }  // namespace vesk

@@ -8,7 +8,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -88,4 +90,6 @@ int bahaiYearLength(int variant, std::int64_t year) {
     }
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

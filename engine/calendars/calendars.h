@@ -9,7 +9,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 DateResult frenchToDate(int variant, Day day);
 DayResult frenchToDay(int variant, Date date);
@@ -56,4 +58,6 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign);
 std::string refusalSentence(Variant v, Status s, Date date);
 std::string_view monthName(Variant v, int month);
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

@@ -11,6 +11,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -100,4 +101,5 @@ BahaiCycles bahai_cycles(std::int32_t year) noexcept {
                        static_cast<int>(y % 19 + 1)};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -4,7 +4,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -124,4 +126,6 @@ int monthLengthInYear(Variant v, int month, std::int32_t year) {
     return length == 0 ? 0 : layoutMonthDays(layoutOf(v.calendar), month, length);
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

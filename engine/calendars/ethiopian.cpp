@@ -4,7 +4,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -42,4 +44,6 @@ int ethiopianYearLength(int variant, std::int64_t year) {
     return yearLengthOf(eraOf(variant), year);
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

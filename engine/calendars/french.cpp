@@ -6,7 +6,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -55,4 +57,6 @@ int frenchYearLength(int variant, std::int64_t year) {
     return variant == 1 ? yearLengthOf(Equinox{}, year) : yearLengthOf(Romme{}, year);
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

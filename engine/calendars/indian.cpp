@@ -4,7 +4,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -37,4 +39,6 @@ int indianYearLength(std::int64_t year) {
     return yearLengthOf(Saka{}, year);
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

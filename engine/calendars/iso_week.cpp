@@ -3,7 +3,9 @@
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -34,4 +36,6 @@ int isoWeekYearLength(std::int64_t year) {
     return yearLengthOf(IsoWeek{}, year);
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

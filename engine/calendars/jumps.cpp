@@ -7,7 +7,9 @@
 #include "engine/calendars/year_shape.h"
 #include "vesk/vesk.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -101,4 +103,6 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
     }
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

@@ -4,7 +4,9 @@
 
 #include "engine/calendars/calendars.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 std::string_view monthName(Variant v, int month) {
     const auto pick = [month](const auto& names) {
@@ -29,4 +31,6 @@ std::string_view monthName(Variant v, int month) {
     }
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 inline constexpr std::string_view FrenchMonths[13] = {
     "Vendémiaire", "Brumaire", "Frimaire", "Nivôse",    "Pluviôse",  "Ventôse",       "Germinal",
@@ -52,4 +54,6 @@ inline constexpr std::string_view TzolkinNames[20] = {
     "Imix",   "Ikʼ", "Akʼbal", "Kʼan", "Chikchan", "Kimi", "Manikʼ", "Lamat",   "Muluk", "Ok",
     "Chuwen", "Eb",  "Ben",    "Ix",   "Men",      "Kib",  "Kaban",  "Etzʼnab", "Kawak", "Ajaw"};
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

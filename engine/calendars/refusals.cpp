@@ -6,7 +6,9 @@
 #include "engine/calendars/roman.h"
 #include "vesk/vesk.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 namespace {
 
@@ -104,4 +106,6 @@ std::string refusalSentence(Variant v, Status s, Date date) {
     }
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 inline constexpr std::int32_t RomanLargest = 3999;
 
@@ -24,4 +26,6 @@ inline std::string romanNumeral(std::int32_t n) {
     return out;
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

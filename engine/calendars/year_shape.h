@@ -11,7 +11,9 @@
 #include "engine/engine_internal.h"
 #include "vesk/types.h"
 
-namespace vesk::calendars {
+namespace vesk {
+inline namespace v1 {
+namespace calendars {
 
 // The first day of a year, or why there is none: an equinox year outside its
 // table (too_early, too_late).
@@ -218,4 +220,6 @@ constexpr bool gregorianLeap(std::int64_t y) {
     return (floorMod(y, 4) == 0 && floorMod(y, 100) != 0) || floorMod(y, 400) == 0;
 }
 
-}  // namespace vesk::calendars
+}  // namespace calendars
+}  // namespace v1
+}  // namespace vesk

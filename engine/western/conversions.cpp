@@ -8,6 +8,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace western {
 
@@ -129,4 +130,5 @@ bool western_year_is_ambiguous(int region, Date date) noexcept {
            western::beforeLadyDay(date.month, date.day);
 }
 
+}  // namespace v1
 }  // namespace vesk

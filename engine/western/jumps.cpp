@@ -7,6 +7,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -106,4 +107,5 @@ JumpResult western_jump(int region, Day from, Date date, Unit unit, std::int32_t
     return out;
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -8,6 +8,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace {
 
@@ -75,4 +76,5 @@ bool western_refusal_message(int region, Status s, Date date, std::string& out) 
     return false;
 }
 
+}  // namespace v1
 }  // namespace vesk

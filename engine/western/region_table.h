@@ -9,7 +9,9 @@
 #include "vesk/fast.h"
 #include "vesk/vesk.h"
 
-namespace vesk::western {
+namespace vesk {
+inline namespace v1 {
+namespace western {
 
 // A region whose legal year began on 25 March (Lady Day) up to a year, after
 // which it began on 1 January: lastYear is the last year, counted from
@@ -149,4 +151,6 @@ int regionLastDayOfMonth(const Region& r, std::int32_t month, std::int32_t year)
 // The full variant key of a region, "western/gb"; empty outside the table.
 std::string_view regionVariantKey(int number) noexcept;
 
-}  // namespace vesk::western
+}  // namespace western
+}  // namespace v1
+}  // namespace vesk

@@ -7,6 +7,7 @@
 #include "vesk/vesk.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace western {
 namespace {
@@ -108,4 +109,5 @@ std::string_view style_key(Style s) noexcept {
     return {};
 }
 
+}  // namespace v1
 }  // namespace vesk

@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <span>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The columns of converted dates: element i holds the fields of
 // to_date(v, days[i]). day, month, year and status are required, each as
@@ -53,4 +55,7 @@ VESK_API Status to_dates(Variant v, std::span<const Day> days, const DateColumns
 VESK_API Status to_days(Variant v, const DateColumnsView& dates, std::span<Day> days,
                         std::span<Status> statuses) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // When the indiction changes to the next number.
 enum class IndictionStyle : std::uint8_t {
@@ -51,4 +53,7 @@ VESK_API int indiction(Day day, IndictionStyle style) noexcept;
 // "greek", "bede", "roman", "january"; empty outside the enumeration.
 VESK_API std::string_view indiction_style_key(IndictionStyle s) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -18,7 +18,9 @@
 #include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
-namespace vesk::fast {
+namespace vesk {
+inline namespace v1 {
+namespace fast {
 
 namespace detail {
 
@@ -328,6 +330,9 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
     return detail::day_of_count(days, offset);
 }
 
-}  // namespace vesk::fast
+}  // namespace fast
+}  // namespace v1
+}  // namespace vesk
 
 #include "vesk/fast_egyptian.h"
+#include "vesk/fast_variant.h"

@@ -6,7 +6,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::fast::detail {
+namespace vesk {
+inline namespace v1 {
+namespace fast::detail {
 
 // low <= y <= high in one unsigned comparison.
 constexpr bool within(std::int32_t y, std::int32_t low, std::int32_t high) noexcept {
@@ -23,4 +25,6 @@ constexpr DayResult day_of_count(std::uint32_t days, std::uint32_t offset) noexc
     return DayResult{Status::valid, static_cast<Day>(from_first)};
 }
 
-}  // namespace vesk::fast::detail
+}  // namespace fast::detail
+}  // namespace v1
+}  // namespace vesk

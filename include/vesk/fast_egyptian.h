@@ -11,23 +11,26 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "vesk/detail/calendar_table.h"
 #include "vesk/fast_detail.h"
 #include "vesk/types.h"
 
-namespace vesk::fast {
+namespace vesk {
+inline namespace v1 {
+namespace fast {
 
 namespace detail {
 
 // The day before 1/1/1 of each era, from the table of calendars, in arrays
 // of their own so that a conversion loads one 4-byte entry.
-template <Calendar C, int N>
+template <Calendar C, std::size_t N>
 constexpr std::array<std::int32_t, N> era_epochs() noexcept {
     std::array<std::int32_t, N> out{};
-    for (int v = 1; v <= N; ++v)
-        out[v - 1] = ::vesk::detail::epoch_of(C, v);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = ::vesk::detail::epoch_of(C, static_cast<int>(i) + 1);
     return out;
 }
 inline constexpr auto egyptian_epochs = era_epochs<Calendar::egyptian, 4>();
@@ -89,7 +92,7 @@ constexpr bool coptic_leap(int variant, std::int32_t y) noexcept {
 // year 1.
 constexpr std::uint32_t coptic_count_offset(int variant) noexcept {
     return coptic_base(variant) * 1461u / 4u -
-           static_cast<std::uint32_t>(coptic_epochs[variant - 1]) - 1u;
+           static_cast<std::uint32_t>(coptic_epochs[static_cast<std::size_t>(variant - 1)]) - 1u;
 }
 
 // Mu`tadid leap years: y + 3 divisible by 4.
@@ -103,7 +106,7 @@ constexpr bool persian_leap(std::int32_t y) noexcept {
 // year 1 is leap; its counted year c is long when year c + 1 is leap (c
 // divisible by 4): the cycle's fourth.
 constexpr std::uint32_t persian_count_offset(int variant) noexcept {
-    const std::int32_t epoch = persian_epochs[variant - 1];
+    const std::int32_t epoch = persian_epochs[static_cast<std::size_t>(variant - 1)];
     if (variant == 1) return egyptian_count_offset(epoch);
     if (variant == 2) return egyptian_count_offset(epoch) - 245u;
     return egyptian_year_base / 4u * 1461u - static_cast<std::uint32_t>(epoch) - 1u - 246u;
@@ -131,7 +134,8 @@ constexpr DateResult egyptian_to_date(int variant, Day day) noexcept {
     return DateResult{Status::valid,
                       detail::egyptian_count_date(
                           static_cast<std::uint32_t>(day) +
-                          detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1])),
+                          detail::egyptian_count_offset(
+                              detail::egyptian_epochs[static_cast<std::size_t>(variant - 1)])),
                       {}};
 }
 
@@ -149,7 +153,8 @@ constexpr DayResult egyptian_to_day(int variant, Date date) noexcept {
         (static_cast<std::uint32_t>(y) + detail::egyptian_year_base - 1u) * 365u +
         static_cast<std::uint32_t>(30 * (m - 1) + d - 1);
     return detail::day_of_count(
-        days, detail::egyptian_count_offset(detail::egyptian_epochs[variant - 1]));
+        days, detail::egyptian_count_offset(
+                  detail::egyptian_epochs[static_cast<std::size_t>(variant - 1)]));
 }
 
 // Coptic: month 13 (Nisa) has 5 days, 6 in a leap year. Variants 1..4
@@ -250,4 +255,6 @@ constexpr DayResult persian_to_day(int variant, Date date) noexcept {
     return detail::day_of_count(1461u * counted / 4u + in_year, offset);
 }
 
-}  // namespace vesk::fast
+}  // namespace fast
+}  // namespace v1
+}  // namespace vesk

@@ -15,9 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The rule by which Easter is found. julian: the Dionysian tables of the
 // Western church before each reform, kept by the Orthodox churches; the
@@ -241,4 +243,7 @@ VESK_API bool day_feasts_text(const DayFeasts& f, Day day, std::string& out) noe
 // The Hebrew, Islamic and Coptic holy days: see vesk/holy_days.h. Roman
 // dates: vesk/roman.h. The computus figures: vesk/computus.h.
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The Hebrew holy days of a year (Anno Mundi), the first day of each: the
 // diaspora's reckoning, Simchat Torah on 23 Tishri. The fasts that fall on
@@ -77,4 +79,7 @@ VESK_API DayResult ethiopian_holy_day(std::int32_t ethiopian_year, CopticHolyDay
 VESK_API std::string_view coptic_holy_day_name(CopticHolyDay h) noexcept;
 VESK_API std::string_view coptic_holy_day_key(CopticHolyDay h) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -16,10 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // What became of a text. The values are stable.
 enum class ParseStatus : std::uint8_t {
@@ -111,4 +113,7 @@ struct CalendarLookup {
 };
 VESK_API CalendarLookup find_calendar(std::string_view text) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

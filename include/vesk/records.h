@@ -29,11 +29,13 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/parse.h"
 #include "vesk/types.h"
 #include "vesk/western.h"
 
 namespace vesk {
+inline namespace v1 {
 
 enum class DateKind : std::uint8_t {
     exact,        // one day
@@ -130,4 +132,7 @@ VESK_API std::string gedcom_range(const DateRange& range, Variant v,
 // True for the calendars gedcom_date writes.
 VESK_API bool gedcom_writes(Variant v) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

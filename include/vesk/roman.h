@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 enum class RomanMark : std::uint8_t { kalends, nones, ides };
 
@@ -61,4 +63,7 @@ VESK_API bool roman_text(RomanDate r, std::string& out) noexcept;
 VESK_API bool parse_roman_date(std::string_view text, RomanDate& out,
                                std::string_view& rest) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

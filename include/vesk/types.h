@@ -6,13 +6,8 @@
 
 #include "vesk/version.h"
 
-#if defined(__GNUC__)
-#define VESK_API __attribute__((visibility("default")))
-#else
-#define VESK_API
-#endif
-
 namespace vesk {
+inline namespace v1 {
 
 // Version of the headers; vesk::version() gives the linked library's.
 inline constexpr int version_major = VESK_VERSION_MAJOR;
@@ -128,4 +123,5 @@ struct JumpResult {
     constexpr bool ok() const noexcept { return status == Status::valid; }
 };
 
+}  // namespace v1
 }  // namespace vesk

@@ -41,13 +41,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/detail/library_calls.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The version of the library the program runs with, "1.2.0" (the headers'
 // is version_major, version_minor, version_patch of vesk/types.h).
@@ -99,10 +102,16 @@ VESK_API int year_length(Variant v, std::int32_t year) noexcept;
 // 0 for Day Number and an invalid variant.
 VESK_API Day era_first_day(Variant v) noexcept;
 
-// Weekday of a day: 0 Monday .. 6 Sunday, for every 32-bit day.
-constexpr int weekday(Day day) noexcept {
+// Weekday of a day counted from Monday: 0 Monday .. 6 Sunday, for every
+// 32-bit day; the index of weekday_name. std::chrono::weekday counts from
+// Sunday: vesk/chrono.h gives that one as chrono_weekday.
+constexpr int weekday_from_monday(Day day) noexcept {
     const int r = static_cast<int>(day % 7);
     return r < 0 ? r + 7 : r;
+}
+// The same count under its first name.
+constexpr int weekday(Day day) noexcept {
+    return weekday_from_monday(day);
 }
 
 // count steps of unit from the day `from`, whose date in v is `date` (pass
@@ -140,6 +149,10 @@ VESK_API std::string_view unit_key(Unit u) noexcept;      // "day" .. "ten_years
 VESK_API bool parse_calendar_key(std::string_view text, Calendar& out) noexcept;
 VESK_API bool parse_variant_key(std::string_view text, Variant& out) noexcept;
 VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
+// The same, the value returned: empty when the text names nothing.
+inline std::optional<Calendar> parse_calendar_key(std::string_view text) noexcept;
+inline std::optional<Variant> parse_variant_key(std::string_view text) noexcept;
+inline std::optional<Unit> parse_unit_key(std::string_view text) noexcept;
 
 // The sentence that explains why date was refused with status s ("The
 // month Shebat has only 30 days.", with the month's length in the date's
@@ -148,6 +161,8 @@ VESK_API bool parse_unit_key(std::string_view text, Unit& out) noexcept;
 // not_representable, no_such_day_earlier). The only function that
 // allocates: for want of memory it returns false with out empty.
 VESK_API bool refusal_message(Variant v, Status s, Date date, std::string& out) noexcept;
+// The same sentence returned; empty where the above returns false.
+inline std::string refusal_message(Variant v, Status s, Date date) noexcept;
 
 // The Uighur places of a day and of a year (the plain count) in the sixty-day
 // and sixty-year cycles. Any 32-bit values.
@@ -209,12 +224,14 @@ VESK_API BahaiCycles bahai_cycles(std::int32_t year) noexcept;
 inline DateResult hebrew_to_date(Day day) noexcept;
 VESK_API DayResult hebrew_to_day(Date date) noexcept;
 
+}  // namespace v1
 }  // namespace vesk
 
 #include "vesk/detail/generic_call.h"
 #include "vesk/fast.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // A result written field by field where the caller wants it: a result
 // written by the library into memory and copied from there costs more than
@@ -227,6 +244,28 @@ inline DateResult hebrew_to_date(Day day) noexcept {
                            static_cast<std::int32_t>(static_cast<std::uint32_t>(p.low))},
                       YearFacts{((p.high >> 16) & 1u) != 0, 0,
                                 static_cast<std::int16_t>((p.high >> 32) & 0xFFFFu)}};
+}
+
+inline std::optional<Calendar> parse_calendar_key(std::string_view text) noexcept {
+    Calendar value{};
+    if (!parse_calendar_key(text, value)) return std::nullopt;
+    return value;
+}
+inline std::optional<Variant> parse_variant_key(std::string_view text) noexcept {
+    Variant value{};
+    if (!parse_variant_key(text, value)) return std::nullopt;
+    return value;
+}
+inline std::optional<Unit> parse_unit_key(std::string_view text) noexcept {
+    Unit value{};
+    if (!parse_unit_key(text, value)) return std::nullopt;
+    return value;
+}
+
+inline std::string refusal_message(Variant v, Status s, Date date) noexcept {
+    std::string out;
+    refusal_message(v, s, date, out);
+    return out;
 }
 
 // The Gregorian and Julian calendars, the most asked for, are reached by a
@@ -313,8 +352,9 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
     return r;
 }
 
+}  // namespace v1
 }  // namespace vesk
 
 #undef VESK_ALWAYS_INLINE
-
+#include "vesk/detail/api_end.h"
 #include "vesk/western.h"

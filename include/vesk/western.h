@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 // The reckoning a region used on a day.
 enum class Style : std::uint8_t { julian, swedish, gregorian };
@@ -79,5 +81,14 @@ VESK_API JumpResult western_jump(int region, Day from, Date date, Unit unit,
 // went from and to), UTF-8, into out; false with out empty when the status
 // has none. For want of memory: false, out empty.
 VESK_API bool western_refusal_message(int region, Status s, Date date, std::string& out) noexcept;
+// The same sentence returned; empty where the above returns false.
+inline std::string western_refusal_message(int region, Status s, Date date) noexcept {
+    std::string out;
+    western_refusal_message(region, s, date, out);
+    return out;
+}
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/usage.h"
-#include "tests/support/scripted_session.h"
+#include "vesk/types.h"
 
 namespace vesk {
 namespace {
@@ -42,16 +42,12 @@ TEST(Options, TheFirstRecognisedOptionDecides) {
     }
 }
 
-TEST(Options, VersionIsTheOneTheTitleScreenShows) {
-    ScriptedSession t;
-    t.run({});
-    const std::string line = t.terminal.presented().rowText(8);
-    const std::string::size_type at = line.find("Version ");
-    ASSERT_NE(at, std::string::npos) << line;
-    const std::string::size_type from = at + 8;
-    const std::string version = line.substr(from, line.find(' ', from) - from);
-    EXPECT_EQ(VersionText.substr(0, 6 + version.size()), "vesk " + version + " ") << VersionText;
-    EXPECT_EQ(VersionText.back(), '\n');
+// Both programs print the version alike: the name, a space, the version of
+// the headers, a newline.
+TEST(Options, VersionAsVeskConvertPrintsIt) {
+    EXPECT_EQ(VersionText, "vesk " + std::to_string(vesk::version_major) + "." +
+                               std::to_string(vesk::version_minor) + "." +
+                               std::to_string(vesk::version_patch) + "\n");
 }
 
 TEST(Options, HelpFitsAnEightyColumnTerminal) {

@@ -15,7 +15,7 @@ foreach(table equinox_years.cpp maliki_years.cpp uighur_years.cpp)
                   RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "astro/tables/${table} differs from the generator's output "
-                        "(${OUT}/${table}); regenerate with the target astro_tables")
+                        "(${OUT}/${table}); regenerate with the target vesk_astro_tables")
   endif()
 endforeach()
 message(STATUS "the tables are as the generator writes them")

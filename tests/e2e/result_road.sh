@@ -12,7 +12,11 @@ command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 77; }
 
 sock=vesk-result-$$
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; }
+# tmux leaves its socket behind when its server is killed.
+cleanup() {
+    tm kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+}
 trap cleanup EXIT
 
 tm new-session -d -x 80 -y 25 -s road \

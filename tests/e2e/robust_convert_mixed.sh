@@ -14,7 +14,8 @@ CONVERT=$(cd "$BUILD" && pwd)/vesk-convert
 command -v python3 >/dev/null || { echo "python3 not installed: skipped"; exit 77; }
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-exec python3 - "$CONVERT" "$WORK" <<'PY'
+# Not exec: the shell stays to run the trap that removes WORK.
+python3 - "$CONVERT" "$WORK" <<'PY'
 import csv, datetime, io, json, random, re, subprocess, sys
 csv.field_size_limit(1 << 24)
 

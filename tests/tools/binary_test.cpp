@@ -70,7 +70,7 @@ TEST(ConvertBinaryTest, UnwritableHelpFails) {
 
 TEST(ConvertBinaryTest, ExitStatusOfEachOutcome) {
     EXPECT_EQ(runProgram("2451545").code, 0);
-    EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.2.0\n");
+    EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.3.0\n");
     EXPECT_EQ(runProgram("--help").code, 0);
     const Outcome some = runProgram("--from julian '29 2 2001' '1 1 2001'");
     EXPECT_EQ(some.code, 1);
@@ -111,7 +111,7 @@ TEST(ConvertBinaryTest, StandardInputWithLineNumbers) {
 // "-" is standard input where it stands; a byte-order mark does not spoil
 // the first line of a file.
 TEST(ConvertBinaryTest, StandardInputByDashAndByteOrderMark) {
-    EXPECT_EQ(runProgram("-V").out, "vesk-convert 1.2.0\n");
+    EXPECT_EQ(runProgram("-V").out, "vesk-convert 1.3.0\n");
     const Outcome o = runProgram("--to jd --from gregorian 2000-01-01 - 2000-01-03",
                                  "\xEF\xBB\xBF"
                                  "2000-01-02\n");

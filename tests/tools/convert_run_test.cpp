@@ -263,7 +263,7 @@ TEST(ConvertRunTest, UsageErrorsAreOneLineAndStatus2) {
     const RunResult help = run({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: vesk-convert", 0), 0u);
-    EXPECT_EQ(run({"--version"}).out, "vesk-convert 1.2.0\n");
+    EXPECT_EQ(run({"--version"}).out, "vesk-convert 1.3.0\n");
 }
 
 TEST(ConvertRunTest, RangeWithStepAndDates) {

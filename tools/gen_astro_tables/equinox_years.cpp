@@ -62,7 +62,7 @@ std::string equinoxYearsSource() {
         "// line names its first year.\n"
         "// clang-format off\n"
         "#include \"astro/equinox_table.h\"\n\n"
-        "namespace vesk {\n\n"
+        "namespace vesk {\ninline namespace v1 {\n\n"
         "namespace {\n\n";
     std::string tables;
     for (const Reckoning& r : reckonings) {
@@ -78,7 +78,7 @@ std::string equinoxYearsSource() {
                   std::to_string(r.firstYear) + ", " + std::to_string(r.lastYear) + ", " +
                   std::to_string(firstDay) + ", " + name + "};\n";
     }
-    out += "}  // namespace\n\n" + tables + "\n}  // namespace vesk\n";
+    out += "}  // namespace\n\n" + tables + "\n}  // namespace v1\n}  // namespace vesk\n";
     return out;
 }
 

@@ -58,7 +58,7 @@ std::string malikiYearsSource() {
         "// first year.\n"
         "// clang-format off\n"
         "#include \"astro/maliki_table.h\"\n\n"
-        "namespace vesk {\n\n"
+        "namespace vesk {\ninline namespace v1 {\n\n"
         "namespace {\n\n";
     std::string tables;
     for (int variant = 1; variant <= 4; ++variant) {
@@ -74,7 +74,7 @@ std::string malikiYearsSource() {
     }
     out += "}  // namespace\n\n";
     out += "constinit const MalikiYearTable MalikiYearTables[4] = {\n" + tables + "};\n\n";
-    out += "}  // namespace vesk\n";
+    out += "}  // namespace v1\n}  // namespace vesk\n";
     return out;
 }
 

@@ -77,7 +77,7 @@ std::string uighurYearsSource() {
         " on (astro/uighur_table.h); each line names its first year.\n"
         "// clang-format off\n"
         "#include \"astro/uighur_table.h\"\n\n"
-        "namespace vesk {\n\n"
+        "namespace vesk {\ninline namespace v1 {\n\n"
         "namespace {\n\n";
     for (int variant = 1; variant <= 2; ++variant) {
         std::string text;
@@ -90,7 +90,7 @@ std::string uighurYearsSource() {
     }
     out += "}  // namespace\n\n";
     out += "const char* const UighurYearTexts[2] = {Years1, Years2};\n\n";
-    out += "}  // namespace vesk\n";
+    out += "}  // namespace v1\n}  // namespace vesk\n";
     return out;
 }
 

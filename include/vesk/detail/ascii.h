@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-namespace vesk::detail {
+namespace vesk {
+inline namespace v1 {
+namespace detail {
 
 constexpr char ascii_lower(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -22,4 +24,6 @@ constexpr bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
     return true;
 }
 
-}  // namespace vesk::detail
+}  // namespace detail
+}  // namespace v1
+}  // namespace vesk

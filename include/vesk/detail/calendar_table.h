@@ -10,7 +10,9 @@
 
 #include "vesk/types.h"
 
-namespace vesk::detail {
+namespace vesk {
+inline namespace v1 {
+namespace detail {
 
 // How a variant decides its leap years.
 enum class LeapRule : std::uint8_t {
@@ -227,4 +229,6 @@ constexpr Day epoch_of(Calendar c, int number) noexcept {
     return row_of(c, number).epoch;
 }
 
-}  // namespace vesk::detail
+}  // namespace detail
+}  // namespace v1
+}  // namespace vesk

@@ -16,6 +16,7 @@
 #endif
 
 namespace vesk {
+inline namespace v1 {
 
 namespace detail {
 // The result taken apart into its fields, so that the callers' copies of
@@ -44,4 +45,5 @@ inline constexpr std::uint16_t spanish_era_key = key_of(Variant{Calendar::julian
 
 }  // namespace detail
 
+}  // namespace v1
 }  // namespace vesk

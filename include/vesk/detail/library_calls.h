@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "vesk/detail/api_begin.h"
 #include "vesk/types.h"
 
 namespace vesk {
+inline namespace v1 {
 
 namespace detail {
 // A Hebrew date in two words, so that it comes back in registers: low holds
@@ -30,4 +32,7 @@ VESK_API DayResult library_day_of(Variant v, std::int32_t day, std::int32_t mont
                                   std::int32_t year) noexcept;
 }  // namespace detail
 
+}  // namespace v1
 }  // namespace vesk
+
+#include "vesk/detail/api_end.h"
