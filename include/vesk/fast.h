@@ -330,4 +330,5 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
 
 }  // namespace vesk::fast
 
+#include "vesk/fast_calendars.h"
 #include "vesk/fast_egyptian.h"
