@@ -1,5 +1,6 @@
 // Inline conversions of the arithmetic calendars of the library only:
-// Ethiopian, Armenian, Indian national and the 33-year Solar Hijri cycle.
+// Ethiopian, Armenian, Indian national, the 33-year Solar Hijri cycle, the
+// Mayan long count and the ISO week date.
 // Included by vesk/fast.h; the same results, statuses included, as the
 // library's pairs, which the generic calls would otherwise reach out of line.
 //
@@ -72,6 +73,35 @@ constexpr std::uint32_t hijri33_start(std::uint32_t Y) noexcept {
 
 constexpr bool hijri33_leap(std::uint32_t Y) noexcept {
     return (8u * Y + 29u) / 33u != (8u * Y + 21u) / 33u;
+}
+
+// Mayan long count: tuns of 360 days counted from 2000 tuns before the
+// correlation's day 13.0.0.0.0.
+inline constexpr std::uint32_t mayan_tuns = 2000;
+inline constexpr std::int32_t mayan_year_below_range = -2000;
+inline constexpr std::int32_t mayan_year_above_range = 30000;
+
+constexpr std::uint32_t mayan_offset(int variant) noexcept {
+    return mayan_tuns * 360u -
+           static_cast<std::uint32_t>(::vesk::detail::epoch_of(Calendar::mayan, variant)) - 1u;
+}
+inline constexpr std::uint32_t mayan_offsets[2] = {mayan_offset(1), mayan_offset(2)};
+
+// ISO weeks: the Monday of week 1 of Gregorian year y, for any 64-bit year,
+// as a day (day 0 is a Monday).
+constexpr std::int64_t iso_week_one(std::int64_t y) noexcept {
+    const auto floor_div = [](std::int64_t a, std::int64_t b) {
+        return a >= 0 ? a / b : -((b - 1 - a) / b);
+    };
+    // 4 January of y, from 1 March of y - 1.
+    const std::int64_t a = y - 1;
+    const std::int64_t fourth =
+        365 * a + floor_div(a, 4) - floor_div(a, 100) + floor_div(a, 400) + 306 + 4 + 1721119;
+    return fourth - (fourth - 7 * floor_div(fourth, 7));
+}
+
+constexpr bool iso_long_year(std::int64_t y) noexcept {
+    return iso_week_one(y + 1) - iso_week_one(y) == 371;
 }
 
 }  // namespace detail
@@ -237,6 +267,88 @@ constexpr DayResult solar_hijri_33_to_day(Date date) noexcept {
     const auto in_year =
         static_cast<std::uint32_t>(m <= 7 ? 31 * (m - 1) + d - 1 : 30 * (m - 1) + 6 + d - 1);
     return detail::day_of_count(detail::hijri33_start(Y) + in_year, detail::hijri33_offset);
+}
+
+// Mayan long count: variants 1 and 2 (correlations 584283 and 584285), else
+// not_representable; the year is the tun, the month the uinal, the day the
+// kin.
+constexpr DateResult mayan_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) ||
+        static_cast<unsigned>(variant - 1) >= 2u)
+        return DateResult{};
+    const std::uint32_t n = static_cast<std::uint32_t>(day) + detail::mayan_offsets[variant - 1];
+    const std::uint32_t in_tun = n % 360;
+    return DateResult{
+        Status::valid,
+        Date{static_cast<std::int32_t>(in_tun % 20) + 1, static_cast<std::int32_t>(in_tun / 20) + 1,
+             static_cast<std::int32_t>(n / 360) - static_cast<std::int32_t>(detail::mayan_tuns)},
+        {}};
+}
+
+// Checks in order: the shape (not_representable), a kin past 20
+// (day_beyond_month), the range.
+constexpr DayResult mayan_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (static_cast<unsigned>(variant - 1) >= 2u || d < 1 ||
+        static_cast<std::uint32_t>(m) - 1u >= 18u)
+        return DayResult{};
+    if (d > 20) return DayResult{Status::day_beyond_month, 0};
+    if (!detail::within(y, detail::mayan_year_below_range, detail::mayan_year_above_range))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    const std::uint32_t days = (static_cast<std::uint32_t>(y) + detail::mayan_tuns) * 360u +
+                               static_cast<std::uint32_t>(20 * (m - 1) + d - 1);
+    return detail::day_of_count(days, detail::mayan_offsets[variant - 1]);
+}
+
+// ISO week date: one variant; the month is the week, the day the day of the
+// week from Monday; the leap fact marks a year of 53 weeks.
+constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
+    if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) || variant != 1)
+        return DateResult{};
+    const std::uint32_t weekday = static_cast<std::uint32_t>(day) % 7;  // 0: Monday
+    // The week's Thursday names its year: the Gregorian count of fast.h.
+    const std::uint32_t n_u =
+        static_cast<std::uint32_t>(day) - weekday + 3u - 1721120u + 12u * 146097u;
+    const std::uint32_t n1 = 4 * n_u + 3;
+    const std::uint32_t century = n1 / 146097;
+    const std::uint32_t n2 = (n1 % 146097) | 3;
+    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+    const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t n_y = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
+    const bool jan_feb = n_y >= 306;
+    const std::uint32_t of_century = year_of_century + jan_feb;  // [0, 100]
+    const std::uint32_t shifted = 100 * century + of_century;
+    const bool leap = (shifted & (of_century - 1u >= 99u ? 15u : 3u)) == 0;
+    const std::uint32_t ordinal = jan_feb ? n_y - 306 : n_y + 59 + leap;  // from 1 January
+    // 1 January's day of the week; 53 weeks when it is a Thursday, or a
+    // Wednesday of a leap year.
+    const std::uint32_t first = (10 - ordinal % 7) % 7;
+    DateResult r{
+        Status::valid,
+        Date{static_cast<std::int32_t>(weekday) + 1, static_cast<std::int32_t>(ordinal / 7) + 1,
+             static_cast<std::int32_t>(shifted) - 4800},
+        {}};
+    r.facts.leap = first == 3 || (first == 2 && leap);
+    return r;
+}
+
+// Checks in order: the shape (not_representable), week 53 of a year of 52
+// (month_absent), a day past Sunday (day_beyond_month), the range.
+constexpr DayResult iso_week_to_day(int variant, Date date) noexcept {
+    const std::int32_t d = date.day, m = date.month, y = date.year;
+    if (variant != 1 || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 53u) return DayResult{};
+    if (m == 53 && !detail::iso_long_year(y)) return DayResult{Status::month_absent, 0};
+    if (d > 7) return DayResult{Status::day_beyond_month, 0};
+    if (!detail::within(y, detail::year_below_range, detail::year_above_range))
+        return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
+    // 4 January of y on the Gregorian count of fast.h (day 0 at 32044), and
+    // the Monday of its week.
+    const auto years = static_cast<std::uint32_t>(y + 4800 - 1);
+    const std::uint32_t century = years / 100;
+    const std::uint32_t fourth =
+        1461 * years / 4 - century + century / 4 + detail::days_before_march_month(13) + 3;
+    const std::uint32_t monday = fourth - (fourth + (35000u - 32044u)) % 7;
+    return detail::day_of_count(monday + static_cast<std::uint32_t>(7 * (m - 1) + d - 1), 32044u);
 }
 
 }  // namespace vesk::fast

@@ -272,6 +272,12 @@ VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
             case Calendar::indian_national:
                 r = fast::indian_to_date(v.number, day);
                 break;
+            case Calendar::mayan:
+                r = fast::mayan_to_date(v.number, day);
+                break;
+            case Calendar::iso_week:
+                r = fast::iso_week_to_date(v.number, day);
+                break;
             case Calendar::solar_hijri:
                 if (v.number == 2)
                     r = fast::solar_hijri_33_to_date(day);
@@ -327,6 +333,12 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
                 break;
             case Calendar::indian_national:
                 r = fast::indian_to_day(number, date);
+                break;
+            case Calendar::mayan:
+                r = fast::mayan_to_day(number, date);
+                break;
+            case Calendar::iso_week:
+                r = fast::iso_week_to_day(number, date);
                 break;
             case Calendar::solar_hijri:
                 if (number == 2)

@@ -34,7 +34,8 @@ bool same(const DayResult& a, const DayResult& b) {
 
 const Variant Inlined[] = {
     {Calendar::ethiopian, 1},       {Calendar::ethiopian, 2},   {Calendar::armenian, 1},
-    {Calendar::indian_national, 1}, {Calendar::solar_hijri, 2},
+    {Calendar::indian_national, 1}, {Calendar::solar_hijri, 2}, {Calendar::mayan, 1},
+    {Calendar::mayan, 2},           {Calendar::iso_week, 1},
 };
 
 class InlineSweep : public ::testing::TestWithParam<Variant> {};
@@ -57,7 +58,8 @@ TEST_P(InlineSweep, EveryDayBothWaysAgreesWithTheLibrary) {
                 const Date d = lib.date;
                 for (const Date probe :
                      {d, Date{d.day + 1, d.month, d.year}, Date{6, 13, d.year}, Date{7, 13, d.year},
-                      Date{31, 1, d.year}, Date{30, 12, d.year}, Date{0, d.month, d.year},
+                      Date{31, 1, d.year}, Date{30, 12, d.year}, Date{1, 53, d.year},
+                      Date{8, 53, d.year}, Date{21, 18, d.year}, Date{0, d.month, d.year},
                       Date{d.day, 0, d.year}, Date{32, d.month, d.year}}) {
                     if (!same(to_day(v, probe), calendars::toDay(v, probe)))
                         out.push_back("to_day " + show(probe));
@@ -76,8 +78,8 @@ TEST_P(InlineSweep, EdgesAgreeWithTheLibrary) {
     for (const Day day : {lo, -1, last_day + 1, hi})
         EXPECT_TRUE(same(to_date(v, day), calendars::toDate(v, day))) << day;
     std::vector<std::int32_t> years = {lo, lo + 1, hi - 1, hi, 0, 1, -1};
-    for (const std::int32_t around : {-100000, -10000, -6599, -6000, -5500, -4791, -4750, 500,
-                                      23000, 24000, 28200, 30000, 100000}) {
+    for (const std::int32_t around : {-100000, -10000, -6599, -2000, -6000, -5500, -4791, -4750,
+                                      500, 23000, 24000, 28200, 30000, 100000}) {
         for (std::int32_t y = around - 3; y <= around + 3; ++y)
             years.push_back(y);
     }
@@ -88,7 +90,7 @@ TEST_P(InlineSweep, EdgesAgreeWithTheLibrary) {
             years.push_back(k);
     }
     for (const std::int32_t y : years)
-        for (std::int32_t m = -1; m <= 15; ++m)
+        for (std::int32_t m = -1; m <= 55; ++m)
             for (std::int32_t d = -1; d <= 33; ++d) {
                 const Date date{d, m, y};
                 ASSERT_TRUE(same(to_day(v, date), calendars::toDay(v, date))) << show(date);
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Calendars, InlineSweep, ::testing::ValuesIn(Inlined));
 // Variants beyond the table fall to not_representable as before.
 TEST(InlineSweep, InvalidVariantsAreNotRepresentable) {
     for (const Calendar c : {Calendar::ethiopian, Calendar::armenian, Calendar::indian_national,
-                             Calendar::solar_hijri})
+                             Calendar::solar_hijri, Calendar::mayan, Calendar::iso_week})
         for (const int n : {0, 4, 255}) {
             const Variant v{c, static_cast<std::uint8_t>(n)};
             EXPECT_EQ(to_date(v, 2460000).status, Status::not_representable);
