@@ -328,7 +328,10 @@ constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
         Date{static_cast<std::int32_t>(weekday) + 1, static_cast<std::int32_t>(ordinal / 7) + 1,
              static_cast<std::int32_t>(shifted) - 4800},
         {}};
-    r.facts.leap = first == 3 || (first == 2 && leap);
+    // Bits 3 (Thursday) and 7 + 2, 7 + 3 (a leap year's Wednesday, Thursday):
+    // no branch on a fact that changes with every year.
+    constexpr std::uint32_t long_years = (1u << 3) | (1u << 9) | (1u << 10);
+    r.facts.leap = ((long_years >> (first + 7u * leap)) & 1u) != 0;
     return r;
 }
 
