@@ -60,8 +60,9 @@ VESK_API int variant_count(Calendar c) noexcept;
 // Month positions of a year; Day Number has none (0).
 VESK_API int month_positions(Calendar c) noexcept;
 
-// The date of a day. The arithmetic calendars but the Hebrew are converted
-// inline (vesk/fast.h), the others by the library.
+// The date of a day. The arithmetic calendars of the program but the Hebrew,
+// and Ethiopian, Armenian, Mayan, Indian national, ISO week and the 33-year
+// Solar Hijri, are converted inline (vesk/fast.h), the others by the library.
 // Precondition: none. Result: valid for first_day <= day <= last_day (Hebrew
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
