@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "vesk/detail/calendar_table.h"
+#include "vesk/detail/library_calls.h"
 #include "vesk/fast_detail.h"
 #include "vesk/fast_egyptian.h"
 #include "vesk/types.h"
@@ -353,5 +354,64 @@ constexpr DayResult iso_week_to_day(int variant, Date date) noexcept {
     const std::uint32_t monday = fourth - (fourth + (35000u - 32044u)) % 7;
     return detail::day_of_count(monday + static_cast<std::uint32_t>(7 * (m - 1) + d - 1), 32044u);
 }
+
+// The generic calls' way to the calendars above, and to the library for
+// the rest: a function of its own, not inlined, so that the generic calls'
+// code for the program's calendars stays as it was.
+#if defined(__GNUC__)
+#define VESK_SEPARATE_CALL __attribute__((noinline))
+#else
+#define VESK_SEPARATE_CALL
+#endif
+
+namespace detail {
+
+VESK_SEPARATE_CALL inline DateResult added_to_date(Variant v, Day day) noexcept {
+    switch (v.calendar) {
+        case Calendar::ethiopian:
+            return ethiopian_to_date(v.number, day);
+        case Calendar::armenian:
+            return armenian_to_date(v.number, day);
+        case Calendar::indian_national:
+            return indian_to_date(v.number, day);
+        case Calendar::mayan:
+            return mayan_to_date(v.number, day);
+        case Calendar::iso_week:
+            return iso_week_to_date(v.number, day);
+        case Calendar::solar_hijri:
+            if (v.number == 2) return solar_hijri_33_to_date(day);
+            break;
+        default:
+            break;
+    }
+    return ::vesk::detail::library_to_date(v, day);
+}
+
+VESK_SEPARATE_CALL inline DayResult added_day_of(Variant v, std::int32_t day, std::int32_t month,
+                                                 std::int32_t year) noexcept {
+    const Date date{day, month, year};
+    switch (v.calendar) {
+        case Calendar::ethiopian:
+            return ethiopian_to_day(v.number, date);
+        case Calendar::armenian:
+            return armenian_to_day(v.number, date);
+        case Calendar::indian_national:
+            return indian_to_day(v.number, date);
+        case Calendar::mayan:
+            return mayan_to_day(v.number, date);
+        case Calendar::iso_week:
+            return iso_week_to_day(v.number, date);
+        case Calendar::solar_hijri:
+            if (v.number == 2) return solar_hijri_33_to_day(date);
+            break;
+        default:
+            break;
+    }
+    return ::vesk::detail::library_day_of(v, day, month, year);
+}
+
+}  // namespace detail
+
+#undef VESK_SEPARATE_CALL
 
 }  // namespace vesk::fast

@@ -264,29 +264,8 @@ VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
             case Calendar::persian:
                 r = fast::persian_to_date(v.number, day);
                 break;
-            case Calendar::ethiopian:
-                r = fast::ethiopian_to_date(v.number, day);
-                break;
-            case Calendar::armenian:
-                r = fast::armenian_to_date(v.number, day);
-                break;
-            case Calendar::indian_national:
-                r = fast::indian_to_date(v.number, day);
-                break;
-            case Calendar::mayan:
-                r = fast::mayan_to_date(v.number, day);
-                break;
-            case Calendar::iso_week:
-                r = fast::iso_week_to_date(v.number, day);
-                break;
-            case Calendar::solar_hijri:
-                if (v.number == 2)
-                    r = fast::solar_hijri_33_to_date(day);
-                else
-                    r = detail::library_to_date(v, day);
-                break;
             default:
-                [[unlikely]] r = detail::library_to_date(v, day);
+                [[unlikely]] r = fast::detail::added_to_date(v, day);
                 break;
         }
     }
@@ -326,29 +305,8 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
             case Calendar::persian:
                 r = fast::persian_to_day(number, date);
                 break;
-            case Calendar::ethiopian:
-                r = fast::ethiopian_to_day(number, date);
-                break;
-            case Calendar::armenian:
-                r = fast::armenian_to_day(number, date);
-                break;
-            case Calendar::indian_national:
-                r = fast::indian_to_day(number, date);
-                break;
-            case Calendar::mayan:
-                r = fast::mayan_to_day(number, date);
-                break;
-            case Calendar::iso_week:
-                r = fast::iso_week_to_day(number, date);
-                break;
-            case Calendar::solar_hijri:
-                if (number == 2)
-                    r = fast::solar_hijri_33_to_day(date);
-                else
-                    r = detail::library_day_of(v, date.day, date.month, date.year);
-                break;
             default:
-                [[unlikely]] r = detail::library_day_of(v, date.day, date.month, date.year);
+                [[unlikely]] r = fast::detail::added_day_of(v, date.day, date.month, date.year);
                 break;
         }
     }
