@@ -334,5 +334,6 @@ constexpr DayResult islamic_to_day(int variant, Date date) noexcept {
 }  // namespace v1
 }  // namespace vesk
 
+#include "vesk/fast_calendars.h"
 #include "vesk/fast_egyptian.h"
 #include "vesk/fast_variant.h"

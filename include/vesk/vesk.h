@@ -63,8 +63,9 @@ VESK_API int variant_count(Calendar c) noexcept;
 // Month positions of a year; Day Number has none (0).
 VESK_API int month_positions(Calendar c) noexcept;
 
-// The date of a day. The arithmetic calendars but the Hebrew are converted
-// inline (vesk/fast.h), the others by the library.
+// The date of a day. The arithmetic calendars of the program but the Hebrew,
+// and Ethiopian, Armenian, Mayan, Indian national, ISO week and the 33-year
+// Solar Hijri, are converted inline (vesk/fast.h), the others by the library.
 // Precondition: none. Result: valid for first_day <= day <= last_day (Hebrew
 // from day 347998, the day after its epoch), not_representable otherwise and
 // for an invalid variant. Day Number gives Date{day, 0, 0}.
@@ -304,7 +305,7 @@ VESK_ALWAYS_INLINE DateResult to_date(Variant v, Day day) noexcept {
                 r = fast::persian_to_date(v.number, day);
                 break;
             default:
-                [[unlikely]] r = detail::library_to_date(v, day);
+                [[unlikely]] r = fast::detail::added_to_date(v, day);
                 break;
         }
     }
@@ -345,7 +346,7 @@ VESK_ALWAYS_INLINE DayResult to_day(Variant v, Date date) noexcept {
                 r = fast::persian_to_day(number, date);
                 break;
             default:
-                [[unlikely]] r = detail::library_day_of(v, date.day, date.month, date.year);
+                [[unlikely]] r = fast::detail::added_day_of(v, date.day, date.month, date.year);
                 break;
         }
     }
