@@ -18,7 +18,9 @@
 #include "vesk/fast_egyptian.h"
 #include "vesk/types.h"
 
-namespace vesk::fast {
+namespace vesk {
+inline namespace v1 {
+namespace fast {
 
 namespace detail {
 
@@ -414,4 +416,6 @@ VESK_SEPARATE_CALL inline DayResult added_day_of(Variant v, std::int32_t day, st
 
 #undef VESK_SEPARATE_CALL
 
-}  // namespace vesk::fast
+}  // namespace fast
+}  // namespace v1
+}  // namespace vesk
