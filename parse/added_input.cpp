@@ -6,6 +6,7 @@
 
 #include "parse/name_lookup.h"
 #include "parse/text_keys.h"
+#include "vesk/detail/calendar_table.h"
 #include "vesk/vesk.h"
 
 namespace vesk::convert {
@@ -288,15 +289,12 @@ std::string persianOrSolarHijri(Calendar from, std::string_view text, std::uint8
         if (readNumber(t, n)) {
             if (n > 31) year = n;
         } else {
-            // The names the library writes for the Yazdegird era (Farvardin,
-            // Tir, Aban ...) are its own output, read back as they are.
-            bool yazdegirdName = false;
-            for (int p = 1; p <= 13; ++p)
-                yazdegirdName =
-                    yazdegirdName ||
-                    compactKey(month_name(Variant{Calendar::persian, 1}, p)) == compactKey(t);
+            // Farvardin, Tir, Aban ... are the Yazdegird era's names too: a
+            // year past 1300 of that era is modern Iran's, where the Solar
+            // Hijri calendar is the one in use, so only the era's words
+            // (which --to writes) settle it.
             const NameMatch m = solarHijri.month(1, t);
-            if (m.value > 0 && compactKey(t).size() >= 3 && !yazdegirdName) month = m.value;
+            if (m.value > 0 && compactKey(t).size() >= 3) month = m.value;
         }
     }
     if (month == 0 || year <= 1300) return {};
@@ -305,8 +303,13 @@ std::string persianOrSolarHijri(Calendar from, std::string_view text, std::uint8
         if (readNumber(t, day) && day <= 31) break;
     const Date date{static_cast<std::int32_t>(day), month, static_cast<std::int32_t>(year)};
     const Variant yazdegird{Calendar::persian, variant};
-    const DayResult asYazdegird = to_day(yazdegird, date);
-    const DayResult asSolarHijri = to_day(Variant{Calendar::solar_hijri, 2}, date);
+    // Where the Yazdegird era's extra days follow Aban, its later months
+    // stand one place on.
+    const detail::VariantRow* row = detail::variant_row(yazdegird);
+    const bool reordered = row != nullptr && row->order == detail::MonthOrder::extra_days_after_8;
+    const int yazdegirdMonth = reordered && month > 8 ? month + 1 : month;
+    const DayResult asYazdegird = to_day(yazdegird, Date{date.day, yazdegirdMonth, date.year});
+    const DayResult asSolarHijri = to_day(Variant{Calendar::solar_hijri, 1}, date);
     const auto gregorianText = [](const DayResult& d) {
         const DateResult g = to_date(Variant{Calendar::gregorian, 1}, d.day);
         if (!d.ok() || !g.ok()) return std::string("no day");
@@ -318,9 +321,9 @@ std::string persianOrSolarHijri(Calendar from, std::string_view text, std::uint8
            " with the month written as the Solar Hijri "
            "calendar writes it reads two ways: in the Yazdegird era (" +
            gregorianText(asYazdegird) + " Gregorian; write the era, as " + std::to_string(day) +
-           " " + std::string(month_name(yazdegird, month)) + " " + std::to_string(year) +
+           " " + std::string(month_name(yazdegird, yazdegirdMonth)) + " " + std::to_string(year) +
            " AY) or in the Solar Hijri calendar (" + gregorianText(asSolarHijri) +
-           " Gregorian by the 33-year cycle; read it with --from solar-hijri)";
+           " Gregorian by the Iranian rule; read it with --from solar-hijri)";
 }
 
 }  // namespace vesk::convert

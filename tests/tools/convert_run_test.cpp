@@ -394,9 +394,13 @@ TEST(ConvertRunTest, DatesReadBackToTheirDay) {
                 const std::string byNumber = std::to_string(d) + " " +
                                              std::to_string(monthNumber(s, kind, m)) + " " +
                                              std::to_string(y);
-                const std::string byName = std::to_string(d) + " " +
-                                           cp437ToUtf8(monthName(s, kind, m)) + " " +
-                                           std::to_string(y);
+                // A Yazdegird year past 1300 with a month name is read two
+                // ways (the Solar Hijri calendar's): its era settles it.
+                const bool twoReadings = kind == Calendar::persian && y > 1300;
+                const std::string byName =
+                    std::to_string(d) + " " + cp437ToUtf8(monthName(s, kind, m)) + " " +
+                    std::to_string(y) +
+                    (twoReadings ? " " + cp437ToUtf8(eraText(s, kind, false)) : "");
                 // A year of fewer than three digits is the ISO form's four.
                 std::string year = std::to_string(y);
                 if (y >= 0 && y < 100) year.insert(0, 4 - year.size(), '0');
@@ -414,6 +418,27 @@ TEST(ConvertRunTest, DatesReadBackToTheirDay) {
             }
         }
     }
+}
+
+// "1 Farvardin 1403" of Iran today is the Solar Hijri date, which the
+// Yazdegird era writes alike: refused with both days and how to write each,
+// and each way written reads.
+TEST(ConvertRunTest, AModernPersianDateNamesBothReadings) {
+    const RunResult r = run({"--from", "persian", "--to", "gregorian", "1 Farvardin 1403",
+                             "10 Azar 1403", "1 Farvardin 700"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("14 July 2033 Gregorian; write the era, as 1 Farvardin 1403 AY"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("20 March 2024 Gregorian"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("as 10 Adhar 1403 AY"), std::string::npos) << r.err;
+    EXPECT_EQ(lines(r.out)[2], "1 January 1331");
+    const RunResult eras =
+        run({"--from", "persian", "--to", "gregorian", "1 Farvardin 1403 AY", "10 Adhar 1403 AY"});
+    EXPECT_EQ(lines(eras.out), (std::vector<std::string>{"14 July 2033", "20 March 2034"}));
+    const RunResult solar =
+        run({"--from", "solar-hijri", "--to", "gregorian", "1 Farvardin 1403", "10 Azar 1403"});
+    EXPECT_EQ(lines(solar.out), (std::vector<std::string>{"20 March 2024", "30 November 2024"}));
 }
 
 }  // namespace
