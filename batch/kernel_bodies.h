@@ -241,7 +241,9 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 // Defines the kernel set `name` with its functions compiled for `target`
 // (a function attribute, or nothing for the baseline); narrow: run_days.
 #define VESK_BATCH_KERNEL_SET(name, target, narrow)                               \
-    namespace vesk::batch {                                                       \
+    namespace vesk {                                                              \
+    inline namespace v1 {                                                         \
+    namespace batch {                                                             \
     namespace {                                                                   \
     target bool name##_dates(Variant v, const Day* days, std::size_t n,           \
                              const DateOut& o) noexcept {                         \
@@ -254,4 +256,6 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
     }                                                                             \
     extern const KernelSet name;                                                  \
     const KernelSet name{name##_dates, name##_days};                              \
+    }                                                                             \
+    }                                                                             \
     }

@@ -24,13 +24,16 @@ number n starts at n - 0.5.
 """
 
 import datetime
+import os
 
 import numpy as np
 from convertdate import armenian, french_republican, indian_civil, mayan
 
 import vesk
 
-SPREAD = np.arange(0, vesk.LAST_DAY + 1, 61)
+# The sanitizers' run thins every sample, as it thins the full-range sweeps.
+THIN = max(1, int(os.environ.get("VESK_SWEEP_STEP", "1")))
+SPREAD = np.arange(0, vesk.LAST_DAY + 1, 61 * THIN)
 ROMME_FIRST_COMMON_DAY = vesk.to_day("french/romme", 1, 1, 20)
 ROMME_LAST_COMMON_DAY = vesk.to_day("french/romme", 1, 1, 4000) - 1
 
@@ -53,7 +56,7 @@ def convertdate_misreads(year):
 
 def test_romme_agrees_with_convertdate_from_year_20_to_3999():
     days = np.concatenate([
-        np.arange(ROMME_FIRST_COMMON_DAY, ROMME_LAST_COMMON_DAY + 1, 17),
+        np.arange(ROMME_FIRST_COMMON_DAY, ROMME_LAST_COMMON_DAY + 1, 17 * THIN),
         np.arange(ROMME_FIRST_COMMON_DAY, ROMME_FIRST_COMMON_DAY + 4 * 366),
     ])
     years = vesk.to_date("french/romme", days).year
@@ -64,7 +67,7 @@ def test_romme_agrees_with_convertdate_from_year_20_to_3999():
         return d, m, y
 
     agree("french/romme", days, theirs)
-    for year in range(20, 4000):
+    for year in range(20, 4000, THIN):
         assert vesk.is_leap_year("french/romme", year) == french_republican.leap(year, "romme")
 
 
@@ -116,13 +119,13 @@ def test_indian_national_agrees_with_convertdate():
 
 def test_iso_weeks_agree_with_python():
     first, last = 1721426, 1721426 + datetime.date.max.toordinal() - 1
-    days = np.concatenate([np.arange(first, last + 1, 13), np.arange(2451545 - 4000, 2451545 + 4000)])
+    days = np.concatenate([np.arange(first, last + 1, 13 * THIN), np.arange(2451545 - 4000, 2451545 + 4000)])
 
     def theirs(day):
         y, w, d = datetime.date.fromordinal(day - 1721425).isocalendar()
         return d, w, y
 
     agree("iso-week", days, theirs)
-    for year in range(1, 10000):
+    for year in range(1, 10000, THIN):
         weeks = datetime.date(year, 12, 28).isocalendar()[1]
         assert vesk.is_leap_year("iso-week", year) == (weeks == 53), year
