@@ -48,6 +48,14 @@ void appendVariant(std::string& s, vesk::Variant v) {
 
 extern "C" {
 
+// A key as vesk-convert reads it: a calendar's key alone is its default
+// variant (the civil reckoning of the Islamic calendar).
+bool variantOf(std::string_view key, vesk::Variant& v) noexcept {
+    if (!vesk::parse_variant_key(key, v)) return false;
+    if (key.find('/') == std::string_view::npos) v = vesk::default_variant(v.calendar);
+    return true;
+}
+
 // The calendars of the library with their variants, and the Western regions,
 // in the library's order: whatever the library holds, the page lists.
 EMSCRIPTEN_KEEPALIVE int vesk_web_catalog(char* out, int cap) noexcept {
@@ -92,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE int vesk_web_variant(const char* key, int key_len, char* ou
                                           int cap) noexcept {
     vesk::Variant v;
     std::string s = "{}";
-    if (vesk::parse_variant_key(bytes(key, key_len), v) && vesk::is_valid(v)) {
+    if (variantOf(bytes(key, key_len), v) && vesk::is_valid(v)) {
         s = "{\"key\": ";
         appendJsonString(s, vesk::variant_key(v));
         s += ", \"calendar\": ";
@@ -110,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE int vesk_web_jump(const char* key, int key_len, int day, in
     vesk::Variant v;
     vesk::JumpResult r;
     r.day = day;
-    if (vesk::parse_variant_key(bytes(key, key_len), v) && unit >= 0 &&
+    if (variantOf(bytes(key, key_len), v) && unit >= 0 &&
         unit <= static_cast<int>(vesk::Unit::century)) {
         const vesk::DateResult from = vesk::to_date(v, day);
         if (from.ok()) r = vesk::jump(v, day, from.date, static_cast<vesk::Unit>(unit), count);
@@ -134,12 +142,15 @@ EMSCRIPTEN_KEEPALIVE int vesk_web_parse(const char* key, int key_len, const char
     vesk::Variant v;
     vesk::ParseResult r;
     vesk::ParseOptions options;
+    // The page writes its dates day first, and reads them back so: a year
+    // of two digits is the year it says, as with vesk-convert --order dmy.
+    options.order = vesk::DateOrder::dmy;
     if (year_count == 0 || year_count == 1) {
         options.has_year_count = true;
         options.year_count =
             year_count == 0 ? vesk::YearCount::january : vesk::YearCount::historical;
     }
-    if (vesk::parse_variant_key(bytes(key, key_len), v)) {
+    if (variantOf(bytes(key, key_len), v)) {
         r = vesk::parse_date(v, bytes(text, text_len), options);
     } else {
         r.message = "no such calendar";

@@ -172,7 +172,7 @@ class Checks:
 
     def from_file(self):
         self.open("?day=2299161&cal=julian", base="file://" + os.path.join(SITE, "index.html"))
-        assert self.d.find_element(By.ID, "date").get_attribute("value") == "5 October 1582"
+        assert self.d.find_element(By.ID, "date").get_attribute("value") == self.key_text("julian", 2299161)
         assert self.rows() == self.expected_rows(2299161, self.shown())
 
     def typing(self):
@@ -202,10 +202,12 @@ class Checks:
             assert self.rows() == before, "a refused date changed the rows"
         # An ambiguous Western year, then read by the count chosen.
         self.choose("western/gb")
-        self.type_date("10 February 1751")
+        self.type_date("10 February 1750")
         assert "ambiguous" in self.text("refusal")
         Select(self.d.find_element(By.ID, "year-start")).select_by_value("january")
-        assert self.text("refusal") == "" and self.day() == 2360651, (self.text("refusal"), self.day())
+        january = int(native(["--from", "western/gb", "--year-start", "january", "--to", "jd"],
+                             "10 February 1750\n"))
+        assert self.text("refusal") == "" and self.day() == january, (self.text("refusal"), self.day())
         Select(self.d.find_element(By.ID, "year-start")).select_by_value("")
         self.type_date("")
         assert self.text("refusal") == "Type a date."
@@ -376,7 +378,8 @@ class Checks:
         coptic = "#rows .row[data-key='coptic/diocletian']"
         self.d.find_element(By.CSS_SELECTOR, coptic).send_keys(Keys.ENTER)
         assert self.js("return window.veskPage.cal") == "coptic/diocletian"
-        assert self.d.find_element(By.ID, "date").get_attribute("value") == "22 Kiyahk 1716"
+        assert self.d.find_element(By.ID, "date").get_attribute("value") == \
+            self.key_text("coptic/diocletian", 2451545)
         assert self.d.find_element(By.CSS_SELECTOR, coptic).get_attribute("aria-pressed") == "true"
         assert self.d.switch_to.active_element.get_attribute("data-key") == "coptic/diocletian", "focus lost"
         self.d.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
