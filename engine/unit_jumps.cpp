@@ -2,6 +2,7 @@
 // centuries (a yuan of 60 years in the Uighur calendar).
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
+#include "engine/step_parts.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -100,16 +101,8 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
     }
     switch (unit) {
         case Unit::day:
-        case Unit::week: {
-            const Day target = saturateDay(std::int64_t{from} + sign * (unit == Unit::day ? 1 : 7));
-            const DateResult at = to_date(v, target);
-            r.status = at.status;
-            if (at.ok()) {
-                r.day = target;
-                r.date = at.date;
-            }
-            return r;
-        }
+        case Unit::week:
+            return stepByDays(v, from, date, sign * (unit == Unit::day ? 1 : 7), to_date);
         case Unit::month:
             monthStep(v, *row, sign, r);
             if (!r.ok()) {
@@ -122,19 +115,7 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
                                        : unit == Unit::ten_years        ? 10
                                        : v.calendar == Calendar::uighur ? 60
                                                                         : 100;
-            const std::int64_t target = std::int64_t{date.year} + sign * years;
-            if (target < INT32_MIN || target > INT32_MAX) {
-                r.status = target < 0 ? Status::too_early : Status::too_late;  // beyond 32 bits
-                return r;
-            }
-            const Date moved{date.day, date.month, static_cast<std::int32_t>(target)};
-            const DayResult at = to_day(v, moved);
-            r.status = at.status;
-            if (at.ok()) {
-                r.day = at.day;
-                r.date = moved;
-            }
-            return r;
+            return stepByYears(v, from, date, sign * years, to_day);
         }
     }
 }

@@ -5,6 +5,7 @@
 // ordinary month lacks the day, as the other calendars refuse it.
 #include "engine/calendars/calendars.h"
 #include "engine/calendars/year_shape.h"
+#include "engine/step_parts.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -67,16 +68,8 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
     JumpResult r{Status::not_representable, from, date};
     switch (unit) {
         case Unit::day:
-        case Unit::week: {
-            const Day target = saturateDay(std::int64_t{from} + sign * (unit == Unit::day ? 1 : 7));
-            const DateResult at = toDate(v, target);
-            r.status = at.status;
-            if (at.ok()) {
-                r.day = target;
-                r.date = at.date;
-            }
-            return r;
-        }
+        case Unit::week:
+            return stepByDays(v, from, date, sign * (unit == Unit::day ? 1 : 7), toDate);
         case Unit::month:
             monthStep(v, sign, r);
             if (!r.ok()) {
@@ -86,19 +79,7 @@ JumpResult jumpOnce(Variant v, Day from, Date date, Unit unit, int sign) {
             return r;
         default: {
             const std::int64_t years = unit == Unit::year ? 1 : unit == Unit::ten_years ? 10 : 100;
-            const std::int64_t target = std::int64_t{date.year} + sign * years;
-            if (target < INT32_MIN || target > INT32_MAX) {
-                r.status = target < 0 ? Status::too_early : Status::too_late;
-                return r;
-            }
-            const Date moved{date.day, date.month, static_cast<std::int32_t>(target)};
-            const DayResult at = toDay(v, moved);
-            r.status = at.status;
-            if (at.ok()) {
-                r.day = at.day;
-                r.date = moved;
-            }
-            return r;
+            return stepByYears(v, from, date, sign * years, toDay);
         }
     }
 }
