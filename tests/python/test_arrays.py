@@ -176,24 +176,33 @@ def test_many_threads_get_the_results_of_one():
 
 def test_the_interpreter_runs_on_while_an_array_converts():
     # With the lock held no other thread could run at all during the call:
-    # the main thread's ticks inside its middle would be none.
-    days = np.arange(2_000_000, 2_000_000 + 400_000)
-    span = {}
+    # the main thread's ticks inside its middle would be none, however long
+    # the call. On a loaded machine a short call may pass unseen, so the
+    # array grows until the call is long enough to be seen.
+    def ticks_inside(size):
+        days = np.arange(2_000_000, 2_000_000 + size)
+        span = {}
 
-    def convert():
-        span["start"] = time.perf_counter()
-        vesk.to_date("uighur", days)
-        span["end"] = time.perf_counter()
+        def convert():
+            span["start"] = time.perf_counter()
+            vesk.to_date("uighur", days)
+            span["end"] = time.perf_counter()
 
-    ticks = []
-    worker = threading.Thread(target=convert)
-    worker.start()
-    while worker.is_alive():
-        ticks.append(time.perf_counter())
-        time.sleep(0.0005)
-    worker.join()
-    start, end = span["start"], span["end"]
-    middle = [t for t in ticks if start + 0.1 * (end - start) < t < end - 0.1 * (end - start)]
+        ticks = []
+        worker = threading.Thread(target=convert)
+        worker.start()
+        while worker.is_alive():
+            ticks.append(time.perf_counter())
+            time.sleep(0.0005)
+        worker.join()
+        start, end = span["start"], span["end"]
+        return [t for t in ticks if start + 0.1 * (end - start) < t < end - 0.1 * (end - start)]
+
+    middle = []
+    for size in (400_000, 1_600_000, 6_400_000):
+        middle = ticks_inside(size)
+        if middle:
+            break
     assert middle, "no other thread ran during the conversion"
 
 
