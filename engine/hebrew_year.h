@@ -81,3 +81,5 @@ constexpr std::int32_t yearGuess(std::int32_t fromEpoch) {
 }  // namespace hebrew
 }  // namespace v1
 }  // namespace vesk
+
+#undef VESK_HEBREW_HIDDEN
