@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "vesk/detail/calendar_table.h"
 #include "vesk/detail/library_calls.h"
@@ -404,29 +405,40 @@ VESK_SEPARATE_CALL inline DateResult added_to_date(Variant v, Day day) noexcept 
     return ::vesk::detail::library_to_date(v, day);
 }
 
+// One calendar's conversion in a leaf of its own, reached by a jump from
+// the switch below: the registers its rarer paths need are saved there
+// alone, not on the way to every calendar.
+template <auto F>
+VESK_SEPARATE_CALL inline DayResult day_of_apart(int number, std::int32_t day, std::int32_t month,
+                                                 std::int32_t year) noexcept {
+    if constexpr (std::is_invocable_v<decltype(F), int, Date>)
+        return F(number, Date{day, month, year});
+    else
+        return F(Date{day, month, year});
+}
+
 VESK_SEPARATE_CALL inline DayResult added_day_of(Variant v, std::int32_t day, std::int32_t month,
                                                  std::int32_t year) noexcept {
-    const Date date{day, month, year};
     switch (v.calendar) {
         case Calendar::ethiopian:
-            return ethiopian_to_day(v.number, date);
+            return day_of_apart<ethiopian_to_day>(v.number, day, month, year);
         case Calendar::armenian:
-            return armenian_to_day(v.number, date);
+            return day_of_apart<armenian_to_day>(v.number, day, month, year);
         case Calendar::indian_national:
-            return indian_to_day(v.number, date);
+            return day_of_apart<indian_to_day>(v.number, day, month, year);
         case Calendar::mayan:
-            return mayan_to_day(v.number, date);
+            return day_of_apart<mayan_to_day>(v.number, day, month, year);
         case Calendar::iso_week:
-            return iso_week_to_day(v.number, date);
+            return day_of_apart<iso_week_to_day>(v.number, day, month, year);
         case Calendar::solar_hijri:
-            if (v.number == 2) return solar_hijri_33_to_day(date);
-            if (v.number == 3) return solar_hijri_2820_to_day(date);
+            if (v.number == 2) return day_of_apart<solar_hijri_33_to_day>(2, day, month, year);
+            if (v.number == 3) return day_of_apart<solar_hijri_2820_to_day>(3, day, month, year);
             break;
         case Calendar::french:
-            if (v.number == 2) return french_romme_to_day(date);
+            if (v.number == 2) return day_of_apart<french_romme_to_day>(2, day, month, year);
             break;
         case Calendar::bahai:
-            if (v.number == 2) return bahai_western_to_day(date);
+            if (v.number == 2) return day_of_apart<bahai_western_to_day>(2, day, month, year);
             break;
         default:
             break;

@@ -136,19 +136,25 @@ constexpr DateResult solar_hijri_2820_to_date(Day day) noexcept {
 constexpr DayResult solar_hijri_2820_to_day(Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 12u) return DayResult{};
-    if (d > (m <= 6 ? 31 : m <= 11 ? 30 : 29)) {
-        if (m != 12 || d > 30) return DayResult{Status::day_beyond_month, 0};
-        if (!detail::hijri2820_leap(y)) return DayResult{Status::not_leap_year, 0};
+    const auto before = static_cast<std::uint32_t>(m - 1);  // months before m, [0, 11]
+    // A day past the 29th, the only ones that may not fit, is rare enough to
+    // be asked about apart.
+    if (d > 29) [[unlikely]] {
+        if (d > (m <= 6 ? 31 : 30)) return DayResult{Status::day_beyond_month, 0};
+        if (m == 12 && !detail::hijri2820_leap(y)) return DayResult{Status::not_leap_year, 0};
     }
     if (!detail::within(y, detail::hijri2820_year_below_range, detail::hijri2820_year_above_range))
+        [[unlikely]]
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
-    // Years from year 474 of the count's first cycle: [1986, 31986].
+    // Years from year 474 of the count's first cycle, j in [1986, 31986].
+    // 2820 years hold 4 days less than 2820 * 46751 / 128, so the cycles' own
+    // count folds into S: the days before year j are
+    // floor((46751 j + 4 cycle + 46751 * 474 - 46725) / 128) - S(474).
     const auto j = static_cast<std::uint32_t>(y - 474 + 2820 * detail::hijri2820_cycles);
-    const std::uint32_t cycle = j / 2820;
-    const std::uint32_t i = j - 2820 * cycle + 474;
-    const auto in_year =
-        static_cast<std::uint32_t>(m <= 7 ? 31 * (m - 1) + d - 1 : 30 * (m - 1) + 6 + d - 1);
-    const std::uint32_t days = detail::hijri2820_cycle_days * cycle + detail::hijri2820_start(i) -
+    const std::uint32_t cycle = (j * 11899u) >> 25;  // j / 2820, exact below 40000
+    const std::uint32_t in_year =
+        30u * before + (before < 6u ? before : 6u) + static_cast<std::uint32_t>(d) - 1u;
+    const std::uint32_t days = (46751u * j + 4u * cycle + (46751u * 474u - 46725u)) / 128u -
                                detail::hijri2820_start(474) + in_year;
     return detail::day_of_count(days, detail::hijri2820_offset);
 }
