@@ -163,16 +163,17 @@ constexpr DayResult solar_hijri_2820_to_day(Date date) noexcept {
 constexpr DateResult french_romme_to_date(Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day)) return DateResult{};
     const std::uint32_t n = static_cast<std::uint32_t>(day) + detail::romme_offset;
+    // The Gregorian computational calendar's day: one more for each 4000th
+    // year, whose leap day Romme's rule leaves out.
     const std::uint32_t cycle = n / detail::romme_cycle_days;
-    const detail::CenturyYear c = detail::computational_year(n - cycle * detail::romme_cycle_days);
+    const detail::CenturyYear c = detail::computational_year(n + cycle);
     DateResult r{Status::valid, {}, {}};
     detail::thirty_day_months(c.n_y, r.date);
-    // Year a + 1 of the cycle, [1, 4000]; its 4000th year is common.
+    // Year a + 1 of the count; the cycle's last, a multiple of 4000, is common.
     const std::uint32_t of_century = c.year_of_century + 1;
-    const std::uint32_t in_cycle = 100 * c.century + of_century;
-    r.date.year = static_cast<std::int32_t>(4000 * cycle + in_cycle) -
-                  static_cast<std::int32_t>(detail::romme_base);
-    r.facts.leap = detail::leap_of_century(c.century, of_century) & (in_cycle != 4000);
+    const std::uint32_t next = 100 * c.century + of_century;
+    r.date.year = static_cast<std::int32_t>(next) - static_cast<std::int32_t>(detail::romme_base);
+    r.facts.leap = detail::leap_of_century(c.century, of_century) & (next != 4000 * cycle + 4000);
     return r;
 }
 
