@@ -232,22 +232,22 @@ constexpr DateResult bahai_western_to_date(Day day) noexcept {
 constexpr DayResult bahai_western_to_day(Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 20u) return DayResult{};
-    if (m == 19) {
-        if (d > 4) {
-            if (d > 5 || !detail::bahai_leap(y))
-                return DayResult{d == 5 ? Status::not_leap_year : Status::day_beyond_month, 0};
-        }
-    } else if (d > 19) {
-        return DayResult{Status::day_beyond_month, 0};
+    if (d > (m == 19 ? 4 : 19)) [[unlikely]] {
+        if (m != 19 || d > 5) return DayResult{Status::day_beyond_month, 0};
+        if (!detail::bahai_leap(y)) return DayResult{Status::not_leap_year, 0};
     }
     if (!detail::within(y, detail::bahai_year_below_range, detail::bahai_year_above_range))
+        [[unlikely]]
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
-    // `Ala' is counted back from the next year's 21 March: its days do not
-    // depend on the leap day. Years from -4800, opening on 1 March.
+    // Years from -4800 opening on 1 March, whose day 20 is 21 March: day d of
+    // month m is their day 19 m + d. `Ala' is counted back from the next
+    // year's 21 March, so that its days do not depend on the leap day: day d
+    // of the next year.
     const bool ala = m == 20;
     const auto years = static_cast<std::uint32_t>(y + detail::bahai_gregorian_shift + 4800 + ala);
     const std::uint32_t century = years / 100;
-    const auto in_year = static_cast<std::uint32_t>(ala ? d : 19 * m + d);
+    const std::uint32_t in_year =
+        19u * static_cast<std::uint32_t>(m) + static_cast<std::uint32_t>(d) - 380u * ala;
     return detail::day_of_count(1461 * years / 4 - century + century / 4 + in_year, 32044u);
 }
 
