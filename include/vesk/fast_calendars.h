@@ -348,9 +348,11 @@ constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
 constexpr DayResult iso_week_to_day(int variant, Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (variant != 1 || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 53u) return DayResult{};
-    if (m == 53 && !detail::iso_long_year(y)) return DayResult{Status::month_absent, 0};
-    if (d > 7) return DayResult{Status::day_beyond_month, 0};
-    if (!detail::within(y, detail::year_below_range, detail::year_above_range))
+    if (m == 53 || d > 7) [[unlikely]] {
+        if (m == 53 && !detail::iso_long_year(y)) return DayResult{Status::month_absent, 0};
+        if (d > 7) return DayResult{Status::day_beyond_month, 0};
+    }
+    if (!detail::within(y, detail::year_below_range, detail::year_above_range)) [[unlikely]]
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     // 4 January of y on the Gregorian count of fast.h (day 0 at 32044), and
     // the Monday of its week.
