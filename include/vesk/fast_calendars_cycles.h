@@ -150,7 +150,7 @@ constexpr DayResult solar_hijri_2820_to_day(Date date) noexcept {
     // 2820 years hold 4 days less than 2820 * 46751 / 128, so the cycles' own
     // count folds into S: the days before year j are
     // floor((46751 j + 4 cycle + 46751 * 474 - 46725) / 128) - S(474).
-    const auto j = static_cast<std::uint32_t>(y - 474 + 2820 * detail::hijri2820_cycles);
+    const std::uint32_t j = static_cast<std::uint32_t>(y - 474) + 2820 * detail::hijri2820_cycles;
     const std::uint32_t cycle = (j * 11899u) >> 25;  // j / 2820, exact below 40000
     const std::uint32_t in_year =
         30u * before + (before < 6u ? before : 6u) + static_cast<std::uint32_t>(d) - 1u;
