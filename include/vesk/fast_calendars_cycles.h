@@ -22,8 +22,8 @@ namespace detail {
 // Solar Hijri, 2820-year cycle (Birashk's, from year 475): within a cycle,
 // year i (474..3293) opens S(i) = 365 (i - 1) + floor((31 i - 5) / 128) =
 // floor((46751 i - 46725) / 128) days after the cycle's origin, and the
-// cycle holds 1029983 days. The count starts with the cycle three before
-// the one of year 474, at its year 474.
+// cycle holds 1029983 days. The count starts at year 474 - 3 * 2820, the
+// first of a cycle.
 inline constexpr std::uint32_t hijri2820_cycle_days = 1029983;
 inline constexpr std::uint32_t hijri2820_cycles = 3;
 inline constexpr std::int32_t hijri2820_year_below_range = -6000;
@@ -51,8 +51,8 @@ constexpr bool hijri2820_leap(std::int32_t y) noexcept {
 // French Republican, Romme's rule: year y is long when divisible by 4,
 // except by 100, 200 and 300 of each 400 and by 4000. Years a = y - 1 are
 // counted from 8000 before year 1, two 4000-year cycles of 1460969 days;
-// within a cycle the years are the Gregorian computational calendar's (the
-// cycle's one missing leap day would be its last).
+// within a cycle the years are the Gregorian computational calendar's, but
+// for the leap day it leaves out, the cycle's last day there.
 inline constexpr std::uint32_t romme_base = 8000;
 inline constexpr std::uint32_t romme_cycle_days = 1460969;
 inline constexpr std::int32_t romme_year_below_range = -7000;
@@ -147,8 +147,8 @@ constexpr DayResult solar_hijri_2820_to_day(Date date) noexcept {
         [[unlikely]]
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     // Years from year 474 of the count's first cycle, j in [1986, 31986].
-    // 2820 years hold 4 days less than 2820 * 46751 / 128, so the cycles' own
-    // count folds into S: the days before year j are
+    // A cycle's 1029983 days are (2820 * 46751 + 4) / 128, so that the cycles
+    // fold into S: the days before year j are
     // floor((46751 j + 4 cycle + 46751 * 474 - 46725) / 128) - S(474).
     const std::uint32_t j = static_cast<std::uint32_t>(y - 474) + 2820 * detail::hijri2820_cycles;
     const std::uint32_t cycle = (j * 11899u) >> 25;  // j / 2820, exact below 40000
@@ -169,11 +169,14 @@ constexpr DateResult french_romme_to_date(Day day) noexcept {
     const detail::CenturyYear c = detail::computational_year(n + cycle);
     DateResult r{Status::valid, {}, {}};
     detail::thirty_day_months(c.n_y, r.date);
-    // Year a + 1 of the count; the cycle's last, a multiple of 4000, is common.
+    // Year y = a + 1 on the count; the cycle's last, a multiple of 4000, is
+    // common.
     const std::uint32_t of_century = c.year_of_century + 1;
-    const std::uint32_t next = 100 * c.century + of_century;
-    r.date.year = static_cast<std::int32_t>(next) - static_cast<std::int32_t>(detail::romme_base);
-    r.facts.leap = detail::leap_of_century(c.century, of_century) & (next != 4000 * cycle + 4000);
+    const std::uint32_t counted = 100 * c.century + of_century;
+    r.date.year =
+        static_cast<std::int32_t>(counted) - static_cast<std::int32_t>(detail::romme_base);
+    r.facts.leap =
+        detail::leap_of_century(c.century, of_century) & (counted != 4000 * cycle + 4000);
     return r;
 }
 
