@@ -92,6 +92,24 @@ struct Cursor {
             unsignedNumber(static_cast<std::uint64_t>(value));
         }
     }
+    // A number padded to width with zeros (after its sign) or blanks
+    // (before it), the sign counted in the width.
+    void padded(std::int64_t value, std::size_t width, char pad) {
+        if (width <= 1) {
+            number(value);
+            return;
+        }
+        const std::uint64_t v =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const std::size_t length = digits(v) + (value < 0 ? 1 : 0);
+        const std::size_t fill = width > length ? width - length : 0;
+        if (pad == ' ') spaces(fill);
+        if (value < 0) *p++ = '-';
+        if (pad != ' ')
+            for (std::size_t i = 0; i < fill; ++i)
+                *p++ = '0';
+        unsignedNumber(v);
+    }
     void unsignedNumber(std::uint64_t v) {
         if (v < 10) {
             *p++ = static_cast<char>('0' + v);
