@@ -59,6 +59,7 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
           options, [this](const Options& o) { return makeFormatter(o, converter_.shown()); })),
       out_(out),
       err_(err),
+      flushSize_(FlushSize),
       stop_(stop) {
     if (!options.csvColumn) {
         formatter_->begin(buffer_);
@@ -236,11 +237,15 @@ bool Run::goOn() {
 
 void Run::recordDone() {
     recordStart_ = buffer_.size();
-    if (buffer_.size() >= FlushSize) flush();
+    if (buffer_.size() >= flushSize_) flush();
+}
+
+void Run::expectLargeOutput() {
+    if (const std::size_t size = out_.expectLarge(); size > 0) flushSize_ = size;
 }
 
 bool Run::flush() {
-    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.take(buffer_);
     buffer_.clear();
     recordStart_ = 0;
     return writeOk_;
@@ -248,17 +253,20 @@ bool Run::flush() {
 
 bool Run::finish() {
     flush();
-    if (writeOk_) writeOk_ = out_.flush();
+    // Flushed even after a failed write: the sink's writer ends with it.
+    const bool flushed = out_.flush();
+    if (writeOk_) writeOk_ = flushed;
     if (!writeOk_) complain(writeError(out_));
     return writeOk_;
 }
 
 void Run::abandon() {
     buffer_.truncate(recordStart_);
-    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.take(buffer_);
     buffer_.clear();
     recordStart_ = 0;
-    if (writeOk_) writeOk_ = out_.flush();
+    const bool flushed = out_.flush();
+    if (writeOk_) writeOk_ = flushed;
 }
 
 void Run::complain(std::string_view message) {

@@ -40,6 +40,9 @@ class Run {
     // The output: records are appended to buffer(); recordDone() marks the
     // end of each, and writes the buffer out when it is full.
     OutBuffer& buffer() { return buffer_; }
+    // What is to come is a large output with nothing said on standard error
+    // meanwhile (a range): it may be written behind.
+    void expectLargeOutput();
     void recordDone();
     bool flush();
     bool finish();
@@ -66,6 +69,7 @@ class Run {
     Sink& err_;
     OutBuffer buffer_;
     std::size_t recordStart_ = 0;  // where the record being written begins
+    std::size_t flushSize_;        // the buffer is written out from this size
     std::string status_;
     Conversion conversion_;
     ParseResult parsed_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace vesk::convert {
 
@@ -17,6 +18,13 @@ class OutBuffer {
     bool empty() const { return size_ == 0; }
     std::string_view view() const { return {data_.get(), size_}; }
     void clear() { size_ = 0; }
+    // Trades storage with other, so that a buffer written out can be
+    // filled again while the other is written.
+    void swap(OutBuffer& other) noexcept {
+        data_.swap(other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
     // Drops what follows the first n bytes.
     void truncate(std::size_t n) {
         if (n < size_) size_ = n;
