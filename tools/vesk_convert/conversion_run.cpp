@@ -174,13 +174,29 @@ void Run::refused(std::string_view shown, std::string_view where, std::string_vi
     recordDone();
 }
 
+std::string_view Run::DayText::of(Day d) {
+    // The days of a range mostly follow each other: the last digits carry.
+    if (size_ > 0 && day_ >= 0 && d > day_ && d - day_ == 1) {
+        std::size_t i = size_;
+        while (i > 0 && text_[i - 1] == '9')
+            text_[--i] = '0';
+        if (i > 0) {
+            ++text_[i - 1];
+            day_ = d;
+            return {text_, size_};
+        }
+    }
+    Cursor w{text_};
+    w.number(d);
+    size_ = static_cast<std::size_t>(w.p - text_);
+    day_ = d;
+    return {text_, size_};
+}
+
 void Run::day(Day d) {
     converter_.convertDay(d, conversion_);
-    char text[NumberBytes];
-    Cursor w{text};
-    w.number(d);
     Record r;
-    r.input = std::string_view(text, static_cast<std::size_t>(w.p - text));
+    r.input = dayText_.of(d);
     r.conversion = &conversion_;
     formatter_->record(buffer_, r);
     recordDone();

@@ -76,6 +76,17 @@ class Run {
     // An input read as records write dates: the range, and its last day.
     DateRange range_;
     Conversion lastConversion_;
+    // The input of day(): the day's number as text.
+    class DayText {
+      public:
+        std::string_view of(Day d);
+
+      private:
+        char text_[NumberBytes];
+        std::size_t size_ = 0;
+        Day day_ = 0;
+    };
+    DayText dayText_;
     Record rangeRecord(Record r, std::string_view where);
     bool failed_ = false;
     bool writeOk_ = true;
