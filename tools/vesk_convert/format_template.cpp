@@ -199,6 +199,10 @@ class TemplateFormatter : public Formatter {
     void fill(OutBuffer& out, std::size_t bound, Day day, const EntryText* t, const DateEntry* e) {
         Cursor w{out.reserve(bound)};
         const auto wd = static_cast<std::size_t>(weekday(day));  // 0 Monday
+        // The year as written: the region's own where it has one.
+        const bool western = t != nullptr && t->variant.calendar == Calendar::western;
+        const std::int32_t historical =
+            western ? e->historicalYear : (t != nullptr ? e->result.date.year : 0);
         for (const Step& s : steps_) {
             switch (s.field) {
                 case Field::Literal:
@@ -233,9 +237,6 @@ class TemplateFormatter : public Formatter {
             }
             if (t == nullptr) continue;
             const Date& d = e->result.date;
-            // The year as written: the region's own where it has one.
-            const bool western = t->variant.calendar == Calendar::western;
-            const std::int32_t historical = western ? e->historicalYear : d.year;
             switch (s.field) {
                 case Field::Day:
                 case Field::DaySpace:

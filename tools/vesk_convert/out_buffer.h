@@ -92,7 +92,7 @@ struct Cursor {
         copy(p, Blank.data(), n);
         p += n;
     }
-    void number(std::int64_t value) {
+    [[gnu::always_inline]] void number(std::int64_t value) {
         if (value < 0) {
             *p++ = '-';
             unsignedNumber(0 - static_cast<std::uint64_t>(value));
@@ -102,7 +102,7 @@ struct Cursor {
     }
     // A number padded to width with zeros (after its sign) or blanks
     // (before it), the sign counted in the width.
-    void padded(std::int64_t value, std::size_t width, char pad) {
+    [[gnu::always_inline]] void padded(std::int64_t value, std::size_t width, char pad) {
         if (width <= 1) {
             number(value);
             return;
@@ -118,7 +118,7 @@ struct Cursor {
                 *p++ = '0';
         unsignedNumber(v);
     }
-    void unsignedNumber(std::uint64_t v) {
+    [[gnu::always_inline]] void unsignedNumber(std::uint64_t v) {
         if (v < 10) {
             *p++ = static_cast<char>('0' + v);
             return;
