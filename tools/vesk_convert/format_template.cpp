@@ -65,6 +65,15 @@ Step stepOf(const TemplatePiece& p) {
 // its width.
 constexpr std::size_t FieldNumberBytes = NumberBytes + 4;
 
+// The first three bytes of a name, as date(1) abbreviates English ones,
+// but never part of a character: "ao" of "août", not a byte of its "û".
+std::string_view abbreviated(std::string_view name) {
+    std::size_t n = std::min<std::size_t>(name.size(), 3);
+    while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+        --n;
+    return name.substr(0, n);
+}
+
 void name(Cursor& w, std::string_view text, bool upper) {
     if (!upper) {
         w.text(text);
@@ -94,7 +103,7 @@ class TemplateFormatter : public Formatter {
         for (int k = 0; k < 7; ++k) {
             const auto i = static_cast<std::size_t>(k);
             weekdays_[i] = weekdayText(options.language, k);
-            shortWeekdays_[i] = weekdays_[i].substr(0, 3);
+            shortWeekdays_[i] = abbreviated(weekdays_[i]);
         }
         for (Variant v : shown)
             texts_.emplace_back(v, options.language);
@@ -250,7 +259,7 @@ class TemplateFormatter : public Formatter {
                     break;
                 case Field::MonthShort: {
                     const std::string_view month = monthName(*t, *e);
-                    name(w, hasShortMonths(t->variant.calendar) ? month.substr(0, 3) : month,
+                    name(w, hasShortMonths(t->variant.calendar) ? abbreviated(month) : month,
                          s.upper);
                     break;
                 }
