@@ -101,7 +101,7 @@ TEST(ConvertModesTest, TemplatesFillEveryField) {
         const char* out;
     };
     for (const Short& c : {
-             Short{"fr", "gregorian", "2451771", "ao|lun|ao\xC3\xBBt\n"},  // 7 August 2000
+             Short{"fr", "gregorian", "2451771", "ao|lun|ao\xC3\xBBt\n"},  // 14 August 2000
              Short{"fr", "gregorian", "2451580", "f\xC3\xA9|sam|f\xC3\xA9vrier\n"},
              Short{"he", "hebrew", "2451771", "\xD7\x90\xD7\x91|\xD7\x99|\xD7\x90\xD7\x91\n"},
          }) {
