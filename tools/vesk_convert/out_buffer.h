@@ -130,7 +130,16 @@ struct Cursor {
         }
         char* end = p + digits(v);
         char* q = end;
-        while (v >= 100) {
+        // Four digits a step, their two pairs apart: a shorter chain of
+        // divisions than a pair a step.
+        while (v >= 10000) {
+            const auto four = static_cast<std::uint32_t>(v % 10000);
+            v /= 10000;
+            q -= 4;
+            std::memcpy(q, DigitPairs + 2 * (four / 100), 2);
+            std::memcpy(q + 2, DigitPairs + 2 * (four % 100), 2);
+        }
+        if (v >= 100) {
             q -= 2;
             std::memcpy(q, DigitPairs + 2 * (v % 100), 2);
             v /= 100;
