@@ -29,9 +29,11 @@ TEST(OutBufferTest, NumbersAsToChars) {
     std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max()};
     // Every count of digits at its edges, both signs.
-    for (std::int64_t p = 1; p <= 1000000000000000000; p *= 10)
+    for (std::int64_t p = 1;; p *= 10) {
         for (std::int64_t v : {p - 1, p, p + 1, 2 * p - 1, 5 * p + 3})
             values.insert(values.end(), {v, -v});
+        if (p == 1000000000000000000) break;  // the last power of ten an int64 holds
+    }
     for (std::int64_t v = -20000; v <= 2000000; v += 7)
         values.push_back(v);
     for (std::int64_t v : values)
