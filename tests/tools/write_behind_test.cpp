@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -31,6 +32,17 @@ int threadCount() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
     return -1;
+}
+
+// The count once it is back to expected, or after a second: a thread
+// joined may still be counted for a moment while the kernel ends it.
+int threadsSettledAt(int expected) {
+    int n = threadCount();
+    for (int i = 0; i < 1000 && n != expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        n = threadCount();
+    }
+    return n;
 }
 
 std::string readAll(std::FILE* file) {
@@ -76,7 +88,7 @@ Outcome runInto(std::FILE* file, Behind behind, const std::vector<std::string_vi
         o.code = runMain(args, in, out, err, stop);
         // The run is over: its writer with it, before the sink goes.
         if (countThreads) {
-            EXPECT_EQ(threadCount(), threads);
+            EXPECT_EQ(threadsSettledAt(threads), threads);
         }
     }
     o.err = err.text();
@@ -173,7 +185,7 @@ TEST(WriteBehindTest, WriteErrorsAsWrittenInTurn) {
             const Outcome o = runInto(file, behind, args, nullptr, false);
             std::fclose(file);
             if (reader.joinable()) reader.join();
-            EXPECT_EQ(threadCount(), threads) << keep;
+            EXPECT_EQ(threadsSettledAt(threads), threads) << keep;
             EXPECT_EQ(o.code, ExitSomeFailed) << keep;
             EXPECT_EQ(o.err, broken) << keep;
             EXPECT_EQ(expected.compare(0, received.size(), received), 0) << keep;
