@@ -79,12 +79,14 @@ test-sanitize:
 	VESK_SWEEP_STEP=7 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The library's conversions from many threads at once under ThreadSanitizer.
+# The library's conversions from many threads at once under ThreadSanitizer,
+# and the converter's thread that writes a large output behind.
 test-thread:
 	@$(PACKAGES) build tests
 	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE_THREAD=ON -DVESK_BENCH=OFF $(WARNINGS) $(CMAKE_ARGS)
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_engine
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_engine test_tools
 	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/test_engine --gtest_filter='PublicInterface.Threads*'
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/test_tools --gtest_filter='WriteBehindTest.*:ConvertBinaryTest.LargeOutputToFile'
 
 # Everything in a Release build (what optimisation may change, warnings
 # included), and every test on it.

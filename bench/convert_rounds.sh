@@ -3,20 +3,23 @@
 # pinned to one core, the best of each shown:
 # - the Gregorian formats against convert_floor, a minimal loop that writes
 #   the same bytes (checked equal first);
-# - every calendar in CSV and JSON against the time to write their bytes to
+# - every calendar in CSV and JSON (--every) against the time to write their bytes to
 #   a file (cat of the output into a file), and the converter writing the
-#   file itself.
+#   file itself, pinned to the cores FILE_CPUS (two: the converter writes a
+#   large file behind, from a thread of its own).
 # Usage: convert_rounds.sh BUILD_DIR [--days N] [--rounds N] [--cpu C]
-#        [--before OLD_VESK_CONVERT]
+#        [--file-cpus C,D] [--every "csv json"] [--before OLD_VESK_CONVERT]
 set -u
 build=$1
 shift
-days=1000000 rounds=5 cpu=2 before=
+days=1000000 rounds=5 cpu=2 before='' filecpus='' every="csv json"
 while [ $# -gt 0 ]; do
     case $1 in
         --days) days=$2 ;;
         --rounds) rounds=$2 ;;
         --cpu) cpu=$2 ;;
+        --file-cpus) filecpus=$2 ;;
+        --every) every=$2 ;;
         --before) before=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -28,7 +31,8 @@ work=$(mktemp -d "$build/convert_rounds.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 last=$((days - 1))
 pin=(taskset -c "$cpu")
-command -v taskset >/dev/null || pin=()
+filepin=(taskset -c "${filecpus:-$cpu}")
+command -v taskset >/dev/null || pin=() filepin=()
 
 seconds() {  # command...: its time in seconds, output to $out
     local s e
@@ -69,28 +73,37 @@ for mode in template csv json text; do
 done
 printf '\n%-28s %9s %9s %6s\n' "every calendar" "seconds" "cat>file" "ratio"
 for extra in "" "--all-variants"; do
-    for format in csv json; do
+    for format in $every; do
         name="$format $extra"
         # shellcheck disable=SC2086
         "$vc" --range 0 "$last" --format "$format" $extra >"$work/bytes"
-        a=() f=() c=() o=()
+        a=() f=() c=() o=() g=()
         for ((r = 0; r < rounds; ++r)); do
             out=/dev/null
             # shellcheck disable=SC2086
             a+=("$(seconds "${pin[@]}" "$vc" --range 0 "$last" --format "$format" $extra)")
             # shellcheck disable=SC2086
             [ -n "$before" ] && o+=("$(seconds "${pin[@]}" "$before" --range 0 "$last" --format "$format" $extra)")
+            # Each file written starts with no dirty pages left by the one
+            # before: their writing back would slow it down.
             out=$work/file
-            c+=("$(seconds "${pin[@]}" cat "$work/bytes")")
-            rm -f "$work/file"
+            sync
+            c+=("$(seconds "${filepin[@]}" cat "$work/bytes")")
+            rm -f "$work/file" && sync
             # shellcheck disable=SC2086
-            f+=("$(seconds "${pin[@]}" "$vc" --range 0 "$last" --format "$format" $extra)")
-            rm -f "$work/file"
+            f+=("$(seconds "${filepin[@]}" "$vc" --range 0 "$last" --format "$format" $extra)")
+            rm -f "$work/file" && sync
+            if [ -n "$before" ]; then
+                # shellcheck disable=SC2086
+                g+=("$(seconds "${filepin[@]}" "$before" --range 0 "$last" --format "$format" $extra)")
+                rm -f "$work/file" && sync
+            fi
         done
         tc=$(printf '%s\n' "${c[@]}" | best)
         show "$name (to /dev/null)" "$(printf '%s\n' "${a[@]}" | best)" "$tc"
         show "$name (to a file)" "$(printf '%s\n' "${f[@]}" | best)" "$tc"
         [ -n "$before" ] && show "  before (to /dev/null)" "$(printf '%s\n' "${o[@]}" | best)" "$tc"
+        [ -n "$before" ] && show "  before (to a file)" "$(printf '%s\n' "${g[@]}" | best)" "$tc"
         echo "  $(stat -c %s "$work/bytes") bytes"
     done
 done

@@ -1,9 +1,12 @@
 // Throughput of vesk-convert: consecutive days in every calendar (default
 // variants) written in each format, the way a whole range is converted;
-// every second day, where no day follows the one before it; and a CSV file
-// with a column of dates converted.
+// every second day, where no day follows the one before it; a CSV file
+// with a column of dates converted; templates; CSV to a regular file,
+// written behind and in turn.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,51 @@ void BM_TextEverySecondDay(benchmark::State& state) {
     convertRange(state, vesk::convert::Format::Text, 2);
 }
 
+// A run of arguments over 100000 days, into the sink made for each.
+using MakeSink = std::unique_ptr<vesk::convert::Sink> (*)(std::FILE*);
+
+void convertArgs(benchmark::State& state, std::vector<std::string_view> args, MakeSink make) {
+    const std::vector<std::string_view> range = {"--range", "2000000", "2099999"};
+    args.insert(args.begin(), range.begin(), range.end());
+    for (auto _ : state) {
+        std::FILE* file = std::tmpfile();
+        {
+            vesk::convert::StringLineSource in("");
+            CountingSink err;
+            const std::unique_ptr<vesk::convert::Sink> out = make(file);
+            benchmark::DoNotOptimize(vesk::convert::runMain(args, in, *out, err));
+        }
+        std::fclose(file);
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+
+std::unique_ptr<vesk::convert::Sink> counted(std::FILE*) {
+    return std::make_unique<CountingSink>();
+}
+
+template <vesk::convert::FileSink::Behind behind>
+std::unique_ptr<vesk::convert::Sink> toFile(std::FILE* file) {
+    return std::make_unique<vesk::convert::FileSink>(file, behind);
+}
+
+void BM_TemplateGregorian(benchmark::State& state) {
+    convertArgs(state, {"--to", "gregorian", "--format", "%-Y-%-m-%-d"}, counted);
+}
+void BM_TemplateManyFields(benchmark::State& state) {
+    convertArgs(state,
+                {"--calendars", "gregorian,hebrew,western/gb", "--format",
+                 "%d|%e|%m|%b|%B|%Y|%y|%F|%a|%A|%u|%w|%EY|%^B|%J|%K|%Q|%L|%EL|%i|%EC|%EF"},
+                counted);
+}
+// Every calendar in CSV to a regular file, written behind or in turn.
+void BM_CsvToFileBehind(benchmark::State& state) {
+    convertArgs(state, {"--format", "csv"}, toFile<vesk::convert::FileSink::Behind::regularFile>);
+}
+void BM_CsvToFileInTurn(benchmark::State& state) {
+    convertArgs(state, {"--format", "csv"}, toFile<vesk::convert::FileSink::Behind::never>);
+}
+
 // Rows of a spreadsheet, a Gregorian date each among other cells.
 void BM_CsvColumnRows(benchmark::State& state) {
     const int rows = 20000;
@@ -80,6 +128,11 @@ BENCHMARK(BM_JsonEverySecondDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextConsecutiveDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextEverySecondDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvColumnRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateGregorian)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateManyFields)->Unit(benchmark::kMillisecond);
+// Wall time: the writing thread's work is the point.
+BENCHMARK(BM_CsvToFileBehind)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvToFileInTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -68,6 +68,30 @@ TEST(ConvertBinaryTest, UnwritableHelpFails) {
     std::remove(err.c_str());
 }
 
+// A large output to a regular file is written behind the formatting: the
+// same bytes as through a pipe, and a file that may grow no further (the
+// signal of it ignored) ends the run with the reason, the file holding
+// every byte up to its limit.
+TEST(ConvertBinaryTest, LargeOutputToFile) {
+    const std::string dir = ::testing::TempDir() + "vesk_convert_large_" + std::to_string(getpid());
+    const std::string file = dir + ".csv", piped = dir + ".piped", err = dir + ".err";
+    const std::string program = std::string("'") + VESK_BINARY_DIR + "/vesk-convert'";
+    const std::string range = " --range 0 29999 --format csv";
+    ASSERT_EQ(std::system((program + range + " >'" + file + "'").c_str()), 0);
+    ASSERT_EQ(std::system((program + range + " | cat >'" + piped + "'").c_str()), 0);
+    const std::string whole = readFile(piped);
+    EXPECT_GT(whole.size(), std::size_t{8} << 20);
+    EXPECT_TRUE(readFile(file) == whole);
+    const std::string limited = "bash -c \"trap '' XFSZ; ulimit -f 2048; exec " + program + range +
+                                "\" >'" + file + "' 2>'" + err + "'";
+    const int status = std::system(limited.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(readFile(err), "vesk-convert: cannot write the output: File too large\n");
+    EXPECT_TRUE(readFile(file) == whole.substr(0, 2048 * 1024));
+    for (const std::string& path : {file, piped, err})
+        std::remove(path.c_str());
+}
+
 TEST(ConvertBinaryTest, ExitStatusOfEachOutcome) {
     EXPECT_EQ(runProgram("2451545").code, 0);
     EXPECT_EQ(runProgram("--version").out, "vesk-convert 1.3.0\n");

@@ -92,6 +92,23 @@ TEST(ConvertModesTest, TemplatesFillEveryField) {
     EXPECT_EQ(many.out,
               "Gregorian:  1 Jan 2000 Anno Domini\nUighur: 25 Biryegirminc 736 (al-Tusi)\n");
     EXPECT_EQ(run({"--to", "jd", "--format", "%J %A %d", "0"}).out, "0 Monday \n");
+    // An abbreviation is the first three bytes of the name, but never part of
+    // a character: the output stays UTF-8.
+    struct Short {
+        const char* language;
+        const char* calendars;
+        const char* day;
+        const char* out;
+    };
+    for (const Short& c : {
+             Short{"fr", "gregorian", "2451771", "ao|lun|ao\xC3\xBBt\n"},  // 14 August 2000
+             Short{"fr", "gregorian", "2451580", "f\xC3\xA9|sam|f\xC3\xA9vrier\n"},
+             Short{"he", "hebrew", "2451771", "\xD7\x90\xD7\x91|\xD7\x99|\xD7\x90\xD7\x91\n"},
+         }) {
+        const RunResult r = run(
+            {"--language", c.language, "--calendars", c.calendars, "--format", "%b|%a|%B", c.day});
+        EXPECT_EQ(r.out, c.out) << c.language << " " << c.day;
+    }
 }
 
 // Statuses of dates that do not exist come from the library's checks in

@@ -34,6 +34,9 @@ run() {  # name, args... : one digest line of stdout, stderr and status
     # The fields of old under their letters of now (%d %m %Y unpadded).
     run template "$vc" --range 0 9999999 --step "$step" --to julian --format '%-d|%-m|%B|%-Y|%Ey|%L|%EL|%EC|%A|%J|%Q|%K|%%'
     run template-date "$vc" --range 0 9999999 --step "$step" --calendars "$all" --format '%d|%e|%m|%b|%Y|%y|%F|%j|%a|%u|%w|%EY|%^B'
+    # Every field with every flag, in every calendar and region.
+    run template-fields "$vc" --range 0 9999999 --step "$step" --all-variants --format '%d|%e|%m|%b|%h|%B|%Y|%y|%F|%j|%a|%A|%u|%w|%EY|%^B|%^a|%^A|%^b|%J|%K|%Q|%%|%n|%t|%L|%EL|%i|%EC|%Ey|%EF|%EW|%T'
+    run template-flags "$vc" --range 0 9999999 --step "$step" --calendars "$all,$western" --language fr --format '%-d|%_d|%0d|%-e|%_e|%0e|%-m|%_m|%0m|%-Y|%_Y|%0Y|%-y|%_y|%0y|%-j|%_j|%0j|%-u|%_u|%0u|%-w|%_w|%0w|%^d|%^Y|%-EY|%^EC|%^T|%^Q|%^K'
     for cal in gregorian julian hebrew egyptian byzantine coptic islamic persian maliki uighur western/gb western/ru western/se; do
         "$vc" --range 0 9999999 --step "$step" --to "$cal" >"$work/dates.${cal//\//-}" 2>/dev/null
         # A --to line reads back in the order it is written, two-digit years too.

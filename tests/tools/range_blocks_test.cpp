@@ -27,6 +27,7 @@ TEST(RangeBlocks, RangeWritesWhatTheSameDaysOneByOneWrite) {
         {346900, 349100, 1},    // the Hebrew calendar begins
         {2299000, 2303000, 3},  // a step; the Gregorian reform
         {1000000, 1000000, 1},  // one day
+        {999990, 1000010, 1},   // a digit more in the day's number
         {5000000, 5000000 + 7 * 1025, 7},
     };
     const std::vector<std::vector<std::string>> formats = {
@@ -40,6 +41,9 @@ TEST(RangeBlocks, RangeWritesWhatTheSameDaysOneByOneWrite) {
         {"--language", "de", "--format", "csv"},
         {"--language", "fr", "--format", "json"},
         {"--language", "la"},
+        {"--calendars", "gregorian,hebrew,uighur,western/gb,western/se,french", "--format",
+         "%d|%e|%-m|%_m|%0e|%b|%h|%^B|%^a|%y|%_y|%F|%j|%-j|%u|%w|%J|%K|%Q|%L|%EL|%i|%EY|%EF|%EW|%T|"
+         "%%"},
     };
     for (const Case& c : cases) {
         for (const auto& format : formats) {

@@ -59,6 +59,7 @@ Run::Run(const Options& options, Sink& out, Sink& err, const StopRequest* stop)
           options, [this](const Options& o) { return makeFormatter(o, converter_.shown()); })),
       out_(out),
       err_(err),
+      flushSize_(FlushSize),
       stop_(stop) {
     if (!options.csvColumn) {
         formatter_->begin(buffer_);
@@ -173,13 +174,29 @@ void Run::refused(std::string_view shown, std::string_view where, std::string_vi
     recordDone();
 }
 
+std::string_view Run::DayText::of(Day d) {
+    // The days of a range mostly follow each other: the last digits carry.
+    if (size_ > 0 && day_ >= 0 && d > day_ && d - day_ == 1) {
+        std::size_t i = size_;
+        while (i > 0 && text_[i - 1] == '9')
+            text_[--i] = '0';
+        if (i > 0) {
+            ++text_[i - 1];
+            day_ = d;
+            return {text_, size_};
+        }
+    }
+    Cursor w{text_};
+    w.number(d);
+    size_ = static_cast<std::size_t>(w.p - text_);
+    day_ = d;
+    return {text_, size_};
+}
+
 void Run::day(Day d) {
     converter_.convertDay(d, conversion_);
-    char text[NumberBytes];
-    Cursor w{text};
-    w.number(d);
     Record r;
-    r.input = std::string_view(text, static_cast<std::size_t>(w.p - text));
+    r.input = dayText_.of(d);
     r.conversion = &conversion_;
     formatter_->record(buffer_, r);
     recordDone();
@@ -236,11 +253,15 @@ bool Run::goOn() {
 
 void Run::recordDone() {
     recordStart_ = buffer_.size();
-    if (buffer_.size() >= FlushSize) flush();
+    if (buffer_.size() >= flushSize_) flush();
+}
+
+void Run::expectLargeOutput() {
+    if (const std::size_t size = out_.expectLarge(); size > 0) flushSize_ = size;
 }
 
 bool Run::flush() {
-    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.take(buffer_);
     buffer_.clear();
     recordStart_ = 0;
     return writeOk_;
@@ -248,17 +269,20 @@ bool Run::flush() {
 
 bool Run::finish() {
     flush();
-    if (writeOk_) writeOk_ = out_.flush();
+    // Flushed even after a failed write: the sink's writer ends with it.
+    const bool flushed = out_.flush();
+    if (writeOk_) writeOk_ = flushed;
     if (!writeOk_) complain(writeError(out_));
     return writeOk_;
 }
 
 void Run::abandon() {
     buffer_.truncate(recordStart_);
-    if (!buffer_.empty() && writeOk_) writeOk_ = out_.write(buffer_.view());
+    if (!buffer_.empty() && writeOk_) writeOk_ = out_.take(buffer_);
     buffer_.clear();
     recordStart_ = 0;
-    if (writeOk_) writeOk_ = out_.flush();
+    const bool flushed = out_.flush();
+    if (writeOk_) writeOk_ = flushed;
 }
 
 void Run::complain(std::string_view message) {

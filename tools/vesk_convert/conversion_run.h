@@ -40,6 +40,9 @@ class Run {
     // The output: records are appended to buffer(); recordDone() marks the
     // end of each, and writes the buffer out when it is full.
     OutBuffer& buffer() { return buffer_; }
+    // What is to come is a large output with nothing said on standard error
+    // meanwhile (a range): it may be written behind.
+    void expectLargeOutput();
     void recordDone();
     bool flush();
     bool finish();
@@ -66,12 +69,24 @@ class Run {
     Sink& err_;
     OutBuffer buffer_;
     std::size_t recordStart_ = 0;  // where the record being written begins
+    std::size_t flushSize_;        // the buffer is written out from this size
     std::string status_;
     Conversion conversion_;
     ParseResult parsed_;
     // An input read as records write dates: the range, and its last day.
     DateRange range_;
     Conversion lastConversion_;
+    // The input of day(): the day's number as text.
+    class DayText {
+      public:
+        std::string_view of(Day d);
+
+      private:
+        char text_[NumberBytes];
+        std::size_t size_ = 0;
+        Day day_ = 0;
+    };
+    DayText dayText_;
     Record rangeRecord(Record r, std::string_view where);
     bool failed_ = false;
     bool writeOk_ = true;

@@ -2,6 +2,9 @@
 // filled in ("%-d %B %Y" gives "15 March -043", as date(1) pads the year). A day the calendar
 // cannot give is "-", an input that fails an empty line, so that the lines of a pipe stay in step
 // with its inputs.
+#include <algorithm>
+#include <array>
+
 #include "parse/western_words.h"
 #include "tools/vesk_convert/entry_text.h"
 #include "tools/vesk_convert/formats.h"
@@ -13,47 +16,100 @@ namespace vesk::convert {
 
 namespace {
 
-// A number as date(1) writes it: padded to width with zeros or blanks (the
-// sign counts in the width), unless the flag says otherwise.
-void appendNumber(std::string& out, long long value, int width, char pad, char flag) {
-    if (flag == '-') width = 0;
-    if (flag == '_') pad = ' ';
-    if (flag == '0') pad = '0';
-    std::string digits;
-    appendInt(digits, value < 0 ? -value : value);
-    const int length = static_cast<int>(digits.size()) + (value < 0 ? 1 : 0);
-    const int fill = width > length ? width - length : 0;
-    if (pad == ' ') out.append(static_cast<std::size_t>(fill), ' ');
-    if (value < 0) out.push_back('-');
-    if (pad != ' ') out.append(static_cast<std::size_t>(fill), '0');
-    out += digits;
-}
-
-void appendName(std::string& out, std::string_view name, char flag) {
-    if (flag != '^') {
-        out += name;
-        return;
-    }
-    for (char c : name)
-        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-}
-
 // The calendars whose months have the abbreviations of date(1).
 bool hasShortMonths(Calendar c) {
     return c == Calendar::gregorian || c == Calendar::julian || c == Calendar::western;
 }
 
+// A field of the template with its flag applied once: a number's width and
+// padding as date(1) writes them (the sign counts in the width), a name's
+// case.
+struct Step {
+    Field field = Field::Literal;
+    bool upper = false;
+    std::size_t width = 0;
+    char pad = '0';
+    std::string_view text;  // Literal
+};
+
+Step stepOf(const TemplatePiece& p) {
+    Step s;
+    s.field = p.field;
+    s.text = p.text;
+    s.upper = p.flag == '^';
+    switch (p.field) {
+        case Field::Day:
+        case Field::Month:
+        case Field::YearOfCentury:
+            s.width = 2;
+            break;
+        case Field::DaySpace:
+            s.width = 2, s.pad = ' ';
+            break;
+        case Field::Year:
+            s.width = 4;
+            break;
+        case Field::DayOfYear:
+            s.width = 3;
+            break;
+        default:
+            break;
+    }
+    if (p.flag == '-') s.width = 0;
+    if (p.flag == '_') s.pad = ' ';
+    if (p.flag == '0') s.pad = '0';
+    return s;
+}
+
+// The most bytes a padded number of a field takes: its digits and sign, or
+// its width.
+constexpr std::size_t FieldNumberBytes = NumberBytes + 4;
+
+// The first three bytes of a name, as date(1) abbreviates English ones,
+// but never part of a character: "ao" of "août", not a byte of its "û".
+std::string_view abbreviated(std::string_view name) {
+    std::size_t n = std::min<std::size_t>(name.size(), 3);
+    while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+        --n;
+    return name.substr(0, n);
+}
+
+void name(Cursor& w, std::string_view text, bool upper) {
+    if (!upper) {
+        w.text(text);
+        return;
+    }
+    for (char c : text)
+        w.ch(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+}
+
+std::size_t longest(const auto& texts) {
+    std::size_t n = 0;
+    for (const auto& t : texts)
+        n = std::max(n, std::string_view(t).size());
+    return n;
+}
+
 class TemplateFormatter : public Formatter {
   public:
     TemplateFormatter(const Options& options, const std::vector<Variant>& shown)
-        : lines_(shown.empty() ? 1 : shown.size()), language_(options.language) {
+        : lines_(shown.empty() ? 1 : shown.size()) {
         // The template's own text is written as printable UTF-8 like every
         // other byte of the output; its fields are ASCII and stay as they are.
         appendTemplateText(template_, options.formatTemplate);
         std::string error;  // the options have refused a template with one
-        pieces_ = templatePieces(template_, error);
+        for (const TemplatePiece& p : templatePieces(template_, error))
+            steps_.push_back(stepOf(p));
+        for (int k = 0; k < 7; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            weekdays_[i] = weekdayText(options.language, k);
+            shortWeekdays_[i] = abbreviated(weekdays_[i]);
+        }
         for (Variant v : shown)
             texts_.emplace_back(v, options.language);
+        dayBound_ = bound(nullptr);
+        for (const EntryText& t : texts_)
+            bounds_.push_back(bound(&t));
     }
 
     void record(OutBuffer& buffer, const Record& r) override {
@@ -61,23 +117,17 @@ class TemplateFormatter : public Formatter {
             buffer.append(lines_, '\n');
             return;
         }
-        std::string& out = scratch_;
-        out.clear();
         const Conversion& c = *r.conversion;
-        if (texts_.empty()) {  // the Day Number alone
-            fill(out, c.day, nullptr, nullptr);
-            out.push_back('\n');
-        }
+        if (texts_.empty())
+            fill(buffer, dayBound_, c.day, nullptr, nullptr);  // the Day Number alone
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             const DateEntry& e = c.entries[i];
             if (e.result.ok()) {
-                fill(out, c.day, &texts_[i], &e);
+                fill(buffer, bounds_[i], c.day, &texts_[i], &e);
             } else {
-                out.push_back('-');
+                buffer.append("-\n");
             }
-            out.push_back('\n');
         }
-        buffer += out;
     }
 
   private:
@@ -91,150 +141,233 @@ class TemplateFormatter : public Formatter {
         return std::int64_t{day} - r.day + 1;
     }
 
-    // The fields of a date; those of a calendar are empty for the Day Number.
-    void fill(std::string& out, Day day, const EntryText* t, const DateEntry* e) const {
-        for (const TemplatePiece& p : pieces_) {
-            const int wd = weekday(day);  // 0 Monday
-            switch (p.field) {
+    // The most bytes a line of a calendar (none: the Day Number) takes, but
+    // for its %T fields, which are written apart.
+    std::size_t bound(const EntryText* t) const {
+        const std::size_t month = t != nullptr ? longest(t->monthNames) : 0;
+        const std::size_t era =
+            t != nullptr ? std::max(t->eraAfter.size(), t->eraBefore.size()) : 0;
+        std::size_t marks = 0;
+        for (Style s : {Style::julian, Style::swedish, Style::gregorian})
+            marks = std::max(marks, styleMark(s).size());
+        std::size_t n = 1;  // the newline
+        for (const Step& s : steps_) {
+            switch (s.field) {
                 case Field::Literal:
-                    out += p.text;
+                    n += s.text.size();
+                    break;
+                case Field::Weekday:
+                case Field::WeekdayShort:
+                    n += longest(weekdays_);
+                    break;
+                case Field::Percent:
+                case Field::Newline:
+                case Field::Tab:
+                    n += 1;
+                    break;
+                case Field::MonthName:
+                case Field::MonthShort:
+                    n += month;
+                    break;
+                case Field::IsoDate:
+                case Field::Iso8601:
+                case Field::Wikidata:
+                    n += 3 * FieldNumberBytes + 16;
+                    break;
+                case Field::EraWords:
+                    n += era;
+                    break;
+                case Field::EraYearWords:
+                    n += FieldNumberBytes + 1 + era;
+                    break;
+                case Field::WrittenYear:
+                case Field::WrittenEraYear:
+                    n += 2 * FieldNumberBytes + 1;
+                    break;
+                case Field::StyleMark:
+                    n += marks;
+                    break;
+                case Field::CalendarText:
+                    break;
+                case Field::CalendarName:
+                    n += t != nullptr ? t->calendarName.size() : 0;
+                    break;
+                case Field::VariantKey:
+                    n += t != nullptr ? variant_key(t->variant).size() : 0;
+                    break;
+                default:  // a number
+                    n += FieldNumberBytes;
+                    break;
+            }
+        }
+        return n;
+    }
+
+    // The line of a date, written into room of bound bytes; the fields of a
+    // calendar are empty for the Day Number.
+    void fill(OutBuffer& out, std::size_t bound, Day day, const EntryText* t, const DateEntry* e) {
+        Cursor w{out.reserve(bound)};
+        const auto wd = static_cast<std::size_t>(weekday(day));  // 0 Monday
+        // The year as written: the region's own where it has one.
+        const bool western = t != nullptr && t->variant.calendar == Calendar::western;
+        const std::int32_t historical =
+            western ? e->historicalYear : (t != nullptr ? e->result.date.year : 0);
+        for (const Step& s : steps_) {
+            switch (s.field) {
+                case Field::Literal:
+                    w.text(s.text);
                     continue;
                 case Field::Weekday:
-                    appendName(out, weekdayText(language_, wd), p.flag);
+                    name(w, weekdays_[wd], s.upper);
                     continue;
                 case Field::WeekdayShort:
-                    appendName(out, weekdayText(language_, wd).substr(0, 3), p.flag);
+                    name(w, shortWeekdays_[wd], s.upper);
                     continue;
                 case Field::WeekdayFromMonday:
-                    appendNumber(out, wd + 1, 0, '0', p.flag);
+                    w.padded(static_cast<std::int64_t>(wd) + 1, s.width, s.pad);
                     continue;
                 case Field::WeekdayFromSunday:
-                    appendNumber(out, (wd + 1) % 7, 0, '0', p.flag);
+                    w.padded(static_cast<std::int64_t>((wd + 1) % 7), s.width, s.pad);
                     continue;
                 case Field::DayNumber:
-                    appendInt(out, day);
+                    w.number(day);
                     continue;
                 case Field::Percent:
-                    out.push_back('%');
+                    w.ch('%');
                     continue;
                 case Field::Newline:
-                    out.push_back('\n');
+                    w.ch('\n');
                     continue;
                 case Field::Tab:
-                    out.push_back('\t');
+                    w.ch('\t');
                     continue;
                 default:
                     break;
             }
             if (t == nullptr) continue;
             const Date& d = e->result.date;
-            // The year as written: the region's own where it has one.
-            const bool western = t->variant.calendar == Calendar::western;
-            const std::int32_t historical = western ? e->historicalYear : d.year;
-            switch (p.field) {
+            switch (s.field) {
                 case Field::Day:
-                    appendNumber(out, d.day, 2, '0', p.flag);
-                    break;
                 case Field::DaySpace:
-                    appendNumber(out, d.day, 2, ' ', p.flag);
+                    w.padded(d.day, s.width, s.pad);
                     break;
                 case Field::Month:
-                    appendNumber(out, t->shownNumbers[d.month], 2, '0', p.flag);
+                    w.padded(t->shownNumbers[static_cast<std::size_t>(d.month)], s.width, s.pad);
                     break;
                 case Field::MonthName:
-                    appendName(out, t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)],
-                               p.flag);
+                    name(w, monthName(*t, *e), s.upper);
                     break;
                 case Field::MonthShort: {
-                    const std::string_view name =
-                        t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)];
-                    appendName(out, hasShortMonths(t->variant.calendar) ? name.substr(0, 3) : name,
-                               p.flag);
+                    const std::string_view month = monthName(*t, *e);
+                    name(w, hasShortMonths(t->variant.calendar) ? abbreviated(month) : month,
+                         s.upper);
                     break;
                 }
                 case Field::Year:
-                    appendNumber(out, d.year, 4, '0', p.flag);
+                    w.padded(d.year, s.width, s.pad);
                     break;
                 case Field::YearOfCentury:
-                    appendNumber(out, (d.year < 0 ? -std::int64_t{d.year} : d.year) % 100, 2, '0',
-                                 p.flag);
+                    w.padded((d.year < 0 ? -std::int64_t{d.year} : d.year) % 100, s.width, s.pad);
                     break;
                 case Field::IsoDate:
-                    if (d.year > 9999) out.push_back('+');
-                    appendNumber(out, d.year, 4, '0', 0);
-                    out.push_back('-');
-                    appendNumber(out, t->shownNumbers[d.month], 2, '0', 0);
-                    out.push_back('-');
-                    appendNumber(out, d.day, 2, '0', 0);
+                    if (d.year > 9999) w.ch('+');
+                    w.padded(d.year, 4, '0');
+                    isoMonthDay(w, *t, d);
                     break;
                 case Field::Iso8601:
                 case Field::Wikidata:
                     // A sign always, four digits at least: year 0 is 1 BC.
-                    out.push_back(d.year < 0 ? '-' : '+');
-                    appendNumber(out, d.year < 0 ? -std::int64_t{d.year} : d.year, 4, '0', 0);
-                    out.push_back('-');
-                    appendNumber(out, t->shownNumbers[d.month], 2, '0', 0);
-                    out.push_back('-');
-                    appendNumber(out, d.day, 2, '0', 0);
-                    if (p.field == Field::Wikidata) out += "T00:00:00Z";
+                    w.ch(d.year < 0 ? '-' : '+');
+                    w.padded(d.year < 0 ? -std::int64_t{d.year} : d.year, 4, '0');
+                    isoMonthDay(w, *t, d);
+                    if (s.field == Field::Wikidata) w.text("T00:00:00Z");
                     break;
                 case Field::DayOfYear:
-                    appendNumber(out, dayOfYear(day, *t, *e), 3, '0', p.flag);
+                    w.padded(dayOfYear(day, *t, *e), s.width, s.pad);
                     break;
                 case Field::EraYear:
-                    appendInt(out, eraYear(*t, d.year));
+                    w.number(eraYear(*t, d.year));
                     break;
                 case Field::EraWords:
-                    out += t->era(beforeEra(*t, d.year));
+                    w.text(t->era(beforeEra(*t, d.year)));
                     break;
                 case Field::EraYearWords:
-                    appendInt(out, eraYear(*t, d.year));
-                    out.push_back(' ');
-                    out += t->era(beforeEra(*t, d.year));
+                    w.number(eraYear(*t, d.year));
+                    w.ch(' ');
+                    w.text(t->era(beforeEra(*t, d.year)));
                     break;
                 case Field::WrittenYear:
-                    appendWrittenYear(out, historical, d.year, false);
+                    writtenYear(w, historical, d.year, false);
                     break;
                 case Field::WrittenEraYear:
                     if (western) {
-                        appendWrittenYear(out, historical, d.year, true);
+                        writtenYear(w, historical, d.year, true);
                     } else {
-                        appendInt(out, eraYear(*t, d.year));
+                        w.number(eraYear(*t, d.year));
                     }
                     break;
                 case Field::StyleMark:
-                    if (western) out += styleMark(e->style);
+                    if (western) w.text(styleMark(e->style));
                     break;
-                case Field::CalendarText:  // as its calendar's users write it
-                    if (calendar_date_text(t->variant, d, written_)) {
-                        out += written_;
-                    } else {
-                        appendInt(out, d.day);
-                        out += ' ';
-                        out += t->monthNames[nameSlot(*t, d.month, e->result.facts.leap)];
-                        out += ' ';
-                        appendInt(out, d.year);
-                    }
+                case Field::CalendarText:  // as its calendar's users write it, of any length
+                    out.commit(w.p);
+                    calendarText(out, *t, *e);
+                    w.p = out.reserve(bound);
                     break;
                 case Field::CalendarName:
-                    out += t->calendarName;
+                    w.text(t->calendarName);
                     break;
                 case Field::VariantKey:
-                    out += variant_key(t->variant);
+                    w.text(variant_key(t->variant));
                     break;
                 default:
                     break;
             }
         }
+        w.ch('\n');
+        out.commit(w.p);
+    }
+
+    static std::string_view monthName(const EntryText& t, const DateEntry& e) {
+        return t.monthNames[static_cast<std::size_t>(
+            nameSlot(t, e.result.date.month, e.result.facts.leap))];
+    }
+
+    static void isoMonthDay(Cursor& w, const EntryText& t, const Date& d) {
+        w.ch('-');
+        w.padded(t.shownNumbers[static_cast<std::size_t>(d.month)], 2, '0');
+        w.ch('-');
+        w.padded(d.day, 2, '0');
+    }
+
+    void writtenYear(Cursor& w, std::int32_t historical, std::int32_t january, bool eraYears) {
+        written_.clear();
+        appendWrittenYear(written_, historical, january, eraYears);
+        w.text(written_);
+    }
+
+    void calendarText(OutBuffer& out, const EntryText& t, const DateEntry& e) {
+        const Date& d = e.result.date;
+        if (!calendar_date_text(t.variant, d, written_)) {
+            written_.clear();
+            appendInt(written_, d.day);
+            written_ += ' ';
+            written_ += monthName(t, e);
+            written_ += ' ';
+            appendInt(written_, d.year);
+        }
+        out += written_;
     }
 
     std::string template_;
-    std::vector<TemplatePiece> pieces_;
-    mutable std::string written_;
+    std::vector<Step> steps_;
+    std::string written_;
     std::size_t lines_;
-    Language language_;
+    std::array<std::string_view, 7> weekdays_, shortWeekdays_;
     std::vector<EntryText> texts_;
-    std::string scratch_;
+    // By entry: the most bytes of its line; of the Day Number's alone.
+    std::vector<std::size_t> bounds_;
+    std::size_t dayBound_ = 0;
 };
 
 }  // namespace

@@ -91,9 +91,10 @@ class TextFormatter : public Formatter {
     }
 
     void record(OutBuffer& out, const Record& r) override {
-        if (!first_) out.push_back('\n');
+        const bool first = first_;
         first_ = false;
         if (r.kind != Record::Kind::Converted) {
+            if (!first) out.push_back('\n');
             scratch_.clear();
             appendPrintable(scratch_, r.input);
             scratch_ += ": ";
@@ -103,7 +104,8 @@ class TextFormatter : public Formatter {
             return;
         }
         const Conversion& c = *r.conversion;
-        Cursor w{out.reserve(NumberBytes + 48)};
+        Cursor w{out.reserve(NumberBytes + 96)};  // a weekday name is far shorter than 64
+        if (!first) w.ch('\n');
         w.text(weekdays_.of(c.day));
         w.text(", Julian Day Number ");
         w.number(c.day);
@@ -145,9 +147,10 @@ class TextFormatter : public Formatter {
         } else {
             const ShownYear shown = shownYear(toggles_, year);
             const Piece& era = shown.before ? p.eraBefore : p.eraAfter;
+            const char* number = w.p;
             w.number(shown.number);
             w.text(era.text);
-            width += digits(shown.number) + era.width;
+            width += static_cast<std::size_t>(w.p - number) - era.text.size() + era.width;
         }
         const int length = p.kind == Calendar::hebrew ? r.facts.hebrew_year_length : 0;
         if (length > 0 || r.facts.leap) {

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         args.emplace_back(argv[i]);
     const CaughtSignal stop;
     vesk::convert::FileLineSource in(stdin, &stop);
-    vesk::convert::FileSink out(stdout);
+    vesk::convert::FileSink out(stdout, vesk::convert::FileSink::Behind::regularFile);
     vesk::convert::FileSink err(stderr);
     const int status = vesk::convert::runMain(args, in, out, err, &stop);
     if (caught != 0) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace vesk::convert {
 
@@ -17,6 +18,13 @@ class OutBuffer {
     bool empty() const { return size_ == 0; }
     std::string_view view() const { return {data_.get(), size_}; }
     void clear() { size_ = 0; }
+    // Trades storage with other, so that a buffer written out can be
+    // filled again while the other is written.
+    void swap(OutBuffer& other) noexcept {
+        data_.swap(other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
     // Drops what follows the first n bytes.
     void truncate(std::size_t n) {
         if (n < size_) size_ = n;
@@ -84,7 +92,7 @@ struct Cursor {
         copy(p, Blank.data(), n);
         p += n;
     }
-    void number(std::int64_t value) {
+    [[gnu::always_inline]] void number(std::int64_t value) {
         if (value < 0) {
             *p++ = '-';
             unsignedNumber(0 - static_cast<std::uint64_t>(value));
@@ -92,7 +100,25 @@ struct Cursor {
             unsignedNumber(static_cast<std::uint64_t>(value));
         }
     }
-    void unsignedNumber(std::uint64_t v) {
+    // A number padded to width with zeros (after its sign) or blanks
+    // (before it), the sign counted in the width.
+    [[gnu::always_inline]] void padded(std::int64_t value, std::size_t width, char pad) {
+        if (width <= 1) {
+            number(value);
+            return;
+        }
+        const std::uint64_t v =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const std::size_t length = digits(v) + (value < 0 ? 1 : 0);
+        const std::size_t fill = width > length ? width - length : 0;
+        if (pad == ' ') spaces(fill);
+        if (value < 0) *p++ = '-';
+        if (pad != ' ')
+            for (std::size_t i = 0; i < fill; ++i)
+                *p++ = '0';
+        unsignedNumber(v);
+    }
+    [[gnu::always_inline]] void unsignedNumber(std::uint64_t v) {
         if (v < 10) {
             *p++ = static_cast<char>('0' + v);
             return;
@@ -104,7 +130,16 @@ struct Cursor {
         }
         char* end = p + digits(v);
         char* q = end;
-        while (v >= 100) {
+        // Four digits a step, their two pairs apart: a shorter chain of
+        // divisions than a pair a step.
+        while (v >= 10000) {
+            const auto four = static_cast<std::uint32_t>(v % 10000);
+            v /= 10000;
+            q -= 4;
+            std::memcpy(q, DigitPairs + 2 * (four / 100), 2);
+            std::memcpy(q + 2, DigitPairs + 2 * (four % 100), 2);
+        }
+        if (v >= 100) {
             q -= 2;
             std::memcpy(q, DigitPairs + 2 * (v % 100), 2);
             v /= 100;

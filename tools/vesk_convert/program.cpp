@@ -32,6 +32,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
             return ExitUsage;
         }
         run.converter().expectRange(first, last, options.step);
+        run.expectLargeOutput();
         for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
             run.day(static_cast<Day>(d));
     } else if (options.gedcomFile) {
