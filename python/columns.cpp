@@ -5,6 +5,7 @@
 #include <string>
 
 #include "python/chunks.h"
+#include "python/memory.h"
 #include "python/parallel.h"
 #include "vesk/batch.h"
 
@@ -12,6 +13,7 @@ namespace vesk::python {
 
 namespace {
 
+// The columns of a call are made while its OutputMemory lives.
 template <class T>
 py::array_t<T> column_like(const Column& shape_of) {
     return py::array_t<T>(shape_of.shape);
@@ -60,6 +62,7 @@ Variant variant_of_key(const std::string& key) {
 DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& days = inputs.columns.front();
     const bool hebrew = v.calendar == Calendar::hebrew;
+    const OutputMemory memory;
     DateColumns c{v,
                   column_like<std::int32_t>(days),
                   column_like<std::int32_t>(days),
@@ -118,6 +121,7 @@ DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
 
 DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& d = inputs.columns[0];
+    const OutputMemory memory;
     DayColumns c{v, column_like<std::int32_t>(d), column_like<std::int16_t>(d),
                  column_like<bool>(d), inputs.index};
     std::int32_t* out = c.day.mutable_data();
@@ -155,6 +159,7 @@ DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
 DayColumns jumps_of(Variant v, const Inputs& inputs, Unit unit, std::int32_t count,
                     std::size_t threads) {
     const Column& days = inputs.columns.front();
+    const OutputMemory memory;
     DayColumns c{v, column_like<std::int32_t>(days), column_like<std::int16_t>(days),
                  column_like<bool>(days), inputs.index};
     std::int32_t* out = c.day.mutable_data();

@@ -1,0 +1,25 @@
+// The memory of the columns an array call returns. A fresh block of many
+// megabytes costs the kernel a fault and a page of zeros per page touched,
+// more than the conversion itself; the columns of a call are mostly freed
+// before the next call of the same size. While an OutputMemory lives, the
+// arrays numpy makes on this thread take their memory from a small pool
+// of such freed blocks instead (numpy's memory handlers, numpy 1.22 and
+// later; with an older numpy, numpy's own memory).
+#pragma once
+
+#include <Python.h>
+
+namespace vesk::python {
+
+class OutputMemory {
+  public:
+    OutputMemory();
+    ~OutputMemory();
+    OutputMemory(const OutputMemory&) = delete;
+    OutputMemory& operator=(const OutputMemory&) = delete;
+
+  private:
+    PyObject* previous_ = nullptr;  // numpy's handler before, to put back
+};
+
+}  // namespace vesk::python
