@@ -20,15 +20,35 @@ VESK_CHUNK_INLINE void narrow_body(const std::int64_t* __restrict in, std::size_
     }
 }
 
-VESK_CHUNK_INLINE void mark_beyond_body(const std::int64_t* __restrict in, std::size_t n,
-                                        unsigned char* __restrict beyond) {
-    for (std::size_t k = 0; k < n; ++k)
-        beyond[k] = fits_32_bits(in[k]) ? beyond[k] : 1;
+VESK_CHUNK_INLINE void narrow_marking_body(const std::int64_t* __restrict in, std::size_t n,
+                                           std::int32_t* __restrict out,
+                                           unsigned char* __restrict beyond) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::int64_t v = in[k];
+        const bool fits = fits_32_bits(v);
+        out[k] = fits ? static_cast<std::int32_t>(v) : Refused;
+        beyond[k] = fits ? beyond[k] : 1;
+    }
 }
 
-// The bool columns are written as bytes of 0 and 1, bool's own
-// representation, and the conditions as integer masks: the vectoriser
-// takes neither bool values nor their conversions.
+// Every row of the chunk given and converted (the common chunk): then the
+// fix-up writes its statuses and oks alone, the fields are the dates.
+template <bool Preset, bool Beyond = false>
+VESK_CHUNK_INLINE bool all_converted(const Status* __restrict statuses,
+                                     const std::int16_t* __restrict preset,
+                                     const unsigned char* __restrict beyond, std::size_t n,
+                                     std::int16_t* __restrict status,
+                                     unsigned char* __restrict ok) {
+    int refused = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        refused |= static_cast<std::int16_t>(statuses[k]) | (Preset ? preset[k] : 0) |
+                   (Beyond ? beyond[k] : 0);
+    if (refused != 0) return false;
+    std::fill_n(status, n, std::int16_t{0});
+    std::fill_n(ok, n, static_cast<unsigned char>(1));
+    return true;
+}
+
 template <bool Preset, bool Length>
 VESK_CHUNK_INLINE void fix_dates_body(std::int32_t* __restrict day, std::int32_t* __restrict month,
                                       std::int32_t* __restrict year, unsigned char* __restrict leap,
@@ -36,6 +56,7 @@ VESK_CHUNK_INLINE void fix_dates_body(std::int32_t* __restrict day, std::int32_t
                                       std::int16_t* __restrict status, unsigned char* __restrict ok,
                                       const Status* __restrict statuses,
                                       const std::int16_t* __restrict preset, std::size_t n) {
+    if (all_converted<Preset>(statuses, preset, nullptr, n, status, ok)) return;
     for (std::size_t k = 0; k < n; ++k) {
         const auto s = static_cast<std::int16_t>(statuses[k]);
         const std::int16_t p = Preset ? preset[k] : std::int16_t{0};
@@ -58,6 +79,7 @@ VESK_CHUNK_INLINE void fix_days_body(std::int32_t* __restrict day, std::int16_t*
                                      const unsigned char* __restrict beyond,
                                      const std::int16_t* __restrict preset, std::size_t n) {
     constexpr auto not_representable = static_cast<std::int16_t>(Status::not_representable);
+    if (all_converted<Preset, Beyond>(statuses, preset, beyond, n, status, ok)) return;
     for (std::size_t k = 0; k < n; ++k) {
         auto s = static_cast<std::int16_t>(statuses[k]);
         if constexpr (Beyond) s = beyond[k] != 0 ? not_representable : s;
@@ -82,8 +104,9 @@ inline const unsigned char* bytes(const bool* b) {
     target void name##_narrow(const std::int64_t* in, std::size_t n, std::int32_t* out) {          \
         narrow_body(in, n, out);                                                                   \
     }                                                                                              \
-    target void name##_mark_beyond(const std::int64_t* in, std::size_t n, bool* beyond) {          \
-        mark_beyond_body(in, n, bytes(beyond));                                                    \
+    target void name##_narrow_marking(const std::int64_t* in, std::size_t n, std::int32_t* out,    \
+                                      bool* beyond) {                                              \
+        narrow_marking_body(in, n, out, bytes(beyond));                                            \
     }                                                                                              \
     template <bool Preset, bool Length>                                                            \
     target void name##_fix_dates(const DateChunk& c, const Status* statuses,                       \
@@ -98,7 +121,7 @@ inline const unsigned char* bytes(const bool* b) {
         fix_days_body<Preset, Beyond>(day, status, bytes(ok), statuses, bytes(beyond), preset, n); \
     }                                                                                              \
     const Loops name{name##_narrow,                                                                \
-                     name##_mark_beyond,                                                           \
+                     name##_narrow_marking,                                                        \
                      {{name##_fix_dates<false, false>, name##_fix_dates<false, true>},             \
                       {name##_fix_dates<true, false>, name##_fix_dates<true, true>}},              \
                      {{name##_fix_days<false, false>, name##_fix_days<false, true>},               \
@@ -138,8 +161,10 @@ const std::int32_t* values(const Loops& l, const Column& c, std::size_t at, std:
         if (beyond != nullptr && !fits) std::fill_n(beyond, n, true);
         return out;
     }
-    l.narrow(c.wide + at, n, out);
-    if (beyond != nullptr) l.mark_beyond(c.wide + at, n, beyond);
+    if (beyond != nullptr)
+        l.narrow_marking(c.wide + at, n, out, beyond);
+    else
+        l.narrow(c.wide + at, n, out);
     return out;
 }
 

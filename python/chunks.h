@@ -38,8 +38,8 @@ struct DateChunk {
 struct Loops {
     // out[k] = in[k] where it fits in 32 bits, else Refused.
     void (*narrow)(const std::int64_t* in, std::size_t n, std::int32_t* out);
-    // beyond[k] = true where in[k] does not fit in 32 bits, else unchanged.
-    void (*mark_beyond)(const std::int64_t* in, std::size_t n, bool* beyond);
+    // The same, and beyond[k] = true where in[k] does not fit, else unchanged.
+    void (*narrow_marking)(const std::int64_t* in, std::size_t n, std::int32_t* out, bool* beyond);
     // After the kernel of dates: each row's status (preset's where it is
     // not 0), ok, and zeros in the fields of a refused row, which are no
     // date. [preset given][Hebrew lengths].
