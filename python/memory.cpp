@@ -34,11 +34,14 @@ struct Handler {
     Allocator allocator;
 };
 
-// Blocks smaller than this come back from malloc's own free lists warm.
-constexpr std::size_t PooledMinimum = std::size_t{1} << 20;
-// What the pool keeps at most: the six columns of a call of ten million
-// elements (160 MB), a few spare.
-constexpr std::size_t PoolBlocks = 8;
+// Blocks of 64 KB and more: malloc gives back to the system the top of its
+// heap once a call's columns are freed, and a block of that size came
+// from the system again at the next call (with a fault per page).
+constexpr std::size_t PooledMinimum = std::size_t{64} << 10;
+// What the pool keeps at most: the columns of two calls (seven each for
+// the Hebrew calendar), and no more than those of ten million elements
+// (160 MB) and some spare.
+constexpr std::size_t PoolBlocks = 16;
 constexpr std::size_t PoolBytes = std::size_t{256} << 20;
 
 // numpy asks transparent huge pages for blocks of 4 MB and more; the same

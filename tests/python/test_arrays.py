@@ -233,3 +233,122 @@ vesk.to_date("hebrew", days)
                                 timeout=120)
         assert result.returncode == 0, result.stderr
         assert result.stderr == ""
+
+
+# Three chunks of the conversion loops (1024 rows each) and a part: the
+# first converts whole, the second has refused and missing rows, the last
+# is short. Every way of handing the days over must give the same columns.
+CHUNKED_DAYS = np.concatenate([
+    np.arange(2451545, 2451545 + 1024),
+    np.arange(2299000, 2299000 + 1024),
+    np.arange(347900, 347900 + 700),
+]).astype(np.int64)
+REFUSED_ROWS = [1024, 1500, 2047]  # beyond 32 bits, after the last day, negative
+MISSING_ROWS = [1100, 2600]
+
+
+def chunked_inputs():
+    days = CHUNKED_DAYS.copy()
+    days[REFUSED_ROWS] = [2**40 + 2451545, vesk.LAST_DAY + 1, -5]
+    given = np.ones(days.size, bool)
+    given[MISSING_ROWS] = False
+    in_range = np.where(np.abs(days) < 2**31, days, 0)
+    return days, given, in_range
+
+
+def chunked_forms():
+    days, given, in_range = chunked_inputs()
+    as_float = np.where(given, days, np.nan).astype(float)
+    return {
+        "int64": (days, None),
+        "int32": (in_range.astype(np.int32), None),
+        "big-endian int64": (days.astype(">i8"), None),
+        "strided int64": (np.repeat(days, 2)[::2], None),
+        "strided int32": (np.repeat(in_range.astype(np.int32), 2)[::2], None),
+        "masked int32": (np.ma.masked_array(in_range.astype(np.int32), mask=~given), given),
+        "masked int64": (np.ma.masked_array(days, mask=~given), given),
+        "float with NaN": (as_float, given),
+        "2-d int64": (days[:2700].reshape(30, 90), None),
+    }
+
+
+@pytest.mark.parametrize("variant", ["gregorian", "julian/anno-domini", "islamic/civil-16",
+                                     "hebrew"])
+@pytest.mark.parametrize("form", list(chunked_forms()))
+def test_the_forms_of_a_column_of_days_convert_alike_across_chunks(variant, form):
+    value, given = chunked_forms()[form]
+    columns = vesk.to_date(variant, value, errors="coerce")
+    flat = np.ma.getdata(value).astype(np.float64).ravel()
+    given = np.ones(flat.size, bool) if given is None else given[:flat.size]
+    lengths = columns.hebrew_year_length
+    raw = [np.asarray(np.ma.getdata(c)).ravel() for c in (
+        columns.day, columns.month, columns.year, columns.leap,
+        lengths if lengths is not None else np.zeros(flat.size, np.int16))]
+    status, ok = columns.status.ravel(), columns.ok.ravel()
+    assert columns.status.shape == np.shape(value)
+    for i in range(flat.size):
+        fields, expected = scalar_date(variant, int(flat[i])) if given[i] else (
+            (0, 0, 0, False, 0), int(vesk.Status.MISSING))
+        # Refused rows hold zeros under their mask.
+        got = tuple(c[i] for c in raw)
+        assert (got, status[i], ok[i]) == (fields, expected, expected == 0), (form, i)
+    assert (columns.day.mask.ravel() == ~ok).all()
+
+
+def chunked_dates():
+    days, given, _ = chunked_inputs()
+    columns = vesk.to_date("gregorian", np.where(given, days, 2451545), errors="coerce")
+    return [np.asarray(c.filled(1)).astype(np.int64)
+            for c in (columns.day, columns.month, columns.year)]
+
+
+@pytest.mark.parametrize("case", [
+    "int64", "int32", "mixed widths", "a year beyond 32 bits", "a constant year beyond 32 bits",
+    "a constant day", "masked int32", "big-endian"])
+def test_the_forms_of_columns_of_dates_convert_alike_across_chunks(case):
+    d, m, y = chunked_dates()
+    y[[5, 1030, 2700]] = [2**33, -2**40, 2**31]  # beyond 32 bits in three chunks
+    m[[6, 1031]] = [13, 0]  # no such month
+    small_y = np.where(np.abs(y) < 2**31, y, 0)
+    given = np.ones(d.size, bool)
+    given[MISSING_ROWS] = False
+    args, mask = {
+        "int64": ((d, m, y), None),
+        "int32": ((d.astype(np.int32), m.astype(np.int32), small_y.astype(np.int32)), None),
+        "mixed widths": ((d.astype(np.int16), m.astype(np.int32), y), None),
+        "a year beyond 32 bits": ((d.astype(np.int32), m.astype(np.int32), y), None),
+        "a constant year beyond 32 bits": ((d, m, 2**40), None),
+        "a constant day": ((1, m.astype(np.int32), small_y.astype(np.int32)), None),
+        "masked int32": ((np.ma.masked_array(d.astype(np.int32), mask=~given),
+                          m.astype(np.int32), small_y.astype(np.int32)), given),
+        "big-endian": ((d.astype(">i8"), m, y.astype(">i8")), None),
+    }[case]
+    columns = vesk.to_day("gregorian", *args, errors="coerce")
+    rows = np.broadcast_arrays(*[np.ma.getdata(a) for a in args])
+    for i in range(columns.day.size):
+        if mask is not None and not mask[i]:
+            expected, status = 0, int(vesk.Status.MISSING)
+        else:
+            try:
+                expected, status = vesk.to_day("gregorian", *(int(r[i]) for r in rows)), 0
+            except vesk.DateError as refused:
+                expected, status = 0, int(refused.status)
+        assert (np.ma.getdata(columns.day)[i], columns.status[i], columns.ok[i]) == (
+            expected, status, status == 0), (case, i)
+
+
+def test_columns_of_calls_of_one_size_never_share_memory():
+    # The columns of a call of many elements take blocks that earlier
+    # columns freed: a block must serve one live column only.
+    days = np.arange(1_000_000, dtype=np.int64) + 2_000_000
+    first = vesk.to_date("gregorian", days)
+    kept = vesk.to_date("gregorian", days + 1)
+    del first
+    again = vesk.to_date("gregorian", days + 2)
+    arrays = [np.ma.getdata(c) for r in (kept, again) for c in (r.day, r.month, r.year, r.leap)]
+    arrays += [kept.status, kept.ok, again.status, again.ok]
+    for i, a in enumerate(arrays):
+        for b in arrays[i + 1:]:
+            assert not np.shares_memory(a, b)
+    assert (kept.day == vesk.to_date("gregorian", days + 1).day).all()
+    assert (again.year == vesk.to_date("gregorian", days + 2).year).all()
