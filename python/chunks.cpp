@@ -145,6 +145,8 @@ const Loops& widest() {
     return baseline;
 }
 
+constexpr std::size_t CacheLine = 64;
+
 }  // namespace
 
 const Loops& loops() {
@@ -165,6 +167,12 @@ const std::int32_t* values(const Loops& l, const Column& c, std::size_t at, std:
         l.narrow_marking(c.wide + at, n, out, beyond);
     else
         l.narrow(c.wide + at, n, out);
+    // The next chunk's values are asked for now, to arrive while the kernel
+    // converts this one: read apart from the kernel, they would otherwise
+    // come in only when the narrowing waits for them.
+    const std::size_t next = std::min(c.size, at + 2 * n);
+    for (std::size_t k = at + n; k < next; k += CacheLine / sizeof(std::int64_t))
+        __builtin_prefetch(c.wide + k);
     return out;
 }
 
