@@ -62,7 +62,7 @@ Variant variant_of_key(const std::string& key) {
 DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& days = inputs.columns.front();
     const bool hebrew = v.calendar == Calendar::hebrew;
-    const OutputMemory memory;
+    const OutputMemory memory(days.size * sizeof(std::int32_t));
     DateColumns c{v,
                   column_like<std::int32_t>(days),
                   column_like<std::int32_t>(days),
@@ -121,7 +121,7 @@ DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
 
 DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& d = inputs.columns[0];
-    const OutputMemory memory;
+    const OutputMemory memory(d.size * sizeof(std::int32_t));
     DayColumns c{v, column_like<std::int32_t>(d), column_like<std::int16_t>(d),
                  column_like<bool>(d), inputs.index};
     std::int32_t* out = c.day.mutable_data();
@@ -159,7 +159,7 @@ DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
 DayColumns jumps_of(Variant v, const Inputs& inputs, Unit unit, std::int32_t count,
                     std::size_t threads) {
     const Column& days = inputs.columns.front();
-    const OutputMemory memory;
+    const OutputMemory memory(days.size * sizeof(std::int32_t));
     DayColumns c{v, column_like<std::int32_t>(days), column_like<std::int16_t>(days),
                  column_like<bool>(days), inputs.index};
     std::int32_t* out = c.day.mutable_data();

@@ -176,7 +176,8 @@ const Installed& installed() {
 
 }  // namespace
 
-OutputMemory::OutputMemory() {
+OutputMemory::OutputMemory(std::size_t largest) {
+    if (largest < PooledMinimum) return;
     const Installed& i = installed();
     if (i.set == nullptr) return;
     previous_ = i.set(i.capsule);

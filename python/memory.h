@@ -9,11 +9,15 @@
 
 #include <Python.h>
 
+#include <cstddef>
+
 namespace vesk::python {
 
 class OutputMemory {
   public:
-    OutputMemory();
+    // largest: the bytes of the call's largest column. Below the pool's
+    // smallest block numpy's own memory serves, without the handler's cost.
+    explicit OutputMemory(std::size_t largest);
     ~OutputMemory();
     OutputMemory(const OutputMemory&) = delete;
     OutputMemory& operator=(const OutputMemory&) = delete;
