@@ -43,7 +43,7 @@ CONFIGURE := test -f $(BUILD)/CMakeCache.txt || \
 TSAN_BUILD ?= build-tsan
 
 .PHONY: all build run test test-sanitize test-thread test-release bench bench-engine bench-batch bench-convert storm programs \
-        install deb abi-check deb-chroot python bench-python \
+        install deb abi-check deb-chroot python bench-python bench-calendars \
         test-arm64 web serve test-web bench-web clean
 
 all: build
@@ -110,7 +110,7 @@ bench-engine:
 # VESK beside its same-work and bare peers, and the batch kernels beside the
 # per-call loop and their copy floor on 4096, 10^6 and 10^7 days: ratios of
 # paired, interleaved rounds pinned to core BENCH_CPU, in Release.
-BENCH_CPU    ?= 2
+BENCH_CPU    ?= 6
 BENCH_ROUNDS ?= 9
 bench-batch:
 	@$(PACKAGES) build tests
@@ -118,6 +118,14 @@ bench-batch:
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine bench_batch
 	python3 bench/paired_rounds.py engine $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
 	python3 bench/paired_rounds.py batch $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
+
+# The calendars of the library only beside ICU on the same days, and their
+# tabled astronomical variants' times.
+bench-calendars:
+	@$(PACKAGES) build tests
+	cmake -S . -B $(RELEASE_BUILD) $(call generator,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=Release $(WARNINGS) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target bench_engine
+	python3 bench/paired_rounds.py calendars $(RELEASE_BUILD) --cpu $(BENCH_CPU) --rounds $(BENCH_ROUNDS)
 
 # vesk-convert's formats beside a minimal loop that writes the same bytes,
 # and its CSV and JSON of every calendar beside writing their bytes to a

@@ -87,15 +87,21 @@ Status to_dates_on(Isa isa, Variant v, std::span<const Day> days, const DateColu
         {bytes_of(out.day), bytes_of(out.month), bytes_of(out.year), bytes_of(out.status),
          bytes_of(out.leap), bytes_of(out.uighur_month_length), bytes_of(out.hebrew_year_length)},
         {bytes_of(days)});
-    const DateOut o{out.day.data(), out.month.data(), out.year.data(), out.status.data(),
-                    out.leap.empty() ? nullptr : reinterpret_cast<unsigned char*>(out.leap.data())};
+    const DateOut o{out.day.data(),
+                    out.month.data(),
+                    out.year.data(),
+                    out.status.data(),
+                    out.leap.empty() ? nullptr : reinterpret_cast<unsigned char*>(out.leap.data()),
+                    out.hebrew_year_length.empty() ? nullptr : out.hebrew_year_length.data()};
     if (set == nullptr || overlap || !set->to_dates(v, days.data(), n, o)) {
         dates_one_by_one(v, days, out);
         return Status::valid;
     }
-    // The kernels serve calendars without these facts.
+    // The kernels serve no Uighur calendar, and only Hebrew's write its
+    // year lengths.
     std::fill(out.uighur_month_length.begin(), out.uighur_month_length.end(), std::uint8_t{0});
-    std::fill(out.hebrew_year_length.begin(), out.hebrew_year_length.end(), std::int16_t{0});
+    if (v.calendar != Calendar::hebrew)
+        std::fill(out.hebrew_year_length.begin(), out.hebrew_year_length.end(), std::int16_t{0});
     return Status::valid;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "batch/gregorian_lanes.h"
+#include "batch/hebrew_lanes.h"
 #include "batch/julian_lanes.h"
 #include "batch/kernels.h"
 #include "batch/thirty_day_lanes.h"
@@ -79,12 +80,16 @@ VESK_BATCH_INLINE void days_loop(const std::int32_t* __restrict d, const std::in
 // The calendars whose single call the compiler vectorises as it stands
 // run it; the others of vesk/fast.h run lanes of the same arithmetic in one
 // width (batch/gregorian_lanes.h, batch/julian_lanes.h,
-// batch/thirty_day_lanes.h). Hebrew, the
-// astronomical calendars, Day Number and the Western regions fall back to
-// the element loop.
+// batch/thirty_day_lanes.h, batch/hebrew_lanes.h). The astronomical
+// calendars, Day Number and the Western regions fall back to the element
+// loop.
+template <Isa isa>
 VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
                                  const DateOut& o) noexcept {
     switch (v.calendar) {
+        case Calendar::hebrew:
+            if (v.number == 1) return (hebrew_dates<isa>(days, n, o), true);
+            return false;
         case Calendar::gregorian:
             if (v.number == 1) return VESK_BATCH_DATES(gregorian_date_lane(x));
             return false;
@@ -149,7 +154,7 @@ VESK_BATCH_INLINE bool run_dates(Variant v, const Day* days, std::size_t n,
 // lane (x86-64 before AVX2, SSE2 alone), which the Gregorian, Julian,
 // Byzantine and Islamic days need: emulated, their lanes ran slower than the
 // single calls, so those fall back to them.
-template <bool NarrowVectors>
+template <Isa isa, bool NarrowVectors>
 VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day* out,
                                 Status* st) noexcept {
     switch (v.calendar) {
@@ -163,6 +168,9 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
             break;
     }
     switch (v.calendar) {
+        case Calendar::hebrew:
+            if (v.number == 1) return (hebrew_days<isa>(in, n, out, st), true);
+            return false;
         case Calendar::gregorian:
             if (v.number == 1) return VESK_BATCH_DAYS(gregorian_day_lane(x));
             return false;
@@ -239,19 +247,20 @@ VESK_BATCH_INLINE bool run_days(Variant v, const DateIn& in, std::size_t n, Day*
 }  // namespace vesk
 
 // Defines the kernel set `name` with its functions compiled for `target`
-// (a function attribute, or nothing for the baseline); narrow: run_days.
-#define VESK_BATCH_KERNEL_SET(name, target, narrow)                               \
+// (a function attribute, or nothing for the baseline); isa: the set's Isa;
+// narrow: run_days.
+#define VESK_BATCH_KERNEL_SET(name, target, isa, narrow)                          \
     namespace vesk {                                                              \
     inline namespace v1 {                                                         \
     namespace batch {                                                             \
     namespace {                                                                   \
     target bool name##_dates(Variant v, const Day* days, std::size_t n,           \
                              const DateOut& o) noexcept {                         \
-        return run_dates(v, days, n, o);                                          \
+        return run_dates<isa>(v, days, n, o);                                     \
     }                                                                             \
     target bool name##_days(Variant v, const DateIn& in, std::size_t n, Day* out, \
                             Status* st) noexcept {                                \
-        return run_days<narrow>(v, in, n, out, st);                               \
+        return run_days<isa, narrow>(v, in, n, out, st);                          \
     }                                                                             \
     }                                                                             \
     extern const KernelSet name;                                                  \

@@ -19,14 +19,15 @@ namespace batch {
 enum class Isa : std::uint8_t { baseline, avx2, avx512 };
 inline constexpr Isa all_isas[] = {Isa::baseline, Isa::avx2, Isa::avx512};
 
-// Column pointers of one call, the lengths already checked. leap may be
-// null (the column was not asked for).
+// Column pointers of one call, the lengths already checked. leap and
+// hebrew_year_length may be null (the column was not asked for).
 struct DateOut {
     std::int32_t* day;
     std::int32_t* month;
     std::int32_t* year;
     Status* status;
     unsigned char* leap;
+    std::int16_t* hebrew_year_length;  // Hebrew's kernels write it
 };
 struct DateIn {
     const std::int32_t* day;

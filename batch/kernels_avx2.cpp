@@ -2,5 +2,5 @@
 #if defined(__x86_64__)
 #include "batch/kernel_bodies.h"
 
-VESK_BATCH_KERNEL_SET(avx2_kernels, __attribute__((target("avx2"))), false)
+VESK_BATCH_KERNEL_SET(avx2_kernels, __attribute__((target("avx2"))), Isa::avx2, false)
 #endif

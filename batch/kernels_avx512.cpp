@@ -4,5 +4,5 @@
 #include "batch/kernel_bodies.h"
 
 VESK_BATCH_KERNEL_SET(avx512_kernels, __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))),
-                      false)
+                      Isa::avx512, false)
 #endif

@@ -3,7 +3,7 @@
 #include "batch/kernel_bodies.h"
 
 #if defined(__x86_64__)
-VESK_BATCH_KERNEL_SET(baseline_kernels, , true)
+VESK_BATCH_KERNEL_SET(baseline_kernels, , Isa::baseline, true)
 #else
-VESK_BATCH_KERNEL_SET(baseline_kernels, , false)
+VESK_BATCH_KERNEL_SET(baseline_kernels, , Isa::baseline, false)
 #endif

@@ -38,21 +38,24 @@ Day firstDayOf(Variant v) {
     return v.calendar == Calendar::hebrew ? 347998 : first_day;
 }
 
-// The columns of n dates, written once so that their pages exist.
+// The columns of n dates, written once so that their pages exist; Hebrew's
+// with its year lengths, one 2-byte column more than the copy floor's.
 struct Columns {
     std::vector<std::int32_t> day, month, year;
     std::vector<Status> status;
     std::unique_ptr<bool[]> leap;
+    std::vector<std::int16_t> hebrew;
     std::size_t n;
-    explicit Columns(std::size_t size)
+    Columns(std::size_t size, Variant v)
         : day(size, 1),
           month(size, 1),
           year(size, 1),
           status(size, Status::valid),
           leap(new bool[size]()),
+          hebrew(v.calendar == Calendar::hebrew ? size : 0, 1),
           n(size) {}
     DateColumns view() {
-        return DateColumns{day, month, year, status, std::span<bool>(leap.get(), n), {}, {}};
+        return DateColumns{day, month, year, status, std::span<bool>(leap.get(), n), {}, hebrew};
     }
 };
 
@@ -66,7 +69,7 @@ void setCounter(benchmark::State& state, std::size_t n) {
 void dayToDate(benchmark::State& state, Variant v, int isa) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::vector<Day> days = randomDays(n, firstDayOf(v));
-    Columns out(n), check(n);
+    Columns out(n, v), check(n, v);
     const DateColumns cols = out.view();
     Variant variant = v;
     const auto perCall = [&] {
@@ -78,6 +81,8 @@ void dayToDate(benchmark::State& state, Variant v, int isa) {
             cols.year[i] = r.date.year;
             cols.status[i] = r.status;
             cols.leap[i] = r.facts.leap;
+            if (!cols.hebrew_year_length.empty())
+                cols.hebrew_year_length[i] = r.facts.hebrew_year_length;
         }
     };
     const auto batched = [&] {
@@ -89,7 +94,7 @@ void dayToDate(benchmark::State& state, Variant v, int isa) {
     else
         batched();
     if (out.day != check.day || out.month != check.month || out.year != check.year ||
-        out.status != check.status) {
+        out.status != check.status || out.hebrew != check.hebrew) {
         state.SkipWithError("the batch differs from the single calls");
         return;
     }
@@ -105,7 +110,7 @@ void dayToDate(benchmark::State& state, Variant v, int isa) {
 
 void dateToDay(benchmark::State& state, Variant v, int isa) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    Columns in(n);
+    Columns in(n, v);
     to_dates(v, randomDays(n, firstDayOf(v)), in.view());
     std::vector<Day> out(n, 1), check(n, 1);
     std::vector<Status> status(n), checkStatus(n);

@@ -517,7 +517,13 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("IcuDateToDay/") + which).c_str(), icuDateToDay,
                                      std::string(which), first);
     }
-    // The calendars of the library only, and ICU's counterparts of some.
+    // The calendars of the library only, and ICU's counterparts over the same
+    // days: ethiopic and ethiopic-amete-alem for the Ethiopian eras, indian
+    // for the Indian national, gregorian (above) for the ISO week, whose year
+    // is the Gregorian year of its Thursday, and persian for both Solar Hijri
+    // cycles. ICU has no French Republican or Bahai calendar: persian, its
+    // arithmetic solar calendar (a year start from a leap rule, months of 31
+    // and 30 days), is the comparator for Romme's rule and the western rule.
     for (int k = static_cast<int>(Calendar::french); k < all_calendar_count; ++k) {
         for (int n = 1; n <= variant_count(static_cast<Calendar>(k)); ++n) {
             const Variant v{static_cast<Calendar>(k), static_cast<std::uint8_t>(n)};

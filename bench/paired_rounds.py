@@ -9,6 +9,7 @@ with the lowest and highest.
 
   paired_rounds.py engine BUILD [--cpu N] [--rounds R] [--min-time S]
   paired_rounds.py batch BUILD [...] [--sizes 4096,1000000,10000000]
+  paired_rounds.py calendars BUILD [...]
 """
 import argparse
 import json
@@ -39,6 +40,21 @@ ENGINE_PAIRS = [
      "same work, generic call", 1.2),
     ("Inline/Julian/DateToDay", "Peer/Neri/Julian/DateToDay", "bare (date check only)", None),
 ]
+
+# The calendars of the library only against ICU on the same days: the
+# arithmetic ones at least 50 times faster than their ICU peer (ICU has no
+# French Republican or Bahai calendar: the Persian one, the same shape of
+# year, stands in), the tabled astronomical ones within 25 ns.
+CALENDAR_PEERS = [
+    ("ethiopian/amete-mihret", "ethiopic"), ("ethiopian/amete-alem", "ethiopic-amete-alem"),
+    ("armenian", "coptic"), ("mayan/584283", "gregorian"), ("mayan/584285", "gregorian"),
+    ("indian-national", "indian"), ("solar-hijri/33-year", "persian"),
+    ("solar-hijri/2820", "persian"), ("french/romme", "persian"), ("bahai/western", "persian"),
+    ("iso-week", "gregorian"),
+]
+CALENDAR_TABLED = ["french/equinox", "solar-hijri/astronomical", "bahai/tehran", "bahai/observed"]
+CALENDAR_TIMES = 50
+CALENDAR_NS = 25
 
 
 def run(binary, names, args, counter):
@@ -115,17 +131,47 @@ def batch(args):
     return False
 
 
+def calendars(args):
+    names = set()
+    for key, peer in CALENDAR_PEERS:
+        for way in ("DayToDate", "DateToDay"):
+            names |= {"Calendars/%s/%s" % (key, way), "Icu%s/%s" % (way, peer)}
+    names |= {"Calendars/%s/%s" % (key, way) for key in CALENDAR_TABLED
+              for way in ("DayToDate", "DateToDay")}
+    rounds = run(args.build + "/bench_engine", names, args, "per_conversion")
+    print("%-40s %-30s %8s %8s %20s  %s" % ("VESK", "ICU peer", "VESK ns", "ICU ns",
+                                            "ICU/VESK (min-max)", "limit"))
+    failed = False
+    for key, peer in CALENDAR_PEERS:
+        for way in ("DayToDate", "DateToDay"):
+            a, b = "Calendars/%s/%s" % (key, way), "Icu%s/%s" % (way, peer)
+            med, lo, hi = ratio(rounds, b, a)
+            met = med >= CALENDAR_TIMES
+            failed |= not met
+            print("%-40s %-30s %8.2f %8.2f %7.1f (%.1f-%.1f)  >= %d %s" %
+                  (a, b, ns(rounds, a), ns(rounds, b), med, lo, hi, CALENDAR_TIMES,
+                   "met" if met else "MISSED"))
+    for key in CALENDAR_TABLED:
+        for way in ("DayToDate", "DateToDay"):
+            a = "Calendars/%s/%s" % (key, way)
+            met = ns(rounds, a) <= CALENDAR_NS
+            failed |= not met
+            print("%-40s %-30s %8.2f %8s %20s  <= %d ns %s" %
+                  (a, "(tabled)", ns(rounds, a), "", "", CALENDAR_NS, "met" if met else "MISSED"))
+    return failed
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("what", choices=["engine", "batch"])
+    p.add_argument("what", choices=["engine", "batch", "calendars"])
     p.add_argument("build")
-    p.add_argument("--cpu", type=int, default=2)
+    p.add_argument("--cpu", type=int, default=6)
     p.add_argument("--rounds", type=int, default=9)
     p.add_argument("--min-time", default="0.05")
     p.add_argument("--sizes", default="4096,1000000,10000000")
     p.add_argument("--check", action="store_true", help="fail when a limit is missed")
     args = p.parse_args()
-    failed = engine(args) if args.what == "engine" else batch(args)
+    failed = {"engine": engine, "batch": batch, "calendars": calendars}[args.what](args)
     sys.exit(1 if failed and args.check else 0)
 
 

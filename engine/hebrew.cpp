@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
+#include "engine/hebrew_year.h"
 #include "vesk/vesk.h"
 
 namespace vesk {
@@ -86,69 +87,90 @@ constexpr std::int16_t monthDays(std::int32_t month, std::int32_t yearLength, bo
     }
 }
 
-// Days through each position (index 0 = 0) for the six year lengths, in the
-// order 353, 354, 355, 383, 384, 385.
-struct HebrewYearShape {
-    std::int16_t through[14];
-};
-
-constexpr HebrewYearShape makeShape(int yearLength) {
-    HebrewYearShape shape{};
+constexpr hebrew::YearShape makeShape(int yearLength) {
+    hebrew::YearShape shape{};
     for (int p = 1; p <= 13; ++p)
         shape.through[p] =
             std::int16_t(shape.through[p - 1] + monthDays(p, yearLength, yearLength > 355));
     return shape;
 }
 
-constexpr HebrewYearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape(355),
-                                       makeShape(383), makeShape(384), makeShape(385)};
-
-// The shape of a year of 353..355 or 383..385 days.
-constexpr int shapeIndex(std::int32_t yearLength) {
-    return yearLength > 355 ? yearLength - 380 : yearLength - 353;
-}
-
-// The month position and day of the month of each day of the year
-// (1..385) in each shape, day * 16 + position: one look-up in place of a
-// search.
-struct MonthDayTable {
-    std::uint16_t of[6][386];
-};
-
-constexpr MonthDayTable makeMonthDays() {
-    MonthDayTable t{};
+constexpr hebrew::MonthDayTable makeMonthDays(const hebrew::YearShape (&shapes)[6]) {
+    hebrew::MonthDayTable t{};
     for (int shape = 0; shape < 6; ++shape) {
         int p = 1;
         for (int n = 1; n <= 385; ++n) {
             // Ve-Adar of a common year adds no days, so it is never the first
             // position whose days reach n.
-            while (p < 13 && Shapes[shape].through[p] < n)
+            while (p < 13 && shapes[shape].through[p] < n)
                 ++p;
             t.of[shape][n] =
-                static_cast<std::uint16_t>((n - Shapes[shape].through[p - 1]) * 16 + p);
+                static_cast<std::uint16_t>((n - shapes[shape].through[p - 1]) * 16 + p);
         }
     }
     return t;
 }
 
-constexpr MonthDayTable MonthDays = makeMonthDays();
-
 // The new years of every year the day range reaches, computed by the rule
 // above at compile time: a look-up in place of two molad computations.
-constexpr std::int32_t TabledLastYear = 26430;  // day 9999999 lies in year 26427
-
-struct NewYearTable {
-    std::int32_t day[TabledLastYear + 2];  // [y]: hebrewNewYearWide(y); [0]: 0
-};
-
-constexpr NewYearTable makeNewYearTable() {
-    NewYearTable t{};
-    for (std::int32_t y = 1; y <= TabledLastYear + 1; ++y)
+constexpr hebrew::NewYearTable makeNewYearTable() {
+    hebrew::NewYearTable t{};
+    for (std::int32_t y = 1; y <= hebrew::TabledLastYear + 1; ++y)
         t.day[y] = static_cast<std::int32_t>(hebrewNewYearWide(y));
     return t;
 }
 
+constexpr hebrew::NewYearByteTable makeNewYearBytes(const hebrew::NewYearTable& years) {
+    hebrew::NewYearByteTable t{};
+    for (std::int32_t y = 1; y <= hebrew::TabledLastYear + 1; ++y)
+        t.of[y] = static_cast<std::uint8_t>(years.day[y] - hebrew::newYearBase(y));
+    return t;
+}
+
+}  // namespace
+
+namespace hebrew {
+
+constexpr YearShape Shapes[6] = {makeShape(353), makeShape(354), makeShape(355),
+                                 makeShape(383), makeShape(384), makeShape(385)};
+constexpr MonthDayTable MonthDays = makeMonthDays(Shapes);
 constexpr NewYearTable NewYears = makeNewYearTable();
+constexpr NewYearByteTable NewYearBytes = makeNewYearBytes(NewYears);
+
+namespace {
+
+// yearGuess gives the year or the one before on every day of the range:
+// from the first day after each new year and from the last day of each
+// year, as it grows with the day.
+constexpr bool yearGuessHolds() {
+    for (std::int32_t y = 1; NewYears.day[y] < last_day; ++y) {
+        const std::int32_t first = NewYears.day[y] + 1 - Epoch;
+        const std::int32_t last =
+            (NewYears.day[y + 1] < last_day ? NewYears.day[y + 1] : last_day) - Epoch;
+        if (yearGuess(first) < y - 1 || yearGuess(last) > y) return false;
+    }
+    return true;
+}
+static_assert(yearGuessHolds());
+
+// Every new year fits its byte.
+constexpr bool newYearBytesHold() {
+    for (std::int32_t y = 1; y <= TabledLastYear + 1; ++y)
+        if (newYearBase(y) + NewYearBytes.of[y] != NewYears.day[y]) return false;
+    return true;
+}
+static_assert(newYearBytesHold());
+
+}  // namespace
+}  // namespace hebrew
+
+namespace {
+
+using hebrew::MonthDays;
+using hebrew::NewYears;
+using hebrew::shapeIndex;
+using hebrew::Shapes;
+using hebrew::TabledLastYear;
 
 // The days before 1 Tishri of y and of y + 1 by the rule, for the years past
 // the table: kept out of line, so that the table's callers do not pay for

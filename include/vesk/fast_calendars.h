@@ -1,7 +1,8 @@
 // Inline conversions of the arithmetic calendars of the library only:
 // Ethiopian, Armenian, Indian national, the 33-year Solar Hijri cycle, the
-// Mayan long count and the ISO week date.
-// Included by vesk/fast.h; the same results, statuses included, as the
+// Mayan long count and the ISO week date; in vesk/fast_calendars_cycles.h,
+// the 2820-year Solar Hijri cycle, Romme's French rule and the Bahai western
+// rule. Included by vesk/fast.h; the same results, statuses included, as the
 // library's pairs, which the generic calls would otherwise reach out of line.
 //
 // As in vesk/fast_egyptian.h, every quantity stays unsigned and 32 bits wide:
@@ -11,9 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "vesk/detail/calendar_table.h"
 #include "vesk/detail/library_calls.h"
+#include "vesk/fast_calendars_cycles.h"
 #include "vesk/fast_detail.h"
 #include "vesk/fast_egyptian.h"
 #include "vesk/types.h"
@@ -102,6 +105,9 @@ constexpr std::int64_t iso_week_one(std::int64_t y) noexcept {
         365 * a + floor_div(a, 4) - floor_div(a, 100) + floor_div(a, 400) + 306 + 4 + 1721119;
     return fourth - (fourth - 7 * floor_div(fourth, 7));
 }
+
+// ceil(2^32 / 7): (n * this) >> 32 is n / 7 for every n below 2^32 / 3.
+inline constexpr std::uint64_t inverse_7_ceiling = 613566757;
 
 constexpr bool iso_long_year(std::int64_t y) noexcept {
     return iso_week_one(y + 1) - iso_week_one(y) == 371;
@@ -308,10 +314,12 @@ constexpr DayResult mayan_to_day(int variant, Date date) noexcept {
 constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
     if (static_cast<std::uint32_t>(day) > static_cast<std::uint32_t>(last_day) || variant != 1)
         return DateResult{};
-    const std::uint32_t weekday = static_cast<std::uint32_t>(day) % 7;  // 0: Monday
+    // Weeks from day 0, a Monday: exact below 2^32 / 3.
+    const auto weeks = static_cast<std::uint32_t>(
+        (std::uint64_t{static_cast<std::uint32_t>(day)} * detail::inverse_7_ceiling) >> 32);
+    const std::uint32_t weekday = static_cast<std::uint32_t>(day) - 7 * weeks;  // 0: Monday
     // The week's Thursday names its year: the Gregorian count of fast.h.
-    const std::uint32_t n_u =
-        static_cast<std::uint32_t>(day) - weekday + 3u - 1721120u + 12u * 146097u;
+    const std::uint32_t n_u = 7 * weeks + 3u - 1721120u + 12u * 146097u;
     const std::uint32_t n1 = 4 * n_u + 3;
     const std::uint32_t century = n1 / 146097;
     const std::uint32_t n2 = (n1 % 146097) | 3;
@@ -322,19 +330,16 @@ constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
     const std::uint32_t of_century = year_of_century + jan_feb;  // [0, 100]
     const std::uint32_t shifted = 100 * century + of_century;
     const bool leap = (shifted & (of_century - 1u >= 99u ? 15u : 3u)) == 0;
-    const std::uint32_t ordinal = jan_feb ? n_y - 306 : n_y + 59 + leap;  // from 1 January
-    // 1 January's day of the week; 53 weeks when it is a Thursday, or a
-    // Wednesday of a leap year.
-    const std::uint32_t first = (10 - ordinal % 7) % 7;
-    DateResult r{
-        Status::valid,
-        Date{static_cast<std::int32_t>(weekday) + 1, static_cast<std::int32_t>(ordinal / 7) + 1,
-             static_cast<std::int32_t>(shifted) - 4800},
-        {}};
-    // Bits 3 (Thursday) and 7 + 2, 7 + 3 (a leap year's Wednesday, Thursday):
-    // no branch on a fact that changes with every year.
-    constexpr std::uint32_t long_years = (1u << 3) | (1u << 9) | (1u << 10);
-    r.facts.leap = ((long_years >> (first + 7u * leap)) & 1u) != 0;
+    // The Thursday's day of its year from 1 January, [0, 365], and its week.
+    const std::uint32_t ordinal = jan_feb ? n_y - 306 : n_y + 59 + leap;
+    const std::uint32_t week = (ordinal * 9363u) >> 16;  // ordinal / 7
+    DateResult r{Status::valid,
+                 Date{static_cast<std::int32_t>(weekday) + 1, static_cast<std::int32_t>(week) + 1,
+                      static_cast<std::int32_t>(shifted) - 4800},
+                 {}};
+    // 53 weeks when 1 January is a Thursday (the Thursday's ordinal a
+    // multiple of 7), or a Wednesday of a leap year (one more).
+    r.facts.leap = ordinal - 7 * week <= static_cast<std::uint32_t>(leap);
     return r;
 }
 
@@ -343,9 +348,11 @@ constexpr DateResult iso_week_to_date(int variant, Day day) noexcept {
 constexpr DayResult iso_week_to_day(int variant, Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (variant != 1 || d < 1 || static_cast<std::uint32_t>(m) - 1u >= 53u) return DayResult{};
-    if (m == 53 && !detail::iso_long_year(y)) return DayResult{Status::month_absent, 0};
-    if (d > 7) return DayResult{Status::day_beyond_month, 0};
-    if (!detail::within(y, detail::year_below_range, detail::year_above_range))
+    if (m == 53 || d > 7) [[unlikely]] {
+        if (m == 53 && !detail::iso_long_year(y)) return DayResult{Status::month_absent, 0};
+        if (d > 7) return DayResult{Status::day_beyond_month, 0};
+    }
+    if (!detail::within(y, detail::year_below_range, detail::year_above_range)) [[unlikely]]
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     // 4 January of y on the Gregorian count of fast.h (day 0 at 32044), and
     // the Monday of its week.
@@ -353,7 +360,11 @@ constexpr DayResult iso_week_to_day(int variant, Date date) noexcept {
     const std::uint32_t century = years / 100;
     const std::uint32_t fourth =
         1461 * years / 4 - century + century / 4 + detail::days_before_march_month(13) + 3;
-    const std::uint32_t monday = fourth - (fourth + (35000u - 32044u)) % 7;
+    // Day 0, a Monday, is the count's day 32044: the Monday on or before.
+    const std::uint32_t from_monday = fourth + (35000u - 32044u);
+    const auto weeks =
+        static_cast<std::uint32_t>((std::uint64_t{from_monday} * detail::inverse_7_ceiling) >> 32);
+    const std::uint32_t monday = 7 * weeks - (35000u - 32044u);
     return detail::day_of_count(monday + static_cast<std::uint32_t>(7 * (m - 1) + d - 1), 32044u);
 }
 
@@ -382,6 +393,13 @@ VESK_SEPARATE_CALL inline DateResult added_to_date(Variant v, Day day) noexcept 
             return iso_week_to_date(v.number, day);
         case Calendar::solar_hijri:
             if (v.number == 2) return solar_hijri_33_to_date(day);
+            if (v.number == 3) return solar_hijri_2820_to_date(day);
+            break;
+        case Calendar::french:
+            if (v.number == 2) return french_romme_to_date(day);
+            break;
+        case Calendar::bahai:
+            if (v.number == 2) return bahai_western_to_date(day);
             break;
         default:
             break;
@@ -389,22 +407,40 @@ VESK_SEPARATE_CALL inline DateResult added_to_date(Variant v, Day day) noexcept 
     return ::vesk::detail::library_to_date(v, day);
 }
 
+// One calendar's conversion in a leaf of its own, reached by a jump from
+// the switch below: the registers its rarer paths need are saved there
+// alone, not on the way to every calendar.
+template <auto F>
+VESK_SEPARATE_CALL inline DayResult day_of_apart(int number, std::int32_t day, std::int32_t month,
+                                                 std::int32_t year) noexcept {
+    if constexpr (std::is_invocable_v<decltype(F), int, Date>)
+        return F(number, Date{day, month, year});
+    else
+        return F(Date{day, month, year});
+}
+
 VESK_SEPARATE_CALL inline DayResult added_day_of(Variant v, std::int32_t day, std::int32_t month,
                                                  std::int32_t year) noexcept {
-    const Date date{day, month, year};
     switch (v.calendar) {
         case Calendar::ethiopian:
-            return ethiopian_to_day(v.number, date);
+            return day_of_apart<ethiopian_to_day>(v.number, day, month, year);
         case Calendar::armenian:
-            return armenian_to_day(v.number, date);
+            return day_of_apart<armenian_to_day>(v.number, day, month, year);
         case Calendar::indian_national:
-            return indian_to_day(v.number, date);
+            return day_of_apart<indian_to_day>(v.number, day, month, year);
         case Calendar::mayan:
-            return mayan_to_day(v.number, date);
+            return day_of_apart<mayan_to_day>(v.number, day, month, year);
         case Calendar::iso_week:
-            return iso_week_to_day(v.number, date);
+            return day_of_apart<iso_week_to_day>(v.number, day, month, year);
         case Calendar::solar_hijri:
-            if (v.number == 2) return solar_hijri_33_to_day(date);
+            if (v.number == 2) return day_of_apart<solar_hijri_33_to_day>(2, day, month, year);
+            if (v.number == 3) return day_of_apart<solar_hijri_2820_to_day>(3, day, month, year);
+            break;
+        case Calendar::french:
+            if (v.number == 2) return day_of_apart<french_romme_to_day>(2, day, month, year);
+            break;
+        case Calendar::bahai:
+            if (v.number == 2) return day_of_apart<bahai_western_to_day>(2, day, month, year);
             break;
         default:
             break;

@@ -102,20 +102,23 @@ void days(std::int64_t first, std::int64_t last, std::int64_t everyStep, std::in
             std::vector<Status> st(n), backSt(n);
             std::vector<Day> back(n);
             std::unique_ptr<bool[]> leap(new bool[n]);
-            if (to_dates(v, in, DateColumns{d, m, y, st, std::span<bool>(leap.get(), n), {}, {}}) !=
+            std::vector<std::int16_t> length(n);
+            if (to_dates(v, in,
+                         DateColumns{d, m, y, st, std::span<bool>(leap.get(), n), {}, length}) !=
                     Status::valid ||
                 to_days(v, DateColumnsView{d, m, y}, back, backSt) != Status::valid)
                 same = false;
             Digest single, batch, singleBack, batchBack;
             for (std::size_t i = 0; i < n; ++i) {
                 const DateResult r = to_date(v, in[i]);
-                for (std::int64_t x : {std::int64_t{static_cast<int>(r.status)},
-                                       std::int64_t{r.date.day}, std::int64_t{r.date.month},
-                                       std::int64_t{r.date.year}, std::int64_t{r.facts.leap}})
+                for (std::int64_t x :
+                     {std::int64_t{static_cast<int>(r.status)}, std::int64_t{r.date.day},
+                      std::int64_t{r.date.month}, std::int64_t{r.date.year},
+                      std::int64_t{r.facts.leap}, std::int64_t{r.facts.hebrew_year_length}})
                     single.add(x);
                 for (std::int64_t x :
                      {std::int64_t{static_cast<int>(st[i])}, std::int64_t{d[i]}, std::int64_t{m[i]},
-                      std::int64_t{y[i]}, std::int64_t{leap[i]}})
+                      std::int64_t{y[i]}, std::int64_t{leap[i]}, std::int64_t{length[i]}})
                     batch.add(x);
                 const DayResult b = to_day(v, r.date);
                 singleBack.add(static_cast<int>(b.status));

@@ -4,6 +4,7 @@
 // days of a grid of fields, statuses included, for every variant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -25,7 +26,7 @@ using batch::Isa;
 // The variant has a kernel in the set (a call with no elements tells,
 // writing nothing).
 bool hasDatesKernel(Isa isa, Variant v) {
-    const batch::DateOut none{nullptr, nullptr, nullptr, nullptr, nullptr};
+    const batch::DateOut none{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     return batch::kernel_set(isa)->to_dates(v, nullptr, 0, none);
 }
 
@@ -103,13 +104,14 @@ TEST_P(KernelSet, EveryDayBothWaysAsTheSingleCalls) {
         daysKernels += hasDaysKernel(GetParam(), v);
         if (hasDatesKernel(GetParam(), v) || hasDaysKernel(GetParam(), v)) sweep(GetParam(), v);
     }
-    // Every variant of vesk/fast.h both ways, but the days of the Gregorian,
-    // Julian, Byzantine and Islamic variants in SSE2 alone.
-    EXPECT_EQ(datesKernels, 20);
+    // Every variant of vesk/fast.h and Hebrew both ways, but the days of the
+    // Gregorian, Julian, Byzantine and Islamic variants in SSE2 alone.
+    EXPECT_EQ(datesKernels, 21);
+    EXPECT_TRUE(hasDatesKernel(GetParam(), Variant{Calendar::hebrew, 1}));
 #if defined(__x86_64__)
-    EXPECT_EQ(daysKernels, GetParam() == Isa::baseline ? 11 : 20);
+    EXPECT_EQ(daysKernels, GetParam() == Isa::baseline ? 12 : 21);
 #else
-    EXPECT_EQ(daysKernels, 20);
+    EXPECT_EQ(daysKernels, 21);
 #endif
 }
 
@@ -123,11 +125,12 @@ TEST_P(KernelSet, GridOfFieldsAsTheSingleCall) {
     for (int m = 0; m <= 15; ++m)
         monthValues.push_back(m);
     std::vector<std::int32_t> yearValues = {
-        INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, -10001, -10000, -6001, -6000, -5601, -5600,
-        -4751,   -4750,       -4749,   -4714,       -4713,  -4712,  -401,  -400,  -101,  -100,
-        -5,      -4,          -1,      0,           1,      2,      3,     4,     100,   200,
-        400,     1582,        1700,    1900,        2000,   2100,   22665, 22666, 22667, 22722,
-        22723,   24000,       24001,   24311,       24312,  30000,  30001};
+        INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, -10001, -10000, -6001, -6000, -5601,
+        -5600,   -4751,       -4750,   -4749,       -4714,  -4713,  -4712, -401,  -400,
+        -101,    -100,        -5,      -4,          -1,     0,      1,     2,     3,
+        4,       100,         200,     400,         1582,   1700,   1900,  2000,  2100,
+        22665,   22666,       22667,   22722,       22723,  24000,  24001, 24311, 24312,
+        26427,   26428,       26430,   26431,       30000,  30001};
     std::vector<std::int32_t> d, m, y;
     for (std::int32_t yy : yearValues)
         for (std::int32_t mm : monthValues)
@@ -141,6 +144,14 @@ TEST_P(KernelSet, GridOfFieldsAsTheSingleCall) {
     for (Variant v : allVariants()) {
         ASSERT_EQ(batch::to_days_on(GetParam(), v, DateColumnsView{d, m, y}, out, status),
                   Status::valid);
+        // The grid reaches every status Hebrew has, each check of its order.
+        if (v == Variant{Calendar::hebrew, 1}) {
+            for (Status s : {Status::not_representable, Status::valid, Status::day_beyond_month,
+                             Status::too_early, Status::month_absent, Status::heshvan_short,
+                             Status::kislev_short, Status::too_late})
+                EXPECT_NE(std::find(status.begin(), status.end(), s), status.end())
+                    << static_cast<int>(s);
+        }
         int wrong = 0;
         for (std::size_t i = 0; i < d.size() && wrong < 5; ++i) {
             const DayResult r = to_day(v, Date{d[i], m[i], y[i]});
@@ -170,6 +181,8 @@ TEST_P(KernelSet, ExtremeDaysAsTheSingleCall) {
             EXPECT_EQ(r.date, (Date{out.day[i], out.month[i], out.year[i]}))
                 << variantText(v) << " " << in[i];
             EXPECT_EQ(r.facts.leap, out.leap[i]) << variantText(v) << " " << in[i];
+            EXPECT_EQ(r.facts.hebrew_year_length, out.hebrew[i]) << variantText(v) << " " << in[i];
+            EXPECT_EQ(r.facts.uighur_month_length, out.uighur[i]) << variantText(v) << " " << in[i];
         }
     }
 }
@@ -177,7 +190,7 @@ TEST_P(KernelSet, ExtremeDaysAsTheSingleCall) {
 INSTANTIATE_TEST_SUITE_P(Isa, KernelSet, ::testing::Values(Isa::baseline, Isa::avx2, Isa::avx512),
                          [](const auto& info) { return std::string(batch::isa_name(info.param)); });
 
-// The calendars without a kernel (Hebrew, the astronomical ones, Day Number,
+// The calendars without a kernel (the astronomical ones, Day Number,
 // the Western regions, and the variants the compiler does not vectorise)
 // through the public calls, on every day.
 TEST(BatchSweep, VariantsWithoutKernelAsTheSingleCalls) {
