@@ -9,6 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include "python/arguments.h"
+#include "python/entry.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -38,11 +41,12 @@ struct Handler {
 // heap once a call's columns are freed, and a block of that size came
 // from the system again at the next call (with a fault per page).
 constexpr std::size_t PooledMinimum = std::size_t{64} << 10;
-// What the pool keeps at most: the columns of two calls (seven each for
-// the Hebrew calendar), and no more than those of ten million elements
-// (160 MB) and some spare.
+// The columns of two calls (seven each for the Hebrew calendar).
 constexpr std::size_t PoolBlocks = 16;
-constexpr std::size_t PoolBytes = std::size_t{256} << 20;
+
+// The setting of vesk.set_column_memory lives in the module; the pool keeps
+// a copy, since columns are freed long after the call that made them.
+constexpr const char* Setting = "_column_memory_setting";
 
 // numpy asks transparent huge pages for blocks of 4 MB and more; the same
 // here, so that a fresh block faults no more often than numpy's.
@@ -80,24 +84,32 @@ class Pool {
 
     void give(void* p, std::size_t size) {
         if (p == nullptr) return;
-        if (size >= PooledMinimum && size <= PoolBytes) {
+        {
             const std::lock_guard<std::mutex> hold(lock_);
-            // The newest block stays: its size is the one asked for next.
-            while (count_ == PoolBlocks || bytes_ + size > PoolBytes) {
-                std::free(blocks_[0].data);
-                bytes_ -= blocks_[0].size;
-                blocks_[0] = blocks_[--count_];
+            if (size >= PooledMinimum && size <= limit_) {
+                // The newest block stays: its size is the one asked for next.
+                if (count_ == PoolBlocks) drop_first();
+                while (bytes_ + size > limit_)
+                    drop_first();
+                blocks_[count_++] = Block{p, size};
+                bytes_ += size;
+                return;
             }
-            blocks_[count_++] = Block{p, size};
-            bytes_ += size;
-            return;
         }
         std::free(p);
     }
 
-    ~Pool() {
-        for (std::size_t k = 0; k < count_; ++k)
-            std::free(blocks_[k].data);
+    // 0: the pool keeps nothing. The blocks beyond a lower limit go at once.
+    void set_limit(std::size_t bytes) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        limit_ = bytes;
+        while (bytes_ > limit_)
+            drop_first();
+    }
+
+    bool on() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return limit_ != 0;
     }
 
   private:
@@ -109,12 +121,21 @@ class Pool {
     std::array<Block, PoolBlocks> blocks_{};
     std::size_t count_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t limit_ = 0;
+
+    void drop_first() {
+        std::free(blocks_[0].data);
+        bytes_ -= blocks_[0].size;
+        blocks_[0] = blocks_[--count_];
+    }
 };
 
-struct Owned {
-    Handler handler;
-    Pool pool;
-};
+// Never destroyed: arrays made while the pool was on hold its handler, and
+// the last of them may be freed at any time, even as the process exits.
+Pool& the_pool() {
+    static Pool* const pool = new Pool;
+    return *pool;
+}
 
 Pool& pool_of(void* ctx) {
     return *static_cast<Pool*>(ctx);
@@ -159,11 +180,10 @@ Installed make_installed() {
     Installed out;
     out.set = set_handler_of_numpy();
     if (out.set == nullptr) return out;
-    auto* owned = new Owned{};
-    owned->handler = handler_for(owned->pool);
-    out.capsule = PyCapsule_New(&owned->handler, "mem_handler", nullptr);
+    auto* handler = new Handler(handler_for(the_pool()));
+    out.capsule = PyCapsule_New(handler, "mem_handler", nullptr);
     if (out.capsule == nullptr) {
-        delete owned;
+        delete handler;
         throw py::error_already_set();
     }
     return out;
@@ -177,7 +197,8 @@ const Installed& installed() {
 }  // namespace
 
 OutputMemory::OutputMemory(std::size_t largest) {
-    if (largest < PooledMinimum) return;
+    // Off, numpy's handler is left alone and its C-API table is not read.
+    if (largest < PooledMinimum || !the_pool().on()) return;
     const Installed& i = installed();
     if (i.set == nullptr) return;
     previous_ = i.set(i.capsule);
@@ -193,6 +214,49 @@ OutputMemory::~OutputMemory() {
     // destructor cannot raise, and the next call finds the state as numpy
     // reports it.
     if (ours == nullptr) PyErr_Clear();
+}
+
+namespace {
+
+std::size_t read_column_memory(py::handle value) {
+    if (value.is_none()) return 0;
+    const std::int64_t n = read_integer(value, "max_bytes");
+    if (n < 0)
+        throw py::value_error("max_bytes must be 0 or more (0 or None: numpy's own memory), not " +
+                              std::string(py::str(value)));
+    return static_cast<std::size_t>(n);
+}
+
+constexpr Signature<1> SetColumnMemory{"set_column_memory", {"max_bytes"}, 1, 1};
+constexpr Signature<0> GetColumnMemory{"get_column_memory", {}, 0, 0};
+
+py::object set_column_memory_of(const Arguments<1>& a, py::handle module) {
+    const std::size_t bytes = read_column_memory(a[0]);
+    module.attr(Setting) = py::int_(bytes);
+    the_pool().set_limit(bytes);
+    return py::none();
+}
+
+py::object get_column_memory_of(const Arguments<0>&, py::handle module) {
+    return module.attr(Setting);
+}
+
+}  // namespace
+
+void register_column_memory(py::module_& m) {
+    m.attr(Setting) = py::int_(0);
+    add_function<SetColumnMemory, &set_column_memory_of>(
+        m,
+        "set_column_memory(max_bytes)\n--\n\n"
+        "Whether the columns of an array call reuse freed blocks of earlier calls: 0 or\n"
+        "None (the default) for numpy's own memory, else the bytes of freed columns of\n"
+        "64 KB and more the process keeps at most for the next calls (up to 16 blocks).\n"
+        "Large calls of one size in a row run faster, at the cost of that memory kept\n"
+        "after their results are freed. A lower limit frees the blocks beyond it at once.");
+    add_function<GetColumnMemory, &get_column_memory_of>(
+        m,
+        "get_column_memory()\n--\n\n"
+        "The bytes of freed columns kept for the next array calls; 0 when off.");
 }
 
 }  // namespace vesk::python
