@@ -10,6 +10,9 @@ tables.
     PYTHONPATH=build/python python3 python/bench_vesk.py [--days N]
         [--scalar-days N] [--oracle-days N] [--one-core] [--dask-rows N]
 
+The calls beside the C++ batch kernels they run, per element in paired
+rounds on one core: bench/python_rounds.sh (python/kernel_rounds.py).
+
 Times are the best of --repeat runs for the arrays and one run for the
 loops; convertdate runs on the first --oracle-days of the same days (it
 takes tens of microseconds a Hebrew date) and its time is given per

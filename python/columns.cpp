@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string>
 
+#include "python/chunks.h"
+#include "python/memory.h"
 #include "python/parallel.h"
 #include "vesk/batch.h"
 
@@ -12,6 +13,7 @@ namespace vesk::python {
 
 namespace {
 
+// The columns of a call are made while its OutputMemory lives.
 template <class T>
 py::array_t<T> column_like(const Column& shape_of) {
     return py::array_t<T>(shape_of.shape);
@@ -55,24 +57,12 @@ Variant variant_of_key(const std::string& key) {
     return v;
 }
 
-// The batch kernels take 32-bit columns: a slice is handed over in chunks
-// that fit on the stack, its values narrowed (a value beyond 32 bits, or a
-// row without a value, as one the library refuses) and its statuses fixed
-// up after.
-constexpr std::size_t Chunk = 1024;
-
-// A value as the kernels read it; `beyond` marks one of more than 32 bits.
-std::int32_t narrowed(std::int64_t value, bool& beyond) {
-    if (fits_32_bits(value)) return static_cast<std::int32_t>(value);
-    beyond = true;
-    return INT32_MIN;
-}
-
 }  // namespace
 
 DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& days = inputs.columns.front();
     const bool hebrew = v.calendar == Calendar::hebrew;
+    const OutputMemory memory(days.size * sizeof(std::int32_t));
     DateColumns c{v,
                   column_like<std::int32_t>(days),
                   column_like<std::int32_t>(days),
@@ -88,48 +78,41 @@ DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
         length = lengths.mutable_data();
         c.hebrew_year_length = lengths;
     }
-    std::int32_t* day = c.day.mutable_data();
-    std::int32_t* month = c.month.mutable_data();
-    std::int32_t* year = c.year.mutable_data();
-    bool* leap = c.leap.mutable_data();
-    std::int16_t* status = c.status.mutable_data();
-    bool* ok = c.ok.mutable_data();
-    const Column& in = days;
+    const chunks::DateChunk out{c.day.mutable_data(),
+                                c.month.mutable_data(),
+                                c.year.mutable_data(),
+                                c.leap.mutable_data(),
+                                length,
+                                c.status.mutable_data(),
+                                c.ok.mutable_data()};
     const std::int16_t* preset = inputs.preset;
+    const chunks::Loops& loops = chunks::loops();
+    const auto fix = loops.fix_dates[preset != nullptr][hebrew];
     without_interpreter([&] {
         split_work(days.size, threads, [&](std::size_t begin, std::size_t end) {
-            std::array<Day, Chunk> chunk;
-            std::array<Status, Chunk> statuses;
-            for (std::size_t at = begin; at < end; at += Chunk) {
-                const std::size_t n = std::min(Chunk, end - at);
-                for (std::size_t k = 0; k < n; ++k) {
-                    bool beyond = false;
-                    chunk[k] = narrowed(in[at + k], beyond);
-                    if (preset != nullptr && preset[at + k] != 0) chunk[k] = INT32_MIN;
-                }
-                to_dates(
-                    v, {chunk.data(), n},
-                    vesk::DateColumns{{day + at, n},
-                                      {month + at, n},
-                                      {year + at, n},
-                                      {statuses.data(), n},
-                                      {leap + at, n},
-                                      {},
-                                      length != nullptr ? std::span<std::int16_t>(length + at, n)
-                                                        : std::span<std::int16_t>()});
-                for (std::size_t k = 0; k < n; ++k) {
-                    const std::size_t i = at + k;
-                    const bool given = preset == nullptr || preset[i] == 0;
-                    const bool converted = given && statuses[k] == Status::valid;
-                    // A refused row's fields are no date: zeros under the mask.
-                    if (!converted) {
-                        day[i] = month[i] = year[i] = 0;
-                        leap[i] = false;
-                        if (length != nullptr) length[i] = 0;
-                    }
-                    status[i] = given ? code(statuses[k]) : preset[i];
-                    ok[i] = converted;
-                }
+            std::array<Day, chunks::Size> narrowed;
+            std::array<Status, chunks::Size> statuses;
+            for (std::size_t at = begin; at < end; at += chunks::Size) {
+                const std::size_t n = std::min(chunks::Size, end - at);
+                const std::int16_t* rows = preset != nullptr ? preset + at : nullptr;
+                const Day* in = chunks::values(loops, days, at, n, narrowed.data(), nullptr);
+                const chunks::DateChunk o{out.day + at,
+                                          out.month + at,
+                                          out.year + at,
+                                          out.leap + at,
+                                          length != nullptr ? length + at : nullptr,
+                                          out.status + at,
+                                          out.ok + at};
+                to_dates(v, {in, n},
+                         vesk::DateColumns{{o.day, n},
+                                           {o.month, n},
+                                           {o.year, n},
+                                           {statuses.data(), n},
+                                           {o.leap, n},
+                                           {},
+                                           length != nullptr ? std::span<std::int16_t>(o.length, n)
+                                                             : std::span<std::int16_t>()});
+                fix(o, statuses.data(), rows, n);
             }
         });
     });
@@ -138,6 +121,7 @@ DateColumns dates_of(Variant v, const Inputs& inputs, std::size_t threads) {
 
 DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& d = inputs.columns[0];
+    const OutputMemory memory(d.size * sizeof(std::int32_t));
     DayColumns c{v, column_like<std::int32_t>(d), column_like<std::int16_t>(d),
                  column_like<bool>(d), inputs.index};
     std::int32_t* out = c.day.mutable_data();
@@ -147,32 +131,25 @@ DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
     const Column& mm = inputs.columns[1];
     const Column& yy = inputs.columns[2];
     const std::int16_t* preset = inputs.preset;
+    const bool exceed = chunks::may_exceed(dd) || chunks::may_exceed(mm) || chunks::may_exceed(yy);
+    const chunks::Loops& loops = chunks::loops();
+    const auto fix = loops.fix_days[preset != nullptr][exceed];
     without_interpreter([&] {
         split_work(d.size, threads, [&](std::size_t begin, std::size_t end) {
-            std::array<std::int32_t, Chunk> cd, cm, cy;
-            std::array<bool, Chunk> beyond;
-            std::array<Status, Chunk> statuses;
-            for (std::size_t at = begin; at < end; at += Chunk) {
-                const std::size_t n = std::min(Chunk, end - at);
-                for (std::size_t k = 0; k < n; ++k) {
-                    bool b = false;
-                    cd[k] = narrowed(dd[at + k], b);
-                    cm[k] = narrowed(mm[at + k], b);
-                    cy[k] = narrowed(yy[at + k], b);
-                    beyond[k] = b;
-                }
-                to_days(v, DateColumnsView{{cd.data(), n}, {cm.data(), n}, {cy.data(), n}},
-                        {out + at, n}, {statuses.data(), n});
-                for (std::size_t k = 0; k < n; ++k) {
-                    const std::size_t i = at + k;
-                    const bool given = preset == nullptr || preset[i] == 0;
-                    // Values beyond 32 bits are no date the library could be asked for.
-                    const Status s = beyond[k] ? Status::not_representable : statuses[k];
-                    const bool converted = given && s == Status::valid;
-                    if (!converted) out[i] = 0;
-                    status[i] = given ? code(s) : preset[i];
-                    ok[i] = converted;
-                }
+            std::array<std::int32_t, chunks::Size> cd, cm, cy;
+            std::array<bool, chunks::Size> beyond;
+            std::array<Status, chunks::Size> statuses;
+            bool* const wide = exceed ? beyond.data() : nullptr;
+            for (std::size_t at = begin; at < end; at += chunks::Size) {
+                const std::size_t n = std::min(chunks::Size, end - at);
+                const std::int16_t* rows = preset != nullptr ? preset + at : nullptr;
+                if (exceed) std::fill_n(beyond.data(), n, false);
+                const std::int32_t* day = chunks::values(loops, dd, at, n, cd.data(), wide);
+                const std::int32_t* month = chunks::values(loops, mm, at, n, cm.data(), wide);
+                const std::int32_t* year = chunks::values(loops, yy, at, n, cy.data(), wide);
+                to_days(v, DateColumnsView{{day, n}, {month, n}, {year, n}}, {out + at, n},
+                        {statuses.data(), n});
+                fix(out + at, status + at, ok + at, statuses.data(), wide, rows, n);
             }
         });
     });
@@ -182,6 +159,7 @@ DayColumns days_of(Variant v, const Inputs& inputs, std::size_t threads) {
 DayColumns jumps_of(Variant v, const Inputs& inputs, Unit unit, std::int32_t count,
                     std::size_t threads) {
     const Column& days = inputs.columns.front();
+    const OutputMemory memory(days.size * sizeof(std::int32_t));
     DayColumns c{v, column_like<std::int32_t>(days), column_like<std::int16_t>(days),
                  column_like<bool>(days), inputs.index};
     std::int32_t* out = c.day.mutable_data();

@@ -7,6 +7,7 @@
 #include "python/conversions.h"
 #include "python/feasts.h"
 #include "python/gedcom.h"
+#include "python/memory.h"
 #include "python/names.h"
 #include "python/parsing.h"
 #include "python/records.h"
@@ -108,6 +109,7 @@ PYBIND11_MODULE(_vesk, m) {
     vesk::python::register_feasts(m);
     vesk::python::register_gedcom(m);
     vesk::python::register_threads(m);
+    vesk::python::register_column_memory(m);
     vesk::python::register_parsing(m);
     // The types are vesk's: their reprs and pickles name them there.
     for (const char* type : {"Date", "UighurCycle", "DateColumns", "DayColumns", "DateRange"})

@@ -233,3 +233,242 @@ vesk.to_date("hebrew", days)
                                 timeout=120)
         assert result.returncode == 0, result.stderr
         assert result.stderr == ""
+
+
+# Three chunks of the conversion loops (1024 rows each) and a part: the
+# first converts whole, the second has refused and missing rows, the last
+# is short. Every way of handing the days over must give the same columns.
+CHUNKED_DAYS = np.concatenate([
+    np.arange(2451545, 2451545 + 1024),
+    np.arange(2299000, 2299000 + 1024),
+    np.arange(347900, 347900 + 700),
+]).astype(np.int64)
+REFUSED_ROWS = [1024, 1500, 2047]  # beyond 32 bits, after the last day, negative
+MISSING_ROWS = [1100, 2600]
+
+
+def chunked_inputs(repeat=1):
+    days = CHUNKED_DAYS.copy()
+    days[REFUSED_ROWS] = [2**40 + 2451545, vesk.LAST_DAY + 1, -5]
+    given = np.ones(days.size, bool)
+    given[MISSING_ROWS] = False
+    days, given = np.tile(days, repeat), np.tile(given, repeat)
+    in_range = np.where(np.abs(days) < 2**31, days, 0)
+    return days, given, in_range
+
+
+def chunked_forms(repeat=1):
+    days, given, in_range = chunked_inputs(repeat)
+    as_float = np.where(given, days, np.nan).astype(float)
+    return {
+        "int64": (days, None),
+        "int32": (in_range.astype(np.int32), None),
+        "big-endian int64": (days.astype(">i8"), None),
+        "strided int64": (np.repeat(days, 2)[::2], None),
+        "strided int32": (np.repeat(in_range.astype(np.int32), 2)[::2], None),
+        "masked int32": (np.ma.masked_array(in_range.astype(np.int32), mask=~given), given),
+        "masked int64": (np.ma.masked_array(days, mask=~given), given),
+        "float with NaN": (as_float, given),
+        "2-d int64": (days[:2700 * repeat].reshape(30 * repeat, 90), None),
+    }
+
+
+@pytest.mark.parametrize("variant", ["gregorian", "julian/anno-domini", "islamic/civil-16",
+                                     "hebrew"])
+@pytest.mark.parametrize("form", list(chunked_forms()))
+def test_the_forms_of_a_column_of_days_convert_alike_across_chunks(variant, form):
+    value, given = chunked_forms()[form]
+    columns = vesk.to_date(variant, value, errors="coerce")
+    flat = np.ma.getdata(value).astype(np.float64).ravel()
+    given = np.ones(flat.size, bool) if given is None else given[:flat.size]
+    lengths = columns.hebrew_year_length
+    raw = [np.asarray(np.ma.getdata(c)).ravel() for c in (
+        columns.day, columns.month, columns.year, columns.leap,
+        lengths if lengths is not None else np.zeros(flat.size, np.int16))]
+    status, ok = columns.status.ravel(), columns.ok.ravel()
+    assert columns.status.shape == np.shape(value)
+    for i in range(flat.size):
+        fields, expected = scalar_date(variant, int(flat[i])) if given[i] else (
+            (0, 0, 0, False, 0), int(vesk.Status.MISSING))
+        # Refused rows hold zeros under their mask.
+        got = tuple(c[i] for c in raw)
+        assert (got, status[i], ok[i]) == (fields, expected, expected == 0), (form, i)
+    assert (columns.day.mask.ravel() == ~ok).all()
+
+
+def chunked_dates():
+    days, given, _ = chunked_inputs()
+    columns = vesk.to_date("gregorian", np.where(given, days, 2451545), errors="coerce")
+    return [np.asarray(c.filled(1)).astype(np.int64)
+            for c in (columns.day, columns.month, columns.year)]
+
+
+@pytest.mark.parametrize("case", [
+    "int64", "int32", "mixed widths", "a year beyond 32 bits", "a constant year beyond 32 bits",
+    "a constant day", "masked int32", "big-endian"])
+def test_the_forms_of_columns_of_dates_convert_alike_across_chunks(case):
+    d, m, y = chunked_dates()
+    y[[5, 1030, 2700]] = [2**33, -2**40, 2**31]  # beyond 32 bits in three chunks
+    m[[6, 1031]] = [13, 0]  # no such month
+    small_y = np.where(np.abs(y) < 2**31, y, 0)
+    given = np.ones(d.size, bool)
+    given[MISSING_ROWS] = False
+    args, mask = {
+        "int64": ((d, m, y), None),
+        "int32": ((d.astype(np.int32), m.astype(np.int32), small_y.astype(np.int32)), None),
+        "mixed widths": ((d.astype(np.int16), m.astype(np.int32), y), None),
+        "a year beyond 32 bits": ((d.astype(np.int32), m.astype(np.int32), y), None),
+        "a constant year beyond 32 bits": ((d, m, 2**40), None),
+        "a constant day": ((1, m.astype(np.int32), small_y.astype(np.int32)), None),
+        "masked int32": ((np.ma.masked_array(d.astype(np.int32), mask=~given),
+                          m.astype(np.int32), small_y.astype(np.int32)), given),
+        "big-endian": ((d.astype(">i8"), m, y.astype(">i8")), None),
+    }[case]
+    columns = vesk.to_day("gregorian", *args, errors="coerce")
+    rows = np.broadcast_arrays(*[np.ma.getdata(a) for a in args])
+    for i in range(columns.day.size):
+        if mask is not None and not mask[i]:
+            expected, status = 0, int(vesk.Status.MISSING)
+        else:
+            try:
+                expected, status = vesk.to_day("gregorian", *(int(r[i]) for r in rows)), 0
+            except vesk.DateError as refused:
+                expected, status = 0, int(refused.status)
+        assert (np.ma.getdata(columns.day)[i], columns.status[i], columns.ok[i]) == (
+            expected, status, status == 0), (case, i)
+
+
+POOL_BYTES = 256 << 20
+
+
+@pytest.fixture
+def column_memory():
+    """Sets vesk.set_column_memory for one test and turns it off after."""
+    yield vesk.set_column_memory
+    vesk.set_column_memory(0)
+
+
+def handler_name(array):
+    core = np.core if np.__version__.startswith("1.") else np._core
+    get = getattr(core.multiarray, "get_handler_name", None)
+    if get is None:
+        pytest.skip("numpy has no memory handlers")
+    array = np.ma.getdata(array)
+    while isinstance(array.base, np.ndarray):  # a view: its owner's handler
+        array = array.base
+    return get(array)
+
+
+@pytest.mark.parametrize("limit", [0, POOL_BYTES])
+def test_columns_of_calls_of_one_size_never_share_memory(column_memory, limit):
+    # The columns of a call of many elements take blocks that earlier
+    # columns freed: a block must serve one live column only.
+    column_memory(limit)
+    days = np.arange(1_000_000, dtype=np.int64) + 2_000_000
+    first = vesk.to_date("gregorian", days)
+    kept = vesk.to_date("gregorian", days + 1)
+    del first
+    again = vesk.to_date("gregorian", days + 2)
+    arrays = [np.ma.getdata(c) for r in (kept, again) for c in (r.day, r.month, r.year, r.leap)]
+    arrays += [kept.status, kept.ok, again.status, again.ok]
+    for i, a in enumerate(arrays):
+        for b in arrays[i + 1:]:
+            assert not np.shares_memory(a, b)
+    assert (kept.day == vesk.to_date("gregorian", days + 1).day).all()
+    assert (again.year == vesk.to_date("gregorian", days + 2).year).all()
+
+
+def test_column_memory_is_off_by_default_and_leaves_numpy_alone():
+    out = subprocess.run([sys.executable, "-c", "import vesk; print(vesk.get_column_memory())"],
+                         check=True, capture_output=True, text=True).stdout
+    assert int(out) == 0
+    days = np.arange(100_000, dtype=np.int64) + 2451545
+    assert handler_name(vesk.to_date("gregorian", days).status) == "default_allocator"
+
+
+@pytest.mark.parametrize("value,expected", [
+    (0, 0), (None, 0), (1 << 20, 1 << 20), (np.int64(POOL_BYTES), POOL_BYTES),
+    (2**70, 2**63 - 1),  # beyond any memory: no limit
+])
+def test_set_column_memory_takes_a_count_of_bytes(column_memory, value, expected):
+    column_memory(value)
+    assert vesk.get_column_memory() == expected
+
+
+@pytest.mark.parametrize("value,error", [
+    (-1, ValueError), (-(2**70), ValueError), (1.5, TypeError), ("1024", TypeError),
+    (True, TypeError), (np.float64(4096), TypeError),
+])
+def test_set_column_memory_refuses_bad_values(column_memory, value, error):
+    column_memory(1 << 20)
+    with pytest.raises(error, match="max_bytes"):
+        vesk.set_column_memory(value)
+    assert vesk.get_column_memory() == 1 << 20
+
+
+def all_columns(result):
+    return [(np.asarray(np.ma.getdata(c)).copy(), np.ma.getmaskarray(c).copy())
+            for c in (getattr(result, name, None) for name in
+                      ("day", "month", "year", "leap", "hebrew_year_length", "status", "ok"))
+            if c is not None]
+
+
+def to_day_of_dates(value):
+    dates = vesk.to_date("gregorian", value, errors="coerce")
+    return vesk.to_day("gregorian", dates.day.filled(1), dates.month.filled(1),
+                       dates.year.filled(1), errors="coerce")
+
+
+# Large enough that every column comes from the pool while it is on.
+POOLED_CALLS = {
+    "to_date gregorian": lambda v: vesk.to_date("gregorian", v, errors="coerce"),
+    "to_date hebrew": lambda v: vesk.to_date("hebrew", v, errors="coerce"),
+    "jump julian months": lambda v: vesk.jump("julian", v, "month", -3, errors="coerce"),
+    "to_day of the dates": to_day_of_dates,
+}
+
+
+@pytest.mark.parametrize("call", list(POOLED_CALLS))
+@pytest.mark.parametrize("form", list(chunked_forms()))
+def test_columns_are_alike_with_the_column_memory_on_and_off(column_memory, call, form):
+    value, _ = chunked_forms(repeat=20)[form]
+    convert = POOLED_CALLS[call]
+    off = convert(value)
+    assert handler_name(off.status) == "default_allocator"
+    column_memory(POOL_BYTES)
+    for _ in range(3):  # the later calls take the blocks the earlier freed
+        on = convert(value)
+        assert handler_name(on.status) == "vesk_output_columns"
+        for (a, a_mask), (b, b_mask) in zip(all_columns(off), all_columns(on), strict=True):
+            assert a.dtype == b.dtype and a.shape == b.shape, (form, call)
+            assert (a == b).all() and (a_mask == b_mask).all(), (form, call)
+
+
+def test_columns_made_while_on_are_freed_after_turning_it_down_or_off(column_memory):
+    days = np.arange(1_000_000, dtype=np.int64) + 2_000_000
+    expected = vesk.to_date("hebrew", days + 1).year.tolist()
+    column_memory(POOL_BYTES)
+    held = [vesk.to_date("hebrew", days + k) for k in range(3)]
+    column_memory(1 << 20)  # below one column: every block kept goes
+    del held[0]
+    column_memory(0)
+    assert handler_name(held[0].day) == "vesk_output_columns"
+    assert handler_name(vesk.to_date("hebrew", days).day) == "default_allocator"
+    del held[1]
+    assert held[0].year.tolist() == expected  # days + 1
+    del held
+    column_memory(POOL_BYTES)
+    assert vesk.to_date("hebrew", days + 1).year.tolist() == expected
+
+
+def test_columns_made_while_on_may_outlive_the_module_at_exit():
+    script = (
+        "import numpy as np, vesk\n"
+        "vesk.set_column_memory(1 << 28)\n"
+        "kept = [vesk.to_date('gregorian', np.arange(200_000) + 2451545 + k) for k in range(4)]\n"
+        "del kept[0]\n"
+        "vesk.set_column_memory(0)\n"
+        "print(kept[-1].day[0])\n")
+    out = subprocess.run([sys.executable, "-c", script], check=True, capture_output=True,
+                         text=True, timeout=120).stdout
+    assert out.split() == ["4"]

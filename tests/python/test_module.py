@@ -31,8 +31,8 @@ def test_help_describes_every_function_and_class():
 def test_each_function_has_a_signature_and_a_description(name):
     function = getattr(vesk, name)
     parameters = list(inspect.signature(function).parameters)
-    # get_threads() alone takes nothing.
-    assert (parameters or name == "get_threads") and parameters[:1] not in (["args"], ["self"])
+    # The getters of the settings alone take nothing.
+    assert (parameters or name in ("get_threads", "get_column_memory")) and parameters[:1] not in (["args"], ["self"])
     assert len(function.__doc__.strip()) > 20
 
 

@@ -27,6 +27,8 @@ leap: bool = vesk.is_leap_year("gregorian", 2000)
 weekday: int = vesk.weekday(2451545)
 threads: int = vesk.get_threads()
 vesk.set_threads(None)
+kept_bytes: int = vesk.get_column_memory()
+vesk.set_column_memory(None)
 frame = columns.to_pandas()
 western_year: int = vesk.western_date("gb", 2360651)["historical_year"]
 
