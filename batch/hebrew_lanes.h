@@ -137,12 +137,14 @@ VESK_HEBREW_INLINE void hebrew_days_from(const DateIn& in, std::size_t i, std::s
 #if defined(__x86_64__)
 
 // Functions of their own, called once per batch: a function without the
-// attribute cannot take their inlined code.
+// attribute cannot take their inlined code. Each kernel file calls only
+// its own set's: the others are unused there.
 #define VESK_HEBREW_AVX2 __attribute__((target("avx2")))
 #define VESK_HEBREW_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 
 // Eight days at a time.
-VESK_HEBREW_AVX2 void hebrew_dates_avx2(const Day* days, std::size_t n, const DateOut& o) noexcept {
+[[maybe_unused]] VESK_HEBREW_AVX2 void hebrew_dates_avx2(const Day* days, std::size_t n,
+                                                         const DateOut& o) noexcept {
     const __m256i epoch = _mm256_set1_epi32(heb::Epoch);
     const __m256i after_last = _mm256_set1_epi32(last_day + 1);
     const __m256i bias = _mm256_set1_epi32(200 - heb::Epoch);
@@ -211,8 +213,8 @@ VESK_HEBREW_AVX2 void hebrew_dates_avx2(const Day* days, std::size_t n, const Da
 }
 
 // Sixteen days at a time.
-VESK_HEBREW_AVX512 void hebrew_dates_avx512(const Day* days, std::size_t n,
-                                            const DateOut& o) noexcept {
+[[maybe_unused]] VESK_HEBREW_AVX512 void hebrew_dates_avx512(const Day* days, std::size_t n,
+                                                             const DateOut& o) noexcept {
     const __m512i epoch = _mm512_set1_epi32(heb::Epoch);
     const __m512i last = _mm512_set1_epi32(last_day);
     const __m512i bias = _mm512_set1_epi32(200 - heb::Epoch);
@@ -271,8 +273,8 @@ VESK_HEBREW_AVX512 void hebrew_dates_avx512(const Day* days, std::size_t n,
 
 // Eight dates at a time; eight holding a year past the table go to the
 // element loop.
-VESK_HEBREW_AVX2 void hebrew_days_avx2(const DateIn& in, std::size_t n, Day* out,
-                                       Status* st) noexcept {
+[[maybe_unused]] VESK_HEBREW_AVX2 void hebrew_days_avx2(const DateIn& in, std::size_t n, Day* out,
+                                                        Status* st) noexcept {
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     const __m256i mean = _mm256_set1_epi32(1461), base = _mm256_set1_epi32(heb::NewYearByteBase);
     const __m256i byte = _mm256_set1_epi32(0xFF), low16 = _mm256_set1_epi32(0xFFFF);
@@ -347,8 +349,8 @@ VESK_HEBREW_AVX2 void hebrew_days_avx2(const DateIn& in, std::size_t n, Day* out
 }
 
 // Sixteen dates at a time, as hebrew_days_avx2.
-VESK_HEBREW_AVX512 void hebrew_days_avx512(const DateIn& in, std::size_t n, Day* out,
-                                           Status* st) noexcept {
+[[maybe_unused]] VESK_HEBREW_AVX512 void hebrew_days_avx512(const DateIn& in, std::size_t n,
+                                                            Day* out, Status* st) noexcept {
     const __m512i zero = _mm512_setzero_si512(), one = _mm512_set1_epi32(1);
     const __m512i mean = _mm512_set1_epi32(1461), base = _mm512_set1_epi32(heb::NewYearByteBase);
     const __m512i byte = _mm512_set1_epi32(0xFF), low16 = _mm512_set1_epi32(0xFFFF);
