@@ -145,33 +145,48 @@ void Converter::convertDay(Day day, Conversion& c) {
     c.ok = true;
     c.day = day;
     c.status = Status::valid;
-    c.error.clear();
-    c.entries.resize(shown_.size());
-    const bool inRange = ranged_ && day == next_;
-    if (inRange) {
+    if (!c.error.empty()) c.error.clear();
+    if (c.entries.size() != shown_.size()) c.entries.resize(shown_.size());
+    if (ranged_ && day == next_) {
         if (taken_ == blockDays_.size()) convertBlock();
         next_ += step_;
         ranged_ = next_ <= last_;
+        takeFromBlock(day, taken_++, c);
+        return;
     }
-    const std::size_t k = taken_;
-    if (inRange) ++taken_;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         DateEntry& e = c.entries[i];
         e.variant = shown_[i];
-        if (!inRange || blockSlot_[i] < 0) {
+        convertEntry(day, e, memos_[i]);
+    }
+}
+
+void Converter::takeFromBlock(Day day, std::size_t k, Conversion& c) {
+    // The columns at the day, an entry's Block elements apart.
+    const std::int32_t* days = dayColumn_.data() + k;
+    const std::int32_t* months = monthColumn_.data() + k;
+    const std::int32_t* years = yearColumn_.data() + k;
+    const Status* statuses = statusColumn_.data() + k;
+    const bool* leaps = leapColumn_.get() + k;
+    const std::int16_t* lengths = lengthColumn_.data() + k;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        DateEntry& e = c.entries[i];
+        e.variant = shown_[i];
+        const std::int32_t slot = blockSlot_[i];
+        if (slot < 0) {
             convertEntry(day, e, memos_[i]);
             continue;
         }
-        const std::size_t at = static_cast<std::size_t>(blockSlot_[i]) * Block + k;
-        if (statusColumn_[at] != Status::valid) {
+        const std::size_t at = static_cast<std::size_t>(slot) * Block;
+        if (statuses[at] != Status::valid) {
             // What a refused day holds beside its status is the single call's.
             e.result = to_date(e.variant, day);
             continue;
         }
         e.result.status = Status::valid;
-        e.result.date = Date{dayColumn_[at], monthColumn_[at], yearColumn_[at]};
-        e.result.facts = YearFacts{leapColumn_[at], 0, lengthColumn_[at]};
-        if (e.variant.calendar != Calendar::hebrew) e.result.facts.hebrew_year_length = 0;
+        e.result.date = Date{days[at], months[at], years[at]};
+        e.result.facts = YearFacts{
+            leaps[at], 0, e.variant.calendar == Calendar::hebrew ? lengths[at] : std::int16_t{0}};
     }
 }
 

@@ -60,6 +60,8 @@ class Converter {
     };
     void convertEntry(Day day, DateEntry& e, Memo& memo);
     void convertBlock();
+    // Day, the k-th of the block, in every shown calendar.
+    void takeFromBlock(Day day, std::size_t k, Conversion& c);
 
     std::vector<Variant> shown_;
     std::vector<Memo> memos_;
