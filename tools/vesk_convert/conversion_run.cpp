@@ -193,13 +193,20 @@ std::string_view Run::DayText::of(Day d) {
     return {text_, size_};
 }
 
-void Run::day(Day d) {
-    converter_.convertDay(d, conversion_);
+void Run::range(Day first, Day last, std::int64_t step) {
+    converter_.expectRange(first, last, step);
+    expectLargeOutput();
+    // The days are records of one day, which no wrapper of the format changes.
+    Formatter& days = formatter_->dayFormatter();
     Record r;
-    r.input = dayText_.of(d);
     r.conversion = &conversion_;
-    formatter_->record(buffer_, r);
-    recordDone();
+    for (std::int64_t d = first; d <= last && goOn(); d += step) {
+        const auto day = static_cast<Day>(d);
+        converter_.convertDay(day, conversion_);
+        r.input = dayText_.of(day);
+        days.record(buffer_, r);
+        recordDone();
+    }
 }
 
 bool Run::lines(LineReader& reader, ByteSource& in) {
@@ -244,11 +251,6 @@ bool Run::rangeEnd(std::string_view text, Day& d, std::string& message) {
     }
     d = parsed.day;
     return true;
-}
-
-bool Run::goOn() {
-    if (stoppedBy_ == 0 && stop_ != nullptr) stoppedBy_ = stop_->signal();
-    return writeOk_ && stoppedBy_ == 0;
 }
 
 void Run::recordDone() {

@@ -28,9 +28,9 @@ class Run {
     // A record for input that was refused before it was read (a line too
     // long to hold); the text shown for it is what was kept of it.
     void refused(std::string_view shown, std::string_view where, std::string_view why);
-    void day(Day d);
-    // The converter, told of a range that day() will be given in order.
-    Converter& converter() { return converter_; }
+    // The days first, first + step, ... up to last (--range), a record
+    // each, until a write fails or a signal asks the run to end.
+    void range(Day first, Day last, std::int64_t step);
     // The lines of standard input, one input each; false after a read error.
     bool lines(LineReader& reader, ByteSource& in);
 
@@ -56,7 +56,10 @@ class Run {
     bool failed() const { return failed_; }
     bool writeOk() const { return writeOk_; }
     // Neither a write failed nor a signal asked the run to end.
-    bool goOn();
+    bool goOn() {
+        if (stoppedBy_ == 0 && stop_ != nullptr) stoppedBy_ = stop_->signal();
+        return writeOk_ && stoppedBy_ == 0;
+    }
     // The signal that ended the run, or 0.
     int stoppedBy() const { return stoppedBy_; }
 

@@ -1,5 +1,6 @@
 #include "tools/vesk_convert/converter.h"
 
+#include <algorithm>
 #include <span>
 
 #include "vesk/batch.h"
@@ -130,7 +131,7 @@ void Converter::convertEntry(Day day, DateEntry& e, Memo& memo) {
 }
 
 bool Converter::convert(const ParseResult& input, Conversion& c) {
-    c.entries.clear();
+    c.entries = {};
     if (!input.ok()) {
         c.ok = false;
         c.status = input.date_status;
@@ -145,33 +146,56 @@ void Converter::convertDay(Day day, Conversion& c) {
     c.ok = true;
     c.day = day;
     c.status = Status::valid;
-    c.error.clear();
-    c.entries.resize(shown_.size());
-    const bool inRange = ranged_ && day == next_;
-    if (inRange) {
+    if (!c.error.empty()) c.error.clear();
+    const std::size_t n = shown_.size();
+    if (ranged_ && day == next_) {
         if (taken_ == blockDays_.size()) convertBlock();
         next_ += step_;
         ranged_ = next_ <= last_;
+        const std::size_t k = taken_++;
+        if (k % Chunk == 0) fillChunk(k);
+        c.entries = std::span<const DateEntry>(chunk_.data() + (k % Chunk) * n, n);
+        return;
     }
-    const std::size_t k = taken_;
-    if (inRange) ++taken_;
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        DateEntry& e = c.entries[i];
+    c.held.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        DateEntry& e = c.held[i];
         e.variant = shown_[i];
-        if (!inRange || blockSlot_[i] < 0) {
-            convertEntry(day, e, memos_[i]);
+        convertEntry(day, e, memos_[i]);
+    }
+    c.entries = c.held;
+}
+
+void Converter::fillChunk(std::size_t k) {
+    const std::size_t n = shown_.size();
+    const std::size_t days = std::min(Chunk, blockDays_.size() - k);
+    chunk_.resize(Chunk * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t slot = blockSlot_[i];
+        const Variant v = shown_[i];
+        DateEntry* e = chunk_.data() + i;
+        if (slot < 0) {
+            // In the order of the days, as the memo needs.
+            for (std::size_t j = 0; j < days; ++j, e += n) {
+                e->variant = v;
+                convertEntry(blockDays_[k + j], *e, memos_[i]);
+            }
             continue;
         }
-        const std::size_t at = static_cast<std::size_t>(blockSlot_[i]) * Block + k;
-        if (statusColumn_[at] != Status::valid) {
-            // What a refused day holds beside its status is the single call's.
-            e.result = to_date(e.variant, day);
-            continue;
+        const std::size_t at = static_cast<std::size_t>(slot) * Block + k;
+        const bool hebrew = v.calendar == Calendar::hebrew;
+        for (std::size_t j = 0; j < days; ++j, e += n) {
+            e->variant = v;
+            if (statusColumn_[at + j] != Status::valid) {
+                // What a refused day holds beside its status is the single call's.
+                e->result = to_date(v, blockDays_[k + j]);
+                continue;
+            }
+            e->result.status = Status::valid;
+            e->result.date = Date{dayColumn_[at + j], monthColumn_[at + j], yearColumn_[at + j]};
+            e->result.facts =
+                YearFacts{leapColumn_[at + j], 0, hebrew ? lengthColumn_[at + j] : std::int16_t{0}};
         }
-        e.result.status = Status::valid;
-        e.result.date = Date{dayColumn_[at], monthColumn_[at], yearColumn_[at]};
-        e.result.facts = YearFacts{leapColumn_[at], 0, lengthColumn_[at]};
-        if (e.variant.calendar != Calendar::hebrew) e.result.facts.hebrew_year_length = 0;
     }
 }
 

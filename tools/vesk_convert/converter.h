@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,20 @@ struct DateEntry {
 };
 
 struct Conversion {
+    Conversion() = default;
+    // Entries may view the conversion's own storage.
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
     bool ok = false;
     Day day = 0;
     // On failure: the status and the sentence that says why.
     Status status = Status::valid;
     std::string error;
-    std::vector<DateEntry> entries;  // in the order shown; Day Number left out
+    // In the order shown; Day Number left out. They lie in held, or for a
+    // day of a range in the converter's block, until its next conversion.
+    std::span<const DateEntry> entries;
+    std::vector<DateEntry> held;
 };
 
 // The calendars and variants that options show, in their order.
@@ -60,6 +69,9 @@ class Converter {
     };
     void convertEntry(Day day, DateEntry& e, Memo& memo);
     void convertBlock();
+    // The entries of the block's days from the k-th, Chunk of them (fewer
+    // at the block's end), into chunk_.
+    void fillChunk(std::size_t k);
 
     std::vector<Variant> shown_;
     std::vector<Memo> memos_;
@@ -76,6 +88,10 @@ class Converter {
     std::vector<Status> statusColumn_;
     std::unique_ptr<bool[]> leapColumn_;
     std::vector<std::int16_t> lengthColumn_;
+    // The entries of Chunk days of the block, a day's shown entries in a row:
+    // few enough to stay in the cache with every variant shown.
+    static constexpr std::size_t Chunk = 64;
+    std::vector<DateEntry> chunk_;
 };
 
 }  // namespace vesk::convert

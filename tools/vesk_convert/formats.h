@@ -38,6 +38,10 @@ class Formatter {
     // Why the last record could not be written in this format (an empty
     // line stands for it), or empty.
     virtual std::string_view refusal() const { return {}; }
+    // What writes the records of single days (no range, never refused),
+    // such as the days of --range: this, or the format a wrapper passes
+    // them to unchanged.
+    virtual Formatter& dayFormatter() { return *this; }
 };
 
 // The CSV columns of a record without its input: what --csv-column adds to

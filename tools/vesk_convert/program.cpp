@@ -31,10 +31,7 @@ int convertAll(Run& run, const Options& options, ByteSource& in) {
                          " lies after LAST " + quotedForMessage(options.rangeLast));
             return ExitUsage;
         }
-        run.converter().expectRange(first, last, options.step);
-        run.expectLargeOutput();
-        for (std::int64_t d = first; d <= last && run.goOn(); d += options.step)
-            run.day(static_cast<Day>(d));
+        run.range(first, last, options.step);
     } else if (options.gedcomFile) {
         return runGedcomFile(run, options, in);
     } else {

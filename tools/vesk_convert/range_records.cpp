@@ -42,6 +42,12 @@ class RangeFormatter : public Formatter {
 
     void begin(OutBuffer& out) override { inner_->begin(out); }
 
+    // A day passes through unchanged, and counts as a record written.
+    Formatter& dayFormatter() override {
+        any_ = true;
+        return inner_->dayFormatter();
+    }
+
     void record(OutBuffer& out, const Record& r) override {
         if (!isSpan(r)) {
             inner_->record(out, r);
