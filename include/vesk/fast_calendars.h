@@ -139,14 +139,10 @@ constexpr DayResult ethiopian_to_day(int variant, Date date) noexcept {
     if (static_cast<unsigned>(variant - 1) >= 2u || d < 1 ||
         static_cast<std::uint32_t>(m) - 1u >= 13u)
         return DayResult{};
-    if (m == 13) {
-        if (d > 5) {
-            if (d > 6 || !detail::ethiopian_leap(y))
-                return DayResult{d == 6 ? Status::not_leap_year : Status::day_beyond_month, 0};
-        }
-    } else if (d > 30) {
-        return DayResult{Status::day_beyond_month, 0};
-    }
+    if (const Status s =
+            detail::thirteenth_month_day(d, m, [y] { return detail::ethiopian_leap(y); });
+        s != Status::valid)
+        return DayResult{s, 0};
     if (!detail::within(y, detail::ethiopian_year_below_range, detail::ethiopian_year_above_range))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     const std::uint32_t years = static_cast<std::uint32_t>(y) + detail::ethiopian_base - 1u;

@@ -186,14 +186,9 @@ constexpr DateResult french_romme_to_date(Day day) noexcept {
 constexpr DayResult french_romme_to_day(Date date) noexcept {
     const std::int32_t d = date.day, m = date.month, y = date.year;
     if (d < 1 || static_cast<std::uint32_t>(m) - 1u >= 13u) return DayResult{};
-    if (m == 13) {
-        if (d > 5) {
-            if (d > 6 || !detail::romme_leap(y))
-                return DayResult{d == 6 ? Status::not_leap_year : Status::day_beyond_month, 0};
-        }
-    } else if (d > 30) {
-        return DayResult{Status::day_beyond_month, 0};
-    }
+    if (const Status s = detail::thirteenth_month_day(d, m, [y] { return detail::romme_leap(y); });
+        s != Status::valid)
+        return DayResult{s, 0};
     if (!detail::within(y, detail::romme_year_below_range, detail::romme_year_above_range))
         return DayResult{y < 0 ? Status::too_early : Status::too_late, 0};
     const auto a =

@@ -16,6 +16,19 @@ constexpr bool within(std::int32_t y, std::int32_t low, std::int32_t high) noexc
            static_cast<std::uint32_t>(high - low);
 }
 
+// A day of twelve months of 30 days and a thirteenth of 5, 6 where leap()
+// (asked only of a sixth day): valid, or the status of a day past its month.
+template <class Leap>
+constexpr Status thirteenth_month_day(std::int32_t d, std::int32_t m, Leap leap) noexcept {
+    if (m == 13) {
+        if (d > 5 && (d > 6 || !leap()))
+            return d == 6 ? Status::not_leap_year : Status::day_beyond_month;
+    } else if (d > 30) {
+        return Status::day_beyond_month;
+    }
+    return Status::valid;
+}
+
 // The day of a day count whose first_day is `offset`, with the status of
 // the range: a count below offset lies before first_day.
 constexpr DayResult day_of_count(std::uint32_t days, std::uint32_t offset) noexcept {
